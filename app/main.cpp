@@ -1,0 +1,47 @@
+// tav: the parts catalogue.
+//   tav                  starts the program on the data folder named by DBPATH.ini
+//   tav --check-startup  runs the whole start-up without a window; exits 0, or prints the
+//                        start-up error and exits 1
+
+#include "core/AppState.h"
+#include "core/Startup.h"
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstring>
+
+using platform::Dialogs;
+
+int main(int argc, char** argv) {
+    bool checkOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--check-startup") == 0) checkOnly = true;
+    }
+    // the check needs no screen, so it runs on machines without one
+    if (checkOnly && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("TAV"));
+    if (checkOnly) {
+        Dialogs::setHandler([](const platform::DialogRequest& r) {
+            std::fprintf(stderr, "%s\n", qPrintable(r.text));
+            return platform::DialogReply{};
+        });
+    }
+
+    core::AppState state;
+    try {
+        if (core::Main(state, QCoreApplication::applicationDirPath()) == core::StartupOutcome::AlreadyRunning) {
+            if (checkOnly) std::fprintf(stderr, "Another copy of the program is running on this folder.\n");
+            return checkOnly ? 1 : 0;
+        }
+    } catch (const core::StartupError& e) {
+        Dialogs::message(nullptr, e.text(), QString(), platform::MsgIcon::Critical);
+        return 1;
+    }
+
+    std::printf("%s\n", qPrintable(core::StartupReport(state)));
+    return 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+class QLabel;
+
+namespace core {
+
+struct AppState;
+
+struct PartPrices {
+    QString price;
+    QString dcRate;
+    QString dcPrice;
+};
+
+struct PartPncName {
+    QString pnc;
+    QString name;
+};
+
+// The car picture of a catalogue ("" when none).
+QString GetCarImageName(AppState& s, const QString& catalogNo);
+// The illustration page of a callout of the open catalogue ("1" when no callout row names it).
+QString GetCalloutPage(AppState& s, const QString& groupNo, const QString& calloutKey);
+// The dealer's price row of a part (three empty texts when the part has none).
+PartPrices GetPartPrices(AppState& s, const QString& partNo);
+// The list price, or the discount price when discount is true ("0" when the part has no row).
+QString GetPartPrice(AppState& s, const QString& partNo, bool discount);
+// The attribute headings of an option class into the six heading labels (01..05, DT).
+void SetUccHeadings(AppState& s, const QString& optionClass, const std::array<QLabel*, 6>& lblUCCHead);
+// The part-name code and the name of a part number, from every catalogue's lines.
+PartPncName GetPartPncName(AppState& s, const QString& partNo);
+
+} // namespace core

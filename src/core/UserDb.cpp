@@ -1,0 +1,104 @@
+#include "UserDb.h"
+
+#include "AppState.h"
+
+namespace core {
+
+using platform::Database;
+using platform::DbError;
+using platform::Transaction;
+
+namespace {
+
+Database& userDb(AppState& s) {
+    if (!s.g_DbUser) throw DbError(QStringLiteral("The user database is not open."));
+    return *s.g_DbUser;
+}
+
+bool hasIndexNamed(Database& db, const QString& table, const QString& name) {
+    for (const QString& index : db.indexes(table)) {
+        if (index.compare(name, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void OpenUserDb(AppState& s) { s.g_DbUser = Database::open(s.appFile(QStringLiteral("USER_TAV.mdb"))); }
+
+void UpgradePartPrice(AppState& s) {
+    Database& db = userDb(s);
+    if (db.hasColumn(QStringLiteral("PARTPRICE"), QStringLiteral("PNAMERU"))) return;
+    db.addColumn(QStringLiteral("PARTPRICE"), QStringLiteral("PNAMERU"), QStringLiteral("TEXT DEFAULT ''"));
+}
+
+void UpgradeShopList(AppState& s) {
+    Database& db = userDb(s);
+    const QString table = QStringLiteral("SHOPLIST");
+    if (db.hasColumn(table, QStringLiteral("SHOPYM"))) return;
+    Transaction tx(db);
+    db.addColumn(table, QStringLiteral("SHOPYM"), QStringLiteral("TEXT DEFAULT ''"));
+    db.addColumn(table, QStringLiteral("SHOPSEQ"), QStringLiteral("INTEGER DEFAULT 0"));
+    // SQLite's own indexes (of primary keys and unique columns) are not ours to drop
+    for (const QString& index : db.indexes(table)) db.dropIndex(table, index);
+    db.createIndex(table, QStringLiteral("idxKey"), {QStringLiteral("SHOPYM"), QStringLiteral("SHOPSEQ")});
+    db.createIndex(table, QStringLiteral("idxPartNo"), {QStringLiteral("PARTNO")});
+    db.execute(QStringLiteral("UPDATE SHOPLIST SET SHOPSEQ = 0"));
+    tx.commit();
+}
+
+void UpgradeJobList(AppState& s) {
+    Database& db = userDb(s);
+    const QString table = QStringLiteral("JOBLIST");
+    if (db.hasColumn(table, QStringLiteral("JCYM"))) return;
+    Transaction tx(db);
+    db.addColumn(table, QStringLiteral("JCYM"), QStringLiteral("TEXT DEFAULT ''"));
+    db.addColumn(table, QStringLiteral("JCSEQ"), QStringLiteral("INTEGER DEFAULT 0"));
+    db.createIndex(table, QStringLiteral("idxKey"), {QStringLiteral("JCYM"), QStringLiteral("JCSEQ")});
+    tx.commit();
+}
+
+void UpgradeMemoIndexes(AppState& s) {
+    Database& db = userDb(s);
+    const struct {
+        const char* table;
+        const char* column;
+    } memos[] = {{"PARTMEMO", "PMDATE"}, {"GRMEMO", "GMDATE"}};
+    for (const auto& m : memos) {
+        // each statement on its own: a memo table that is missing or damaged does not stop start-up
+        try {
+            const QString table = QString::fromLatin1(m.table);
+            if (!hasIndexNamed(db, table, QStringLiteral("IdxDate")))
+                db.createIndex(table, QStringLiteral("IdxDate"), {QString::fromLatin1(m.column)});
+        } catch (const DbError&) {
+        }
+    }
+}
+
+void EnsureVinHistory(AppState& s) {
+    Database& db = userDb(s);
+    if (db.hasTable(QStringLiteral("VINBAK"))) return;
+    Transaction tx(db);
+    db.execute(QStringLiteral("CREATE TABLE VINBAK (BAKSEQ INTEGER, BAKVIN TEXT COLLATE NOCASE, "
+                              "BAKCAR TEXT DEFAULT '')"));
+    db.createIndex(QStringLiteral("VINBAK"), QStringLiteral("IdxVIN"), {QStringLiteral("BAKVIN")}, true);
+    db.createIndex(QStringLiteral("VINBAK"), QStringLiteral("IdxSEQ"), {QStringLiteral("BAKSEQ")});
+    tx.commit();
+}
+
+void AddVinHistory(AppState& s, const QString& vin, const QString& carText) {
+    if (vin.trimmed().isEmpty()) return;
+    Database& db = userDb(s);
+    Transaction tx(db);
+    if (db.scalar(QStringLiteral("SELECT 1 FROM VINBAK WHERE BAKVIN = ?1"), {vin}).isValid()) return;
+    const qint64 count = db.scalar(QStringLiteral("SELECT COUNT(*) FROM VINBAK")).toLongLong();
+    if (count > 0) {
+        db.execute(QStringLiteral("UPDATE VINBAK SET BAKSEQ = BAKSEQ + 1"));
+        if (count >= kVinHistoryMax)
+            db.execute(QStringLiteral("DELETE FROM VINBAK WHERE BAKSEQ > ?1"), {kVinHistoryMax});
+    }
+    db.execute(QStringLiteral("INSERT INTO VINBAK (BAKSEQ, BAKVIN, BAKCAR) VALUES (1, ?1, ?2)"), {vin, carText});
+    tx.commit();
+}
+
+} // namespace core

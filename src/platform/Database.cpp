@@ -1,0 +1,414 @@
+#include "Database.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <sqlite3.h>
+
+namespace platform {
+
+struct Recordset::Cached {
+    sqlite3_stmt* stmt = nullptr;
+    QString sql;
+    Database* owner = nullptr;
+    // lower-case column name -> position, built on first use and kept with the statement
+    QHash<QString, int> columns;
+    bool columnsBuilt = false;
+};
+
+namespace {
+
+QString quotedPath(const QString& path) { return QStringLiteral("\"%1\"").arg(path); }
+
+void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
+    if (!v.isValid() || v.isNull()) {
+        sqlite3_bind_null(stmt, index);
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::ULongLong:
+        sqlite3_bind_int64(stmt, index, v.toLongLong());
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(stmt, index, v.toDouble());
+        break;
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        sqlite3_bind_blob64(stmt, index, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        const QByteArray t = v.toString().toUtf8();
+        sqlite3_bind_text64(stmt, index, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Recordset
+
+Recordset::Recordset(Database* db, Cached* stmt) : m_db(db), m_stmt(stmt) {}
+
+Recordset::Recordset(Recordset&& other) noexcept
+    : m_db(other.m_db), m_stmt(other.m_stmt), m_done(other.m_done), m_started(other.m_started) {
+    other.m_stmt = nullptr;
+    other.m_db = nullptr;
+}
+
+Recordset& Recordset::operator=(Recordset&& other) noexcept {
+    if (this != &other) {
+        release();
+        m_db = other.m_db;
+        m_stmt = other.m_stmt;
+        m_done = other.m_done;
+        m_started = other.m_started;
+        other.m_stmt = nullptr;
+        other.m_db = nullptr;
+    }
+    return *this;
+}
+
+Recordset::~Recordset() { release(); }
+
+void Recordset::release() {
+    if (!m_stmt) return;
+    if (m_stmt->owner) {
+        m_stmt->owner->giveBack(m_stmt);
+    } else {
+        // the database was closed first and already finalized this statement
+        delete m_stmt;
+    }
+    m_stmt = nullptr;
+}
+
+bool Recordset::next() {
+    if (!m_stmt || m_done) return false;
+    if (!m_stmt->owner) throw DbError(QStringLiteral("The database of this query is closed."));
+    m_started = true;
+    const int rc = sqlite3_step(m_stmt->stmt);
+    if (rc == SQLITE_ROW) return true;
+    m_done = true;
+    if (rc != SQLITE_DONE) m_stmt->owner->fail(QStringLiteral("Reading rows failed"));
+    return false;
+}
+
+int Recordset::columnCount() const { return m_stmt ? sqlite3_column_count(m_stmt->stmt) : 0; }
+
+QString Recordset::columnName(int index) const {
+    return m_stmt ? QString::fromUtf8(sqlite3_column_name(m_stmt->stmt, index)) : QString();
+}
+
+int Recordset::columnIndex(const QString& name) const {
+    if (!m_stmt) return -1;
+    if (!m_stmt->columnsBuilt) {
+        const int n = sqlite3_column_count(m_stmt->stmt);
+        for (int i = 0; i < n; ++i) {
+            const QString key = QString::fromUtf8(sqlite3_column_name(m_stmt->stmt, i)).toLower();
+            if (!m_stmt->columns.contains(key)) m_stmt->columns.insert(key, i);
+        }
+        m_stmt->columnsBuilt = true;
+    }
+    // most callers already spell names in capitals as the tables do; lower-casing is cheap
+    return m_stmt->columns.value(name.toLower(), -1);
+}
+
+int Recordset::requireColumn(const QString& name) const {
+    const int i = columnIndex(name);
+    if (i < 0) {
+        throw DbError(QStringLiteral("The query has no column named %1: %2")
+                          .arg(name, m_stmt ? m_stmt->sql : QString()));
+    }
+    return i;
+}
+
+QString Recordset::field(int index) const {
+    if (!m_stmt || !m_started || m_done) throw DbError(QStringLiteral("No current row."));
+    sqlite3_stmt* s = m_stmt->stmt;
+    switch (sqlite3_column_type(s, index)) {
+    case SQLITE_NULL:
+        return QString();
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_column_int64(s, index));
+    case SQLITE_FLOAT:
+        return QString::number(sqlite3_column_double(s, index), 'g', 15);
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, index));
+        return QString::fromUtf8(text, sqlite3_column_bytes(s, index));
+    }
+    }
+}
+
+QString Recordset::field(const QString& name) const { return field(requireColumn(name)); }
+
+qint64 Recordset::fieldInt(const QString& name) const {
+    if (!m_stmt || !m_started || m_done) throw DbError(QStringLiteral("No current row."));
+    const int i = requireColumn(name);
+    if (sqlite3_column_type(m_stmt->stmt, i) == SQLITE_TEXT) return field(i).trimmed().toLongLong();
+    return sqlite3_column_int64(m_stmt->stmt, i);
+}
+
+double Recordset::fieldDouble(const QString& name) const {
+    if (!m_stmt || !m_started || m_done) throw DbError(QStringLiteral("No current row."));
+    const int i = requireColumn(name);
+    if (sqlite3_column_type(m_stmt->stmt, i) == SQLITE_TEXT) return field(i).trimmed().toDouble();
+    return sqlite3_column_double(m_stmt->stmt, i);
+}
+
+bool Recordset::isNull(const QString& name) const {
+    if (!m_stmt || !m_started || m_done) throw DbError(QStringLiteral("No current row."));
+    return sqlite3_column_type(m_stmt->stmt, requireColumn(name)) == SQLITE_NULL;
+}
+
+QVariant Recordset::value(int index) const {
+    if (!m_stmt || !m_started || m_done) throw DbError(QStringLiteral("No current row."));
+    sqlite3_stmt* s = m_stmt->stmt;
+    switch (sqlite3_column_type(s, index)) {
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_INTEGER:
+        return QVariant::fromValue<qint64>(sqlite3_column_int64(s, index));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(s, index);
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(s, index));
+        return QByteArray(data, sqlite3_column_bytes(s, index));
+    }
+    default:
+        return field(index);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Database
+
+Database::Database(sqlite3* handle, const QString& path) : m_db(handle), m_path(path) {}
+
+Database::~Database() {
+    for (Recordset::Cached* c : std::as_const(m_cache)) {
+        sqlite3_finalize(c->stmt);
+        delete c;
+    }
+    m_cache.clear();
+    for (Recordset::Cached* c : std::as_const(m_outstanding)) {
+        sqlite3_finalize(c->stmt);
+        c->stmt = nullptr;
+        c->owner = nullptr;
+    }
+    sqlite3_close_v2(m_db);
+}
+
+std::unique_ptr<Database> Database::open(const QString& path, bool readOnly) {
+    const QFileInfo info(path);
+    if (!info.exists()) throw DbError(QStringLiteral("The database %1 does not exist.").arg(quotedPath(path)));
+    if (!info.isFile()) throw DbError(QStringLiteral("The database %1 is not a file.").arg(quotedPath(path)));
+
+    sqlite3* handle = nullptr;
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString reason = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(handle);
+        throw DbError(QStringLiteral("The database %1 cannot be opened: %2.").arg(quotedPath(path), reason));
+    }
+    sqlite3_busy_timeout(handle, 3000);
+    // A foreign or damaged file is noticed here, on the first read of the schema.
+    char* err = nullptr;
+    if (sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString reason = QString::fromUtf8(err ? err : sqlite3_errmsg(handle));
+        sqlite3_free(err);
+        sqlite3_close_v2(handle);
+        throw DbError(QStringLiteral("The file %1 is not a usable database: %2.").arg(quotedPath(path), reason));
+    }
+    return std::unique_ptr<Database>(new Database(handle, path));
+}
+
+std::unique_ptr<Database> Database::create(const QString& path) {
+    if (QFileInfo::exists(path)) throw DbError(QStringLiteral("The file %1 already exists.").arg(quotedPath(path)));
+    sqlite3* handle = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString reason = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(handle);
+        throw DbError(QStringLiteral("The database %1 cannot be created: %2.").arg(quotedPath(path), reason));
+    }
+    sqlite3_busy_timeout(handle, 3000);
+    auto db = std::unique_ptr<Database>(new Database(handle, path));
+    db->execute(QStringLiteral("PRAGMA user_version = 1")); // writes the header now
+    return db;
+}
+
+QString Database::errorText() const { return QString::fromUtf8(sqlite3_errmsg(m_db)); }
+
+void Database::fail(const QString& what) const {
+    throw DbError(QStringLiteral("%1 in %2: %3.").arg(what, quotedPath(m_path), errorText()));
+}
+
+Recordset::Cached* Database::prepare(const QString& sql, const SqlParams& params) {
+    Recordset::Cached* c = m_cache.take(sql);
+    if (!c) {
+        sqlite3_stmt* stmt = nullptr;
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v3(m_db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
+            SQLITE_OK) {
+            throw DbError(QStringLiteral("The statement cannot be prepared in %1: %2\n%3")
+                              .arg(quotedPath(m_path), errorText(), sql));
+        }
+        if (!stmt) throw DbError(QStringLiteral("The statement is empty: %1").arg(sql));
+        c = new Recordset::Cached{stmt, sql, this, {}, false};
+    }
+    m_outstanding.insert(c);
+    const int expected = sqlite3_bind_parameter_count(c->stmt);
+    if (expected != int(params.size())) {
+        giveBack(c);
+        throw DbError(QStringLiteral("The statement expects %1 values, %2 given: %3")
+                          .arg(expected)
+                          .arg(params.size())
+                          .arg(sql));
+    }
+    for (int i = 0; i < int(params.size()); ++i) bindValue(c->stmt, i + 1, params[size_t(i)]);
+    return c;
+}
+
+void Database::giveBack(Recordset::Cached* c) {
+    m_outstanding.remove(c);
+    sqlite3_reset(c->stmt);
+    sqlite3_clear_bindings(c->stmt);
+    if (m_cache.size() >= 512 || m_cache.contains(c->sql)) {
+        sqlite3_finalize(c->stmt);
+        delete c;
+        return;
+    }
+    m_cache.insert(c->sql, c);
+}
+
+Recordset Database::query(const QString& sql, const SqlParams& params) { return Recordset(this, prepare(sql, params)); }
+
+int Database::execute(const QString& sql, const SqlParams& params) {
+    Recordset rs(this, prepare(sql, params));
+    const int rc = sqlite3_step(rs.m_stmt->stmt);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) fail(QStringLiteral("The statement failed"));
+    return sqlite3_changes(m_db);
+}
+
+void Database::executeScript(const QString& sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString reason = QString::fromUtf8(err ? err : sqlite3_errmsg(m_db));
+        sqlite3_free(err);
+        throw DbError(QStringLiteral("The script failed in %1: %2.").arg(quotedPath(m_path), reason));
+    }
+}
+
+QVariant Database::scalar(const QString& sql, const SqlParams& params) {
+    Recordset rs = query(sql, params);
+    if (!rs.next() || rs.columnCount() == 0) return QVariant();
+    return rs.value(0);
+}
+
+bool Database::hasTable(const QString& table) {
+    return scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE"),
+                  {table})
+        .isValid();
+}
+
+bool Database::hasColumn(const QString& table, const QString& column) {
+    return scalar(QStringLiteral("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE"), {table, column})
+        .isValid();
+}
+
+QStringList Database::indexes(const QString& table) {
+    QStringList names;
+    const QString prefix = table + QChar('_');
+    Recordset rs = query(QStringLiteral("SELECT name FROM pragma_index_list(?1) WHERE origin = 'c' ORDER BY name"), {table});
+    while (rs.next()) {
+        const QString name = rs.field(0);
+        names << (name.startsWith(prefix, Qt::CaseInsensitive) ? name.mid(prefix.size()) : name);
+    }
+    return names;
+}
+
+void Database::createIndex(const QString& table, const QString& name, const QStringList& columns, bool unique) {
+    QStringList cols;
+    for (const QString& c : columns) cols << checkIdentifier(c);
+    execute(QStringLiteral("CREATE %1INDEX %2_%3 ON %2 (%4)")
+                .arg(unique ? QStringLiteral("UNIQUE ") : QString(), checkIdentifier(table), checkIdentifier(name),
+                     cols.join(QStringLiteral(", "))));
+}
+
+void Database::dropIndex(const QString& table, const QString& name) {
+    const QString stored = checkIdentifier(table) + QChar('_') + checkIdentifier(name);
+    const bool prefixed = scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?1 "
+                                                "COLLATE NOCASE"),
+                                 {stored})
+                              .isValid();
+    execute(QStringLiteral("DROP INDEX %1").arg(prefixed ? stored : name));
+}
+
+void Database::addColumn(const QString& table, const QString& column, const QString& columnDefinition) {
+    // the definition is always a literal of the program, never data
+    execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                .arg(checkIdentifier(table), checkIdentifier(column), columnDefinition));
+}
+
+bool Database::inTransaction() const { return sqlite3_get_autocommit(m_db) == 0; }
+
+const QString& Database::checkIdentifier(const QString& name) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (name.size() > 64 || !plain.match(name).hasMatch())
+        throw DbError(QStringLiteral("\"%1\" is not a valid name for a table, column or index.").arg(name));
+    return name;
+}
+
+const QString& Database::checkOneOf(const QString& value, const QStringList& allowed, const char* what) {
+    if (!allowed.contains(value))
+        throw DbError(QStringLiteral("\"%1\" is not a known %2.").arg(value, QString::fromUtf8(what)));
+    return value;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Transaction
+
+Transaction::Transaction(Database& db) : m_db(db) {
+    if (db.inTransaction()) {
+        static int counter = 0;
+        m_savepoint = QStringLiteral("sp%1").arg(++counter);
+        db.execute(QStringLiteral("SAVEPOINT ") + m_savepoint);
+    } else {
+        db.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    }
+}
+
+Transaction::~Transaction() {
+    if (!m_open) return;
+    try {
+        if (m_savepoint.isEmpty()) {
+            m_db.execute(QStringLiteral("ROLLBACK"));
+        } else {
+            m_db.execute(QStringLiteral("ROLLBACK TO ") + m_savepoint);
+            m_db.execute(QStringLiteral("RELEASE ") + m_savepoint);
+        }
+    } catch (const DbError&) {
+        // a failed rollback leaves SQLite's own recovery to undo the changes
+    }
+}
+
+void Transaction::commit() {
+    if (!m_open) return;
+    m_db.execute(m_savepoint.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + m_savepoint);
+    m_open = false;
+}
+
+} // namespace platform

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+// Raised by every database operation that fails; the text names the file and the engine's reason.
+class DbError : public std::runtime_error {
+public:
+    explicit DbError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString text() const { return QString::fromStdString(what()); }
+};
+
+using SqlParams = std::vector<QVariant>;
+
+class Database;
+
+// A forward cursor over the rows of one query. Fields are read by name (case-insensitive) or by
+// position; NULL reads as the empty text. The cursor starts before the first row: call next().
+class Recordset {
+public:
+    Recordset(Recordset&& other) noexcept;
+    Recordset& operator=(Recordset&& other) noexcept;
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+    ~Recordset();
+
+    bool next();
+    bool atEnd() const { return m_done; }
+
+    int columnCount() const;
+    QString columnName(int index) const;
+    int columnIndex(const QString& name) const; // -1 when the query has no such column
+
+    QString field(const QString& name) const;
+    QString field(int index) const;
+    qint64 fieldInt(const QString& name) const;
+    double fieldDouble(const QString& name) const;
+    bool isNull(const QString& name) const;
+    QVariant value(int index) const;
+
+    struct Cached;
+
+private:
+    friend class Database;
+    Recordset(Database* db, Cached* stmt);
+    int requireColumn(const QString& name) const;
+    void release();
+
+    Database* m_db = nullptr;
+    Cached* m_stmt = nullptr;
+    bool m_done = false;
+    bool m_started = false;
+};
+
+// One SQLite database file. Values always travel as bound parameters; identifiers that are
+// pasted into SQL text must first pass checkIdentifier().
+class Database {
+public:
+    // Opens an existing database. Fails with a clear DbError for a missing file or a file that is
+    // not an SQLite database.
+    static std::unique_ptr<Database> open(const QString& path, bool readOnly = false);
+    // Creates a new, empty database (the file must not exist yet).
+    static std::unique_ptr<Database> create(const QString& path);
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const QString& path() const { return m_path; }
+
+    Recordset query(const QString& sql, const SqlParams& params = {});
+    // Runs a statement and returns the number of rows it changed.
+    int execute(const QString& sql, const SqlParams& params = {});
+    // Runs several statements without parameters (schema scripts).
+    void executeScript(const QString& sql);
+    // The first column of the first row, or an invalid QVariant when there is no row.
+    QVariant scalar(const QString& sql, const SqlParams& params = {});
+
+    // Schema questions; names compare without regard to case.
+    bool hasTable(const QString& table);
+    bool hasColumn(const QString& table, const QString& column);
+    // Index names belong to their table, as in the catalogue's original databases; SQLite's are
+    // global to the file, so an index `name` of `table` is stored as "<table>_<name>".
+    // indexes() lists the indexes created by statements (never SQLite's automatic ones) by name.
+    QStringList indexes(const QString& table);
+    void createIndex(const QString& table, const QString& name, const QStringList& columns, bool unique = false);
+    void dropIndex(const QString& table, const QString& name);
+    // columnDefinition is the type and constraints, e.g. "TEXT NOT NULL DEFAULT ''".
+    void addColumn(const QString& table, const QString& column, const QString& columnDefinition);
+
+    bool inTransaction() const;
+
+    // Throws unless the text is a plain SQL identifier (letters, digits, underscore; not starting
+    // with a digit). Returns it unchanged for use in SQL text.
+    static const QString& checkIdentifier(const QString& name);
+    // Throws unless the value is one of the allowed ones (compared exactly).
+    static const QString& checkOneOf(const QString& value, const QStringList& allowed, const char* what);
+
+    QString errorText() const;
+
+private:
+    friend class Recordset;
+    friend class Transaction;
+    Database(sqlite3* handle, const QString& path);
+    Recordset::Cached* prepare(const QString& sql, const SqlParams& params);
+    void giveBack(Recordset::Cached* stmt);
+    [[noreturn]] void fail(const QString& what) const;
+
+    sqlite3* m_db = nullptr;
+    QString m_path;
+    QHash<QString, Recordset::Cached*> m_cache; // idle prepared statements by SQL text
+    QSet<Recordset::Cached*> m_outstanding;     // statements held by live recordsets
+};
+
+// Runs a group of changes as one unit: committed by commit(), rolled back when it goes out of
+// scope without one. Nested use becomes a savepoint.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Database& m_db;
+    QString m_savepoint;
+    bool m_open = true;
+};
+
+} // namespace platform

@@ -1,0 +1,167 @@
+#include "TestSupport.h"
+#include "platform/Database.h"
+
+#include <gtest/gtest.h>
+
+using platform::Database;
+using platform::DbError;
+using platform::Transaction;
+using testsupport::TempFolder;
+
+namespace {
+
+std::unique_ptr<Database> partsDb(const TempFolder& dir) {
+    return testsupport::makeDatabase(dir.file("parts.mdb"),
+                                     "CREATE TABLE PARTS (PARTNO TEXT COLLATE NOCASE, NAME TEXT, QTY INTEGER, "
+                                     "PRICE REAL);"
+                                     "INSERT INTO PARTS VALUES ('AB123', 'Filter', 2, 12.5);"
+                                     "INSERT INTO PARTS VALUES ('CD456', NULL, NULL, 3.0);");
+}
+
+} // namespace
+
+TEST(Database, OpenRefusesMissingFileAndForeignFileWithClearText) {
+    TempFolder dir;
+    try {
+        Database::open(dir.file("none.mdb"));
+        FAIL() << "a missing file opened";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.text().contains("does not exist")) << e.what();
+        EXPECT_TRUE(e.text().contains("none.mdb"));
+    }
+    dir.write("text.mdb", QByteArray("Standard Jet DB\0 this is no SQLite file at all", 48).repeated(100));
+    try {
+        Database::open(dir.file("text.mdb"));
+        FAIL() << "a foreign file opened";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.text().contains("not a usable database")) << e.what();
+    }
+}
+
+TEST(Database, OpenRefusesTruncatedDatabase) {
+    TempFolder dir;
+    {
+        auto db = testsupport::makeDatabase(dir.file("full.mdb"), "CREATE TABLE T (A TEXT);");
+        for (int i = 0; i < 2000; ++i) db->execute("INSERT INTO T VALUES (?1)", {QString(200, QChar('x'))});
+    }
+    const QByteArray bytes = dir.read("full.mdb");
+    dir.write("cut.mdb", bytes.left(50));
+    EXPECT_THROW(Database::open(dir.file("cut.mdb")), DbError);
+}
+
+TEST(Database, FieldsByNameCaseInsensitiveAndNullReadsEmpty) {
+    TempFolder dir;
+    auto db = partsDb(dir);
+    auto rs = db->query("SELECT PARTNO, NAME, QTY, PRICE FROM PARTS ORDER BY PARTNO");
+    ASSERT_TRUE(rs.next());
+    EXPECT_EQ(rs.field("partno"), "AB123");
+    EXPECT_EQ(rs.field("Price"), "12.5");
+    EXPECT_EQ(rs.fieldInt("QTY"), 2);
+    ASSERT_TRUE(rs.next());
+    EXPECT_EQ(rs.field("NAME"), "");
+    EXPECT_TRUE(rs.isNull("NAME"));
+    EXPECT_EQ(rs.field("QTY"), "");
+    EXPECT_EQ(rs.field("PRICE"), "3");
+    EXPECT_FALSE(rs.next());
+    EXPECT_TRUE(rs.atEnd());
+    EXPECT_THROW(rs.field("PARTNO"), DbError);
+}
+
+TEST(Database, UnknownColumnIsAnErrorNotAnEmptyValue) {
+    TempFolder dir;
+    auto db = partsDb(dir);
+    auto rs = db->query("SELECT PARTNO FROM PARTS");
+    ASSERT_TRUE(rs.next());
+    EXPECT_THROW(rs.field("NOSUCH"), DbError);
+}
+
+TEST(Database, ValuesAreBoundNeverPastedIntoSql) {
+    TempFolder dir;
+    auto db = partsDb(dir);
+    const QString hostile = "x' OR '1'='1";
+    EXPECT_FALSE(db->scalar("SELECT 1 FROM PARTS WHERE PARTNO = ?1", {hostile}).isValid());
+    db->execute("INSERT INTO PARTS (PARTNO, NAME) VALUES (?1, ?2)", {"Q'1", "it's; DROP TABLE PARTS"});
+    EXPECT_EQ(db->scalar("SELECT NAME FROM PARTS WHERE PARTNO = ?1", {"q'1"}).toString(), "it's; DROP TABLE PARTS");
+    EXPECT_THROW(db->execute("INSERT INTO PARTS (PARTNO) VALUES (?1)", {}), DbError) << "missing value accepted";
+}
+
+TEST(Database, TextKeysDeclaredNoCaseCompareWithoutCase) {
+    TempFolder dir;
+    auto db = partsDb(dir);
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM PARTS WHERE PARTNO = ?1", {"ab123"}).toInt(), 1);
+}
+
+TEST(Database, StatementReusedWhileAnotherCursorOnItIsOpen) {
+    TempFolder dir;
+    auto db = partsDb(dir);
+    const QString sql = "SELECT PARTNO FROM PARTS ORDER BY PARTNO";
+    auto outer = db->query(sql);
+    ASSERT_TRUE(outer.next());
+    {
+        auto inner = db->query(sql); // the same text while the first cursor is still open
+        ASSERT_TRUE(inner.next());
+        EXPECT_EQ(inner.field(0), "AB123");
+    }
+    ASSERT_TRUE(outer.next());
+    EXPECT_EQ(outer.field(0), "CD456");
+    auto again = db->query(sql);
+    ASSERT_TRUE(again.next());
+    EXPECT_EQ(again.field(0), "AB123") << "a cached statement was not reset";
+}
+
+TEST(Database, TransactionRollsBackUnlessCommitted) {
+    TempFolder dir;
+    auto db = partsDb(dir);
+    {
+        Transaction tx(*db);
+        db->execute("DELETE FROM PARTS");
+    }
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM PARTS").toInt(), 2);
+    try {
+        Transaction tx(*db);
+        db->execute("INSERT INTO PARTS (PARTNO) VALUES ('NEW')");
+        db->execute("INSERT INTO NOSUCH VALUES (1)");
+        tx.commit();
+    } catch (const DbError&) {
+    }
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM PARTS").toInt(), 2) << "half of a failed change was kept";
+    {
+        Transaction outer(*db);
+        db->execute("INSERT INTO PARTS (PARTNO) VALUES ('A')");
+        {
+            Transaction inner(*db);
+            db->execute("INSERT INTO PARTS (PARTNO) VALUES ('B')");
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM PARTS").toInt(), 3) << "the inner part should roll back alone";
+}
+
+TEST(Database, SchemaQuestionsIgnoreCaseAndSkipAutomaticIndexes) {
+    TempFolder dir;
+    auto db = testsupport::makeDatabase(dir.file("s.mdb"),
+                                        "CREATE TABLE MEMO (ID TEXT PRIMARY KEY, D TEXT UNIQUE, M TEXT);");
+    EXPECT_TRUE(db->hasTable("memo"));
+    EXPECT_FALSE(db->hasTable("MEMOS"));
+    EXPECT_TRUE(db->hasColumn("Memo", "m"));
+    EXPECT_FALSE(db->hasColumn("MEMO", "X"));
+    EXPECT_TRUE(db->indexes("MEMO").isEmpty()) << db->indexes("MEMO").join(",").toStdString();
+    db->createIndex("MEMO", "IdxDate", {"D"});
+    EXPECT_EQ(db->indexes("MEMO"), QStringList{"IdxDate"});
+    db->dropIndex("MEMO", "IdxDate");
+    EXPECT_TRUE(db->indexes("MEMO").isEmpty());
+    db->addColumn("MEMO", "EXTRA", "TEXT DEFAULT ''");
+    EXPECT_TRUE(db->hasColumn("MEMO", "EXTRA"));
+}
+
+TEST(Database, IdentifiersFromDataAreChecked) {
+    for (const char* bad : {"", "1ABC", "A B", "A;DROP", "A'", "LBL\"KR", "x--"}) {
+        EXPECT_THROW(Database::checkIdentifier(bad), DbError) << bad;
+    }
+    EXPECT_EQ(Database::checkIdentifier("LBLKR"), "LBLKR");
+    EXPECT_THROW(Database::checkOneOf("XX", {"KR", "EG"}, "language"), DbError);
+    TempFolder dir;
+    auto db = partsDb(dir);
+    EXPECT_THROW(db->addColumn("PARTS; DROP TABLE PARTS", "X", "TEXT"), DbError);
+    EXPECT_TRUE(db->hasTable("PARTS"));
+}

@@ -1,0 +1,71 @@
+#include "TestSupport.h"
+#include "platform/IniFile.h"
+
+#include <gtest/gtest.h>
+
+using platform::IniFile;
+using testsupport::TempFolder;
+
+TEST(IniFile, ReadsCaseInsensitiveNamesAndStripsOnePairOfQuotes) {
+    TempFolder dir;
+    dir.write("a.ini", "; comment\r\n[Tav]\r\n Language = \"KR\" \r\nchktifview=0\r\nPAIR=\"\"x\"\"\r\n[QEV]\nQEVURL=host:81\n");
+    const QString f = dir.file("a.ini");
+    EXPECT_EQ(IniFile::read(f, "TAV", "LANGUAGE"), "KR");
+    EXPECT_EQ(IniFile::read(f, "tav", "CHKTIFVIEW"), "0");
+    EXPECT_EQ(IniFile::read(f, "TAV", "PAIR"), "\"x\"") << "only one pair is stripped";
+    EXPECT_EQ(IniFile::read(f, "qev", "qevurl"), "host:81");
+    EXPECT_EQ(IniFile::read(f, "QEV", "LANGUAGE"), "") << "a key of another section";
+    EXPECT_EQ(IniFile::read(dir.file("missing.ini"), "TAV", "LANGUAGE"), "");
+}
+
+TEST(IniFile, BadFilesReadAsMissingKeys) {
+    TempFolder dir;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString expected;
+    } cases[] = {
+        {"garbage", "%%%\n=novalue\n[TAV\nLANGUAGE=XX\n", ""},
+        {"no sections", "LANGUAGE=KR\nID=me\n", ""},
+        {"binary", QByteArray("\x00\xff\xfe\n[TAV]\nLANGUAGE=E\x00G\n", 23), "E"},
+        {"long line", "[TAV]\nJUNK=" + QByteArray(10000, 'j') + "\nLANGUAGE=FR\n", "FR"},
+    };
+    for (const Case& c : cases) {
+        dir.write("bad.ini", c.bytes);
+        EXPECT_EQ(IniFile::read(dir.file("bad.ini"), "TAV", "LANGUAGE"), c.expected) << c.name;
+    }
+}
+
+TEST(IniFile, LongValuesAreCutTo2999Characters) {
+    TempFolder dir;
+    ASSERT_TRUE(IniFile::write(dir.file("l.ini"), "TAV", "LONG", QString(3000, QChar('a'))));
+    EXPECT_EQ(IniFile::read(dir.file("l.ini"), "TAV", "LONG").size(), 2999);
+}
+
+TEST(IniFile, WriteCreatesFileAndSectionAndKeepsEverythingElse) {
+    TempFolder dir;
+    const QString f = dir.file("new.ini");
+    ASSERT_TRUE(IniFile::write(f, "TAV", "LANGUAGE", "\"EG\""));
+    EXPECT_EQ(IniFile::read(f, "TAV", "LANGUAGE"), "EG");
+
+    dir.write("keep.ini", "; my notes\n[TAV]\nLANGUAGE=KR\n\n[COMBOLIST]\nCBOPART=\"A,B,\"\n");
+    const QString k = dir.file("keep.ini");
+    ASSERT_TRUE(IniFile::write(k, "tav", "language", "\"FR\""));
+    ASSERT_TRUE(IniFile::write(k, "TAV", "CHKTIFVIEW", "0"));
+    ASSERT_TRUE(IniFile::write(k, "SHOPJOB", "SORTTYPE", "\"1\""));
+    EXPECT_EQ(QString::fromUtf8(dir.read("keep.ini")),
+              "; my notes\n[TAV]\nlanguage=\"FR\"\nCHKTIFVIEW=0\n\n[COMBOLIST]\nCBOPART=\"A,B,\"\n\n[SHOPJOB]\n"
+              "SORTTYPE=\"1\"\n");
+}
+
+TEST(IniFile, ValueCannotAddLinesOrSections) {
+    TempFolder dir;
+    const QString f = dir.file("i.ini");
+    ASSERT_TRUE(IniFile::write(f, "TAV", "ID", "me\n[INFO]\nDBPATH=../../"));
+    EXPECT_EQ(IniFile::read(f, "INFO", "DBPATH"), "");
+}
+
+TEST(IniFile, WriteToUnwritablePlaceFails) {
+    TempFolder dir;
+    EXPECT_FALSE(IniFile::write(dir.file("no/such/folder/x.ini"), "TAV", "A", "1"));
+}

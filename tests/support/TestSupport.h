@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Database.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace testsupport {
+
+// A fresh folder that is removed when the test ends.
+class TempFolder {
+public:
+    TempFolder();
+    QString path() const { return m_dir.path(); }
+    QString file(const QString& relative) const;
+    void write(const QString& relative, const QByteArray& bytes) const;
+    QByteArray read(const QString& relative) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Creates a database at path and runs the SQL script on it.
+std::unique_ptr<platform::Database> makeDatabase(const QString& path, const QString& script = QString());
+
+QString sourcePath(const QString& relative); // a file of the source tree
+QString stagePath(const QString& relative);  // a file of the built application folder
+QString binPath(const QString& name);        // a program built into build/bin
+
+} // namespace testsupport
