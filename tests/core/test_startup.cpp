@@ -1,0 +1,134 @@
+#include "CoreFixture.h"
+#include "core/Startup.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using core::AppState;
+using core::StartupError;
+using testsupport::AppFolder;
+
+TEST(Startup, RunsEveryStepOnAFreshFolder) {
+    AppFolder app;
+    AppState s;
+    testsupport::startUp(s, app);
+    EXPECT_EQ(s.g_DataPath, app.path() + "/DATA/");
+    EXPECT_EQ(s.g_IniPath, app.path() + "/TKTAV.INI");
+    EXPECT_EQ(s.g_Lang, "CH");
+    EXPECT_TRUE(s.g_IllView);
+    EXPECT_EQ(s.g_RegionList, "DOM");
+    EXPECT_TRUE(QFile::exists(app.file("USER_TAV.mdb")));
+    EXPECT_TRUE(QFile::exists(app.file("Usr.mdb")));
+    ASSERT_TRUE(s.g_DbUser);
+    EXPECT_TRUE(s.g_DbUser->hasTable("VINBAK")) << "the history table is added to the copy of the template";
+    EXPECT_EQ(s.uccNameMap.value("SD01A"), "汽油");
+    EXPECT_EQ(s.nationCodeSet.value("A01"), "O");
+    EXPECT_GT(s.g_ScreenWidth, 0);
+    for (auto* db : {s.g_DbDVin.get(), s.g_Db5Vin.get(), s.g_DbEVin.get(), s.g_DbOldVin.get(), s.g_DbCatalog.get(),
+                     s.g_DbLabel.get()})
+        EXPECT_NE(db, nullptr);
+    EXPECT_EQ(s.g_DbPC, nullptr);
+}
+
+TEST(Startup, DataFolderIsThePrefixOfDbPathBeforeData) {
+    struct Case {
+        const char* setting;
+        QString expected;
+    } cases[] = {{"", "/app/DATA/"}, {"sub\\", "/app/sub/DATA/"}, {"..\\", "/DATA/"}, {"a/b/", "/app/a/b/DATA/"}};
+    for (const Case& c : cases) EXPECT_EQ(core::DataFolderFor("/app", c.setting), c.expected) << c.setting;
+}
+
+TEST(Startup, DataFolderFromDbPathIni) {
+    AppFolder app;
+    QDir(app.path()).mkpath("sub");
+    ASSERT_TRUE(QDir(app.path()).rename("DATA", "sub/data"));
+    app.write("DBPATH.ini", "[INFO]\nDBPATH=sub\\\n");
+    AppState s;
+    testsupport::startUp(s, app);
+    EXPECT_EQ(s.g_DataPath, app.path() + "/sub/data/") << "DATA is found without regard to case";
+}
+
+TEST(Startup, LanguageFromSettingsOrCatalogueType) {
+    struct Case {
+        const char* selType;
+        const char* language; // nullptr = no key
+        const char* expected;
+    } cases[] = {{"2", nullptr, "KR"}, {"4", nullptr, "KR"}, {"1", nullptr, "CH"}, {"3", nullptr, "CH"},
+                 {"", nullptr, "CH"},  {"2", "FR", "FR"},    {"2", "XX", "KR"},  {"1", "kr", "CH"}};
+    for (const Case& c : cases) {
+        AppFolder app;
+        app.write("DATA/CTTAV.INI", QByteArray("[CATALOG]\nSELTYPE=") + c.selType + "\n");
+        if (c.language) app.write("TKTAV.INI", QByteArray("[TAV]\nLANGUAGE=\"") + c.language + "\"\n");
+        AppState s;
+        testsupport::startUp(s, app);
+        EXPECT_EQ(s.g_Lang, c.expected) << c.selType << " " << (c.language ? c.language : "-");
+    }
+}
+
+TEST(Startup, IllustrationViewOffOnlyForExactlyZero) {
+    for (const auto& [value, expected] : {std::pair{"0", false}, {"1", true}, {"no", true}, {"", true}, {" 0", false}}) {
+        AppFolder app;
+        app.write("TKTAV.INI", QByteArray("[TAV]\nCHKTIFVIEW=") + value + "\n");
+        AppState s;
+        testsupport::startUp(s, app);
+        EXPECT_EQ(s.g_IllView, expected) << value;
+    }
+}
+
+TEST(Startup, MissingOrDamagedDatabaseStopsWithItsName) {
+    for (const char* name : {"DATA/D_VIN.mdb", "DATA/E_VIN.mdb", "DATA/5_VIN.mdb", "DATA/OLD_VIN.mdb", "DATA/TAV.mdb",
+                             "LABEL.mdb"}) {
+        for (const bool damaged : {false, true}) {
+            AppFolder app;
+            QFile::remove(app.file(name));
+            if (damaged) app.write(name, QByteArray("SQLite format 3\0 but nothing after", 30));
+            AppState s;
+            try {
+                core::Main(s, app.path());
+                ADD_FAILURE() << name << " was not needed";
+            } catch (const StartupError& e) {
+                EXPECT_TRUE(e.text().contains(QString(name).section('/', -1))) << e.what();
+            }
+        }
+    }
+}
+
+TEST(Startup, CatalogueMasterWithoutItsTablesStops) {
+    AppFolder app;
+    QFile::remove(app.data("TAV.mdb"));
+    testsupport::makeDatabase(app.data("TAV.mdb"), "CREATE TABLE OTHER (A TEXT);");
+    AppState s;
+    EXPECT_THROW(core::Main(s, app.path()), StartupError);
+}
+
+TEST(Startup, MissingTemplateStopsBeforeAnyDatabaseOpens) {
+    AppFolder app;
+    QFile::remove(app.file("USER_BASE.mdb"));
+    AppState s;
+    EXPECT_THROW(core::Main(s, app.path()), StartupError);
+    EXPECT_FALSE(QFile::exists(app.file("USER_TAV.mdb")));
+    EXPECT_EQ(s.g_DbCatalog, nullptr);
+}
+
+TEST(Startup, ExistingUserDatabaseIsKept) {
+    AppFolder app;
+    {
+        AppState first;
+        testsupport::startUp(first, app);
+        first.g_DbUser->execute("INSERT INTO PARTMEMO (PMPTNO, PMSEQ, PMMEMO) VALUES ('P1', 1, 'keep me')");
+    }
+    AppState s;
+    testsupport::startUp(s, app);
+    EXPECT_EQ(s.partMemoMap.value("P1"), "O");
+}
+
+TEST(Startup, SecondInstanceOnTheSameFolderEndsAtOnce) {
+    AppFolder app;
+    AppState first;
+    testsupport::startUp(first, app);
+    AppState second;
+    EXPECT_EQ(core::Main(second, app.path()), core::StartupOutcome::AlreadyRunning);
+    EXPECT_EQ(second.g_DbCatalog, nullptr);
+}
