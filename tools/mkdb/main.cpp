@@ -1,5 +1,6 @@
 // mkdb: writes the databases that ship with the program.
-//   mkdb labels FORMLABEL.tsv PGMMSG.tsv OUT.mdb   the label database
+//   mkdb labels OUT.mdb FORMDIR MSGDIR         the label database from every .tsv file of the two
+//                                              folders (texts of FORMLABEL, messages of PGMMSG)
 //   mkdb schema SCRIPT.sql OUT.mdb                 a database made by a schema script
 // The output is written under a temporary name and renamed when complete.
 
@@ -16,8 +17,7 @@ using platform::Database;
 
 namespace {
 
-const QStringList kLanguages{QStringLiteral("KR"), QStringLiteral("EG"), QStringLiteral("GE"), QStringLiteral("FR"),
-                             QStringLiteral("SP"), QStringLiteral("JP"), QStringLiteral("CH"), QStringLiteral("RU")};
+const QStringList& kLanguages = labelLanguages();
 
 void writeTable(Database& db, const LabelTable& t, const QString& table, const QString& typeCol,
                 const QString& indexCol, const QString& prefix) {
@@ -35,22 +35,9 @@ void writeTable(Database& db, const LabelTable& t, const QString& table, const Q
                                .arg(table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     for (const LabelRow& row : t.rows) {
         platform::SqlParams values{row.type, row.index};
-        for (const QString& lang : kLanguages) {
-            const int i = int(t.languages.indexOf(lang));
-            values.push_back(i >= 0 ? row.texts[i] : QString());
-        }
+        for (const QString& text : row.texts) values.push_back(text);
         db.execute(insert, values);
     }
-}
-
-bool missingLanguages(const LabelTable& t, const QString& path) {
-    for (const QString& lang : kLanguages) {
-        if (!t.languages.contains(lang)) {
-            std::fprintf(stderr, "mkdb: %s has no %s column\n", qPrintable(path), qPrintable(lang));
-            return true;
-        }
-    }
-    return false;
 }
 
 int finish(const QString& temp, const QString& out) {
@@ -72,12 +59,11 @@ int main(int argc, char** argv) {
         if (args.size() == 4 && args[0] == QLatin1String("labels")) {
             LabelTable labels, messages;
             QString error;
-            if (!readLabelFile(args[1], &labels, &error) || !readLabelFile(args[2], &messages, &error)) {
+            if (!readLabelFolder(args[2], &labels, &error) || !readLabelFolder(args[3], &messages, &error)) {
                 std::fprintf(stderr, "mkdb: %s\n", qPrintable(error));
                 return 1;
             }
-            if (missingLanguages(labels, args[1]) || missingLanguages(messages, args[2])) return 1;
-            const QString temp = args[3] + QStringLiteral(".new");
+            const QString temp = args[1] + QStringLiteral(".new");
             QFile::remove(temp);
             {
                 auto db = Database::create(temp);
@@ -88,7 +74,7 @@ int main(int argc, char** argv) {
                            QStringLiteral("MML"));
                 tx.commit();
             }
-            return finish(temp, args[3]);
+            return finish(temp, args[1]);
         }
         if (args.size() == 3 && args[0] == QLatin1String("schema")) {
             QFile script(args[1]);
@@ -108,6 +94,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mkdb: %s\n", e.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: mkdb labels FORMLABEL.tsv PGMMSG.tsv OUT.mdb | mkdb schema SCRIPT.sql OUT.mdb\n");
+    std::fprintf(stderr, "usage: mkdb labels OUT.mdb FORMDIR MSGDIR | mkdb schema SCRIPT.sql OUT.mdb\n");
     return 2;
 }
