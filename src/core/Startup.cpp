@@ -4,6 +4,7 @@
 #include "CatalogDb.h"
 #include "CatalogLists.h"
 #include "Codes.h"
+#include "SettingKeys.h"
 #include "Settings.h"
 #include "SharedMaps.h"
 #include "UserDb.h"
@@ -87,17 +88,17 @@ StartupOutcome Main(AppState& s, const QString& appFolder) {
     }
 
     // 2-8. folders and settings
-    const QString dbPath = ReadIni(QStringLiteral("INFO"), QStringLiteral("DBPATH"), s.appFile(QStringLiteral("DBPATH.ini")));
+    const QString dbPath = ReadIni(keys::kInfo, keys::kDbPath, s.appFile(keys::kDbPathFile));
     s.g_DataPath = DataFolderFor(s.appFolder, dbPath);
-    s.g_IniPath = s.appFile(QStringLiteral("TKTAV.INI"));
-    s.g_SelType = ReadIni(QStringLiteral("CATALOG"), QStringLiteral("SELTYPE"), s.dataFile(QStringLiteral("CTTAV.INI")));
-    s.g_QevUrl = ReadIni(QStringLiteral("QEV"), QStringLiteral("QEVURL"), s.g_IniPath);
+    s.g_IniPath = s.appFile(keys::kSettingsFile);
+    s.g_SelType = ReadIni(keys::kCatalog, keys::kSelType, s.dataFile(keys::kCatalogTypeFile));
+    s.g_QevUrl = ReadIni(keys::kQev, keys::kQevUrl, s.g_IniPath);
     if (s.g_QevUrl.isEmpty()) s.g_QevUrl = QStringLiteral(TAV_DEFAULT_QEV_URL);
     // a language the program does not know names no column: it counts as not set
-    s.g_Lang = ReadIni(QStringLiteral("TAV"), QStringLiteral("LANGUAGE"), s.g_IniPath);
+    s.g_Lang = ReadIni(keys::kTav, keys::kLanguage, s.g_IniPath);
     if (!isLanguageCode(s.g_Lang)) s.g_Lang = defaultLanguage(s.g_SelType);
-    s.g_IllView = ReadIni(QStringLiteral("TAV"), QStringLiteral("CHKTIFVIEW"), s.g_IniPath) != QLatin1String("0");
-    s.g_UGrMatchMode = ReadIni(QStringLiteral("TAV"), QStringLiteral("UGRMATCH"), s.g_IniPath);
+    s.g_IllView = ReadIni(keys::kTav, keys::kIllView, s.g_IniPath) != QLatin1String("0");
+    s.g_UGrMatchMode = ReadIni(keys::kTav, keys::kUGrMatch, s.g_IniPath);
     s.g_TxtMatchMode.clear();
 
     // 9. the user database from its template
