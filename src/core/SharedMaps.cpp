@@ -85,7 +85,10 @@ void LoadPageMemoPncs(AppState& s, const QString& catalogNo, const QString& grou
     Recordset rs = db.query(QStringLiteral("SELECT GMPNCD FROM GRMEMO WHERE GMBPNO = ?1 AND GMGRNO = ?2 AND "
                                            "GMILPG = ?3 ORDER BY GMSEQ"),
                             {catalogNo, groupNo, page});
-    while (rs.next()) s.pageMemoMap.insert(rs.field(0), kO);
+    // the map holds the page on screen only; the group memo map of every page stays as it is
+    StringMap map;
+    while (rs.next()) map.insert(rs.field(0), kO);
+    s.pageMemoMap = std::move(map);
 }
 
 } // namespace core

@@ -18,8 +18,7 @@ void LoadNationCodes(AppState& s);
 // Memo maps from the user database.
 void LoadPartMemoKeys(AppState& s);
 void LoadGroupMemoKeys(AppState& s);
-// Adds the callouts with a memo on one illustration page to the page memo map (the caller empties
-// the map first when it shows another page).
+// Fills the page memo map anew with the callouts that carry a memo on one illustration page.
 void LoadPageMemoPncs(AppState& s, const QString& catalogNo, const QString& groupNo, int page);
 
 // The key of the UCC name map and of the group memo map.

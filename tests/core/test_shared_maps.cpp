@@ -62,9 +62,10 @@ TEST(SharedMaps, MemoMapsFromTheUserDatabase) {
 
     s.groupMemoMap.insert("kept", "O");
     core::LoadPageMemoPncs(s, "A100", "28110", 1);
+    EXPECT_EQ(s.pageMemoMap.keys(), QStringList{"12"});
     core::LoadPageMemoPncs(s, "A100", "28110", 2);
+    EXPECT_EQ(s.pageMemoMap.keys(), QStringList{"7"}) << "the map holds the page on screen only";
     core::LoadPageMemoPncs(s, "A'1", "28110", 1);
-    EXPECT_EQ(s.pageMemoMap.size(), 3) << "both pages' callouts stay until the caller empties the map";
-    EXPECT_EQ(s.pageMemoMap.value("9"), "O");
+    EXPECT_EQ(s.pageMemoMap.keys(), QStringList{"9"});
     EXPECT_EQ(s.groupMemoMap.value("kept"), "O") << "the page memo load leaves the group memo map alone";
 }
