@@ -132,3 +132,22 @@ TEST(Startup, SecondInstanceOnTheSameFolderEndsAtOnce) {
     EXPECT_EQ(core::Main(second, app.path()), core::StartupOutcome::AlreadyRunning);
     EXPECT_EQ(second.g_DbCatalog, nullptr);
 }
+
+TEST(Startup, GarbageSettingsFilesTakeTheDefaults) {
+    const QByteArray junk[] = {
+        QByteArray("\x00\x01\xff\xfe garbage\n[[[\n=\n", 16),
+        "LANGUAGE=FR\nDBPATH=elsewhere\\\n", // pairs outside any section
+        "[TAV]\n" + QByteArray(10000, 'x') + "\n[INFO]\nDBPATH=" + QByteArray(5000, 'y') + "\n",
+    };
+    for (const QByteArray& bytes : junk) {
+        AppFolder app;
+        app.write("TKTAV.INI", bytes);
+        app.write("DATA/CTTAV.INI", bytes);
+        app.write("DBPATH.ini", bytes.startsWith("[TAV]") ? QByteArray("[INFO]\n") : bytes);
+        AppState s;
+        testsupport::startUp(s, app);
+        EXPECT_EQ(s.g_DataPath, app.path() + "/DATA/");
+        EXPECT_EQ(s.g_Lang, "CH");
+        EXPECT_EQ(s.g_VPrice, "Y");
+    }
+}
