@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+namespace core {
+struct AppState;
+}
+
+namespace vehicle {
+
+inline constexpr int kVinLength = 17;
+
+// A VIN is kept in the VIN tables as its head (characters 1-11) and its serial (12-17).
+struct VinKey {
+    QString head;
+    QString serial;
+};
+VinKey SplitVin(const QString& vin);
+
+// What a typed text that is not a whole VIN searches: a serial ("N", digits only, at least six
+// of them with zeros in front) or a VIN prefix ("C").
+struct CandidateSearch {
+    QString key;
+    QString kind;
+};
+CandidateSearch CandidateSearchFor(const QString& text);
+
+// True when every character is one of 0-9 (and there is at least one): "1e3", "-5", "1,000"
+// and " 12" are not numbers.
+bool IsDigitsOnly(const QString& text);
+
+// The option string "*code*code*...*nation*area*" from the standard and optional option columns,
+// cut in slots of `width` characters; empty when both columns are empty. An empty nation or area
+// becomes "A99".
+QString BuildOptionString(const QString& standardOptions, const QString& optionalOptions, int width,
+                          const QString& nation, const QString& area);
+
+// The three VIN tables. Each writes the fields of its kind of VIN into the current vehicle (the
+// caller has reset it) and returns whether the VIN is in its table.
+bool LookupDomesticVin(core::AppState& s, const QString& vin); // 5_VIN first, then D_VIN
+bool LookupExportVin(core::AppState& s, const QString& vin);
+bool LookupOldVin(core::AppState& s, const QString& vin);
+
+// The option row of a decoded VIN: sets the drive type and the option string (left empty when the
+// catalogue master has no row for the vehicle).
+void ApplyDomesticOptions(core::AppState& s);
+void ApplyExportOptions(core::AppState& s);
+
+// Nation and area as the option string and the option rows use them.
+QString NationOf(const core::AppState& s);
+QString AreaOf(const core::AppState& s);
+
+} // namespace vehicle
