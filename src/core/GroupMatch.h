@@ -1,0 +1,12 @@
+#pragma once
+
+namespace core {
+
+struct AppState;
+
+// Which unit groups and groups of the open catalogue fit the current vehicle: fills the unit-group
+// map ("1" fits, "X" present but no row fits) and the group map ("O"), both made anew. A vehicle
+// found by VIN also needs its option conditions and a fitting part line in the group.
+void MatchSubGroups(AppState& s);
+
+} // namespace core
