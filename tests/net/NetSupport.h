@@ -1,0 +1,83 @@
+#pragma once
+
+// Peers for the network tests, all on 127.0.0.1 and a free port: a raw HTTP peer in a thread of
+// the test (the client is synchronous, so the peer cannot share its thread) and the stand-in
+// web catalogue service as a child process.
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace nettest {
+
+// Answers each connection with the bytes its handler returns for the request head. A handler
+// that returns nothing stalls: the connection stays open, unanswered, until the peer stops.
+class RawPeer {
+public:
+    using Handler = std::function<QByteArray(const QByteArray& requestHead)>;
+    explicit RawPeer(Handler handler);
+    ~RawPeer();
+    RawPeer(const RawPeer&) = delete;
+    RawPeer& operator=(const RawPeer&) = delete;
+
+    quint16 port() const { return m_port; }
+    QString base() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+    int connections() const { return m_connections; }
+    QByteArray lastRequest() const;
+    // After a reply is sent, keep the connection open (unclosed) until the client leaves.
+    void holdAfterReply(bool hold) { m_hold = hold; }
+
+    // A complete HTTP/1.1 answer with a Content-Length.
+    static QByteArray answer(int status, const QByteArray& body, const QByteArray& contentType = "text/xml",
+                             const QByteArray& extraHeaders = {});
+
+private:
+    void serve();
+
+    Handler m_handler;
+    int m_listen = -1;
+    quint16 m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_hold{false};
+    std::atomic<int> m_connections{0};
+    mutable std::mutex m_mutex;
+    QByteArray m_last;
+    std::thread m_thread;
+};
+
+// A port on 127.0.0.1 that nothing listens on (taken free from the system and released).
+quint16 closedPort();
+
+// The stand-in service started by the test on its own demo database.
+class Webcat {
+public:
+    // Writes the demo database into folder (extra arguments go to --init-db) and starts the
+    // service on it; ok() tells whether both worked, error() why not.
+    explicit Webcat(const QString& folder, const QStringList& initArgs = {},
+                    const QStringList& serveArgs = {});
+    ~Webcat();
+
+    bool ok() const { return m_ok; }
+    QString error() const { return m_error; }
+    QString base() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+    QString database() const { return m_db; }
+
+    // Runs the program to its end (for --init-db and argument checks): its exit code, -1 when it
+    // did not end in time; its stderr in *err.
+    static int run(const QStringList& args, QString* err = nullptr);
+
+private:
+    QProcess m_process;
+    QString m_db;
+    int m_port = 0;
+    bool m_ok = false;
+    QString m_error;
+};
+
+} // namespace nettest

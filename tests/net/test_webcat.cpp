@@ -1,0 +1,400 @@
+#include "NetSupport.h"
+#include "TestSupport.h"
+
+#include "platform/Charset.h"
+#include "platform/Database.h"
+#include "platform/Http.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using platform::Http;
+using platform::XmlResult;
+
+namespace {
+
+platform::HttpOptions options() {
+    platform::HttpOptions o;
+    o.connectTimeoutMs = 2000;
+    o.totalTimeoutMs = 10000;
+    return o;
+}
+
+// The items of an answer by name: the texts of the third-level elements called name.
+QStringList items(const XmlResult& r, const QString& name) {
+    QStringList out;
+    for (const auto& e : r.document.elementsAtDepth(3))
+        if (e.name() == name) out << e.text();
+    return out;
+}
+
+QString resultOf(const XmlResult& r) {
+    return items(r, "result").value(0);
+}
+
+// The rows of a search answer, as its readers take them: stop at a count below 1.
+QList<QHash<QString, QString>> rowsOf(const XmlResult& r) {
+    QList<QHash<QString, QString>> rows;
+    for (const auto& e : r.document.elementsAtDepth(3)) {
+        if (e.name() == QLatin1String("vocnt") && e.text().toInt() < 1) return rows;
+        if (e.name() == QLatin1String("vo")) rows << e.childTexts();
+    }
+    return rows;
+}
+
+QStringList column(const QList<QHash<QString, QString>>& rows, const QString& name) {
+    QStringList out;
+    for (const auto& row : rows)
+        out << row.value(name);
+    return out;
+}
+
+} // namespace
+
+class Webcat : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_dir = std::make_unique<testsupport::TempFolder>();
+        s_server = std::make_unique<nettest::Webcat>(s_dir->path());
+    }
+    static void TearDownTestSuite() {
+        s_server.reset();
+        s_dir.reset();
+    }
+    void SetUp() override { ASSERT_TRUE(s_server->ok()) << s_server->error().toStdString(); }
+
+    static XmlResult login(const QString& id, const QString& password) {
+        return Http::getXml(s_server->base(), "/Login",
+                            {{"cmd", "doLLogin"}, {"lang", "kr"}, {"urusid", id}, {"urpswd", password}},
+                            options());
+    }
+    static XmlResult logout(const QString& id) {
+        return Http::getXml(s_server->base(), "/Logout", {{"cmd", "doLLogout"}, {"urusid", id}}, options());
+    }
+    static XmlResult search(const QString& sql, const QString& lang = QString()) {
+        return Http::getXml(s_server->base(), "/SQLCommander",
+                            {{"query", sql}, {"cmd", "search"}, {"lang", lang}}, options());
+    }
+    static XmlResult registration(const QString& id, const QString& password, const QString& confirmation,
+                                  const QString& dealer = QStringLiteral("DEALER"),
+                                  const QString& distributor = QStringLiteral("D01")) {
+        return Http::getXml(s_server->base(), "/SQLCommander",
+                            {{"cmd", "insert"},
+                             {"rgusid", id},
+                             {"rgpswd", password},
+                             {"rgpwcf", confirmation},
+                             {"rgdist", distributor},
+                             {"rgdear", dealer},
+                             {"rgtlno", "02-123-4567"},
+                             {"rgfxno", ""},
+                             {"rgaddr", "1 MAIN ST"},
+                             {"rgemal", "a@b.example"},
+                             {"rglgcd", ""}},
+                            options());
+    }
+    static qint64 count(const QString& table) {
+        auto db = platform::Database::open(s_server->database(), true);
+        return db->scalar("SELECT count(*) FROM " + platform::Database::checkIdentifier(table)).toLongLong();
+    }
+
+    static std::unique_ptr<testsupport::TempFolder> s_dir;
+    static std::unique_ptr<nettest::Webcat> s_server;
+};
+
+std::unique_ptr<testsupport::TempFolder> Webcat::s_dir;
+std::unique_ptr<nettest::Webcat> Webcat::s_server;
+
+TEST_F(Webcat, LoginAnswersByUserAndPassword) {
+    struct Case {
+        const char* id;
+        const char* password;
+        const char* result;
+    } cases[] = {
+        {"DEMO", "DEMO", "9"},  {"demo", "demo", "9"}, {" GUEST ", "GUEST", "9"},
+        {"DEMO", "WRONG", "2"}, {"DEMO", "", "2"},     {"NOBODY", "X", "1"},
+        {"", "", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + "/" + c.password);
+        const XmlResult r = login(c.id, c.password);
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(resultOf(r), c.result);
+    }
+}
+
+TEST_F(Webcat, LogoutEndsTheSessionOnce) {
+    ASSERT_EQ(resultOf(login("GUEST", "GUEST")), "9");
+    EXPECT_EQ(resultOf(logout("GUEST")), "9");
+    EXPECT_EQ(resultOf(logout("GUEST")), "3"); // no longer logged in
+    EXPECT_EQ(resultOf(logout("NOBODY")), "1");
+}
+
+TEST_F(Webcat, RegistrationAddsAUserWhoCanLogIn) {
+    const QString dealer = QStringLiteral("A&B=C#D%E F+G 대리점");
+    const XmlResult added = registration("NEWUSER1", "PW&=#% 1", "PW&=#% 1", dealer);
+    ASSERT_TRUE(added.ok) << added.error.toStdString();
+    EXPECT_EQ(resultOf(added), "9");
+    EXPECT_EQ(resultOf(login("NEWUSER1", "PW&=#% 1")), "9");
+    EXPECT_EQ(resultOf(login("NEWUSER1", "PW&=#%")), "2");
+    EXPECT_EQ(resultOf(registration("newuser1", "OTHER", "OTHER")),
+              "10");                                      // the id is taken, whatever its case
+    EXPECT_EQ(resultOf(login("NEWUSER1", "OTHER")), "2"); // and the first password holds
+
+    auto db = platform::Database::open(s_server->database(), true);
+    auto rs = db->query("SELECT RGPSWD, RGDEAR, RGDIST FROM MDBREGPF WHERE RGUSID = 'NEWUSER1'");
+    ASSERT_TRUE(rs.next());
+    EXPECT_TRUE(rs.field(0).startsWith("$argon2id$"));
+    EXPECT_FALSE(rs.field(0).contains("PW&"));
+    EXPECT_EQ(rs.field(1), dealer); // the value arrived whole
+    EXPECT_EQ(rs.field(2), "D01");
+}
+
+TEST_F(Webcat, RegistrationRefusesIncompleteForms) {
+    struct Case {
+        const char* what;
+        const char* id;
+        const char* password;
+        const char* confirmation;
+        const char* dealer;
+    } cases[] = {
+        {"passwords differ", "NEWUSER2", "ONE", "TWO", "DEALER"},
+        {"no password", "NEWUSER2", "", "", "DEALER"},
+        {"no id", "", "PW", "PW", "DEALER"},
+        {"no dealer", "NEWUSER2", "PW", "PW", " "},
+        {"id too long", "NEWUSER2345", "PW", "PW", "DEALER"},
+        {"blank in the id", "NEW USER", "PW", "PW", "DEALER"},
+    };
+    const qint64 before = count("MDBREGPF");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const XmlResult r = registration(c.id, c.password, c.confirmation, c.dealer);
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(resultOf(r), "11");
+    }
+    EXPECT_EQ(count("MDBREGPF"), before);
+    EXPECT_EQ(resultOf(login("NEWUSER2", "PW")), "1");
+}
+
+TEST_F(Webcat, SearchAnswersInTheCharsetTheRequestNames) {
+    struct Case {
+        const char* lang;
+        const char* column;
+        const char* text;
+    } cases[] = {
+        {"euc-kr", "PNLGKR", "엔진 어셈블리"},       {"KOI8-I", "PNLGRU", "ДВИГАТЕЛЬ В СБОРЕ"},
+        {"KOI8-I", "PNLGKR", "엔진 어셈블리"}, // not in the charset: sent as references
+        {"Shift_JIS", "PNLGJP", "エンジンアッシー"}, {"GB2312", "PNLGCH", "发动机总成"},
+        {"iso-8859-1", "PNLGFR", "MOTEUR COMPLET"},  {"", "PNLGKR", "엔진 어셈블리"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " " + c.column);
+        const QString sql =
+            QStringLiteral("SELECT CDPTNO, %1 FROM WOGAM0LIB.WOGCDM03 WHERE CDPTNO = '2110023500'")
+                .arg(c.column);
+        const XmlResult r = search(sql, c.lang);
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(r.document.declaredEncoding().toLower(), QString(*c.lang ? c.lang : "UTF-8").toLower());
+        EXPECT_EQ(items(r, "vocnt"), QStringList{"1"});
+        const auto rows = rowsOf(r);
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows[0].value(c.column), QString::fromUtf8(c.text));
+        EXPECT_EQ(rows[0].value("CDPTNO"), "2110023500");
+    }
+    // The bytes on the wire really are the legacy form.
+    const auto raw =
+        Http::get(s_server->base(), "/SQLCommander",
+                  {{"query", "SELECT PNLGRU FROM WOGAM0LIB.WOGCDM03 WHERE CDPTNO = '2110023500'"},
+                   {"cmd", "search"},
+                   {"lang", "KOI8-I"}},
+                  options());
+    ASSERT_TRUE(raw.ok);
+    EXPECT_TRUE(raw.body.contains(*platform::Charset::fromUtf8("ДВИГАТЕЛЬ", "KOI8-R", false)));
+    EXPECT_TRUE(raw.contentType.contains("KOI8-I")) << raw.contentType.constData();
+}
+
+TEST_F(Webcat, WebPartsListStatementRunsInTheServiceDialect) {
+    // Wildcard "@", doubled quotes and the right-aligned key order of the web parts search.
+    const QString sql =
+        "SELECT CDBPNO,CDGRNO,CDKEY1,CDPTNO,CDREMK,PNLGEG FROM WOGAM0LIB.WOGCDM03 WHERE CDBPNO = " +
+        Http::sqlQuote("TSD22") + " AND CDGRNO = '21100' AND CDDFLG<>'D' AND CDEFIN<>'********'" +
+        " ORDER BY CDGRNO ASC, (SPACE(3-LENGTH(TRIM(CDKEY1))) || CDKEY1) ASC, CDOPCT DESC";
+    const auto rows = rowsOf(search(sql, "iso-8859-1"));
+    EXPECT_EQ(column(rows, "CDKEY1"), (QStringList{"1", "2", "2", "10"}));
+    EXPECT_EQ(column(rows, "CDREMK").at(3), "O'RING TYPE");
+
+    const QString byRemark = "SELECT CDPTNO FROM WOGAM0LIB.WOGCDM03 WHERE CDREMK LIKE '@" +
+                             Http::sqlEscape("O'RING") + "@' AND CDDFLG<>'D'";
+    EXPECT_EQ(column(rowsOf(search(byRemark)), "CDPTNO"), QStringList{"2131223000"});
+    const QString byName =
+        "SELECT CDPTNO FROM WOGAM0LIB.WOGCDM03 WHERE CDBPNO = 'TSD22' AND (CDPTNO LIKE '@2510@' or "
+        "CDPNCD LIKE '@2510@') AND CDDFLG<>'D' AND CDEFIN<>'********' ORDER BY CDPTNO";
+    EXPECT_EQ(column(rowsOf(search(byName)), "CDPTNO"), QStringList{"2510023010"});
+    // A search without a match answers a count of 0 and no rows, and that is no failure.
+    const XmlResult none = search("SELECT CDPTNO FROM WOGAM0LIB.WOGCDM03 WHERE CDPTNO = 'NONE'");
+    EXPECT_TRUE(none.ok);
+    EXPECT_EQ(items(none, "vocnt"), QStringList{"0"});
+}
+
+TEST_F(Webcat, PartPhotoSearches) {
+    // As the log-in loads the set of parts with photos: two blanks at the end, no charset.
+    const XmlResult set = search("SELECT DISTINCT PIPTNO FROM WOGAM0LIB.WOGPILPF  ", "");
+    ASSERT_TRUE(set.ok) << set.error.toStdString();
+    QStringList parts = column(rowsOf(set), "PIPTNO");
+    parts.sort();
+    EXPECT_EQ(parts, (QStringList{"2110023500", "2151023001", "2510023010", "58101A6A00"}));
+
+    const QString one = "SELECT PIPTNO, PIILPG, PIFTYP FROM WOGAM0LIB.WOGPILPF WHERE PIPTNO = " +
+                        Http::sqlQuote("2151023001") + " AND PIDFLG <> 'D' ORDER BY PIILPG";
+    EXPECT_EQ(column(rowsOf(search(one)), "PIILPG"), (QStringList{"1", "3", "A1"}));
+}
+
+TEST_F(Webcat, TextOfTheQueryArrivesUnchanged) {
+    const QString value = QStringLiteral("a&b=c#d%e f+g?h 한글 ДА");
+    const XmlResult r =
+        search("SELECT " + Http::sqlQuote(value) + " AS V FROM WOGAM0LIB.WOGPILPF LIMIT 1", "euc-kr");
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(column(rowsOf(r), "V"), QStringList{value});
+}
+
+TEST_F(Webcat, SearchesThatDoMoreThanReadAreRefused) {
+    const char* statements[] = {
+        "DELETE FROM WOGAM0LIB.WOGCDM03",
+        "INSERT INTO WOGAM0LIB.WOGPILPF (PIPTNO, PIILPG) VALUES ('X', '1')",
+        "UPDATE WOGAM0LIB.WOGCDM03 SET CDDFLG = 'D'",
+        "ATTACH DATABASE 'other.db' AS OTHER",
+        "DETACH DATABASE WOGAM0LIB",
+        "SELECT PIPTNO FROM WOGAM0LIB.WOGPILPF; DELETE FROM WOGAM0LIB.WOGPILPF",
+        "SELECT PIPTNO FROM WOGAM0LIB.WOGPILPF; SELECT 1",
+        "PRAGMA writable_schema = 1",
+        "PRAGMA table_info(MDBREGPF)",
+        "SELECT * FROM pragma_table_info('MDBREGPF')",
+        "SELECT RGUSID, RGPSWD FROM WOGAM0LIB.MDBREGPF",
+        "SELECT RGPSWD FROM MDBREGPF",
+        "SELECT CDPTNO FROM WOGCDM03",
+        "SELECT CDPTNO FROM WOGAM0LIB.WOGCDM03 WHERE CDPTNO IN (SELECT RGUSID FROM MDBREGPF)",
+        "SELECT sql FROM WOGAM0LIB.sqlite_master",
+        "CREATE TABLE WOGAM0LIB.X (A)",
+        "DROP TABLE WOGAM0LIB.WOGPILPF",
+        "BEGIN",
+        "WITH RECURSIVE R(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM R) SELECT N FROM R",
+        "EXPLAIN SELECT PIPTNO FROM WOGAM0LIB.WOGPILPF",
+        "SELECT load_extension('libx')",
+        "VACUUM",
+        "",
+        "not sql at all",
+    };
+    const qint64 lines = count("WOGCDM03"), photos = count("WOGPILPF");
+    for (const char* sql : statements) {
+        SCOPED_TRACE(sql);
+        const XmlResult r = search(QString::fromUtf8(sql));
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.status, 400);
+        ASSERT_TRUE(r.document.isValid()) << r.error.toStdString(); // the refusal is explained in XML
+        EXPECT_FALSE(items(r, "message").value(0).isEmpty());
+        EXPECT_EQ(items(r, "vocnt"), QStringList{"0"});
+        EXPECT_TRUE(items(r, "vo").isEmpty());
+        EXPECT_FALSE(items(r, "message").value(0).contains("$argon2"));
+        EXPECT_TRUE(r.error.endsWith(items(r, "message").value(0))) << r.error.toStdString();
+    }
+    EXPECT_EQ(count("WOGCDM03"), lines);
+    EXPECT_EQ(count("WOGPILPF"), photos);
+    EXPECT_TRUE(search("SELECT PIPTNO FROM WOGAM0LIB.WOGPILPF;").ok); // one statement and its end mark
+}
+
+TEST_F(Webcat, RunawaySearchIsStoppedAfterASecond) {
+    QString sql = QStringLiteral("SELECT count(*) AS N FROM WOGAM0LIB.WOGCDM03 T0");
+    for (int i = 1; i < 12; ++i)
+        sql += QStringLiteral(", WOGAM0LIB.WOGCDM03 T%1").arg(i);
+    QElapsedTimer t;
+    t.start();
+    const XmlResult r = search(sql);
+    const qint64 took = t.elapsed();
+    EXPECT_FALSE(r.ok);
+    EXPECT_GE(took, 900);
+    EXPECT_LT(took, 4000);
+    EXPECT_TRUE(items(r, "message").value(0).contains("longer than")) << r.error.toStdString();
+    EXPECT_TRUE(search("SELECT count(*) AS N FROM WOGAM0LIB.WOGCDM03").ok); // and the service goes on
+}
+
+TEST_F(Webcat, UnknownCharsetPathOrCommandIsAFailure) {
+    struct Case {
+        const char* path;
+        platform::QueryItems query;
+        int status;
+    } cases[] = {
+        {"/SQLCommander", {{"query", "SELECT 1 AS A"}, {"cmd", "search"}, {"lang", "x-unknown-9"}}, 400},
+        {"/SQLCommander", {{"query", "SELECT 1 AS A"}, {"cmd", "drop"}}, 400},
+        {"/Login", {{"cmd", "other"}, {"urusid", "DEMO"}}, 400},
+        {"/Nothing", {}, 404},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const XmlResult r = Http::getXml(s_server->base(), c.path, c.query, options());
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_TRUE(r.error.contains(QString::number(c.status))) << r.error.toStdString();
+    }
+}
+
+TEST(WebcatProgram, DemoDatabaseTakesUsersAndImportedLines) {
+    testsupport::TempFolder dir;
+    // A detail database with a few columns of its own beside the shared ones.
+    testsupport::makeDatabase(
+        dir.file("PC.mdb"),
+        "CREATE TABLE MDBCDM03 (CDBPNO TEXT, CDGRNO TEXT, CDKEY1 TEXT, CDPTNO TEXT, CDOPCT INTEGER,"
+        " PNLGEG TEXT, PNLGKR TEXT, CDLOCAL TEXT);"
+        "INSERT INTO MDBCDM03 VALUES ('AVD19', '11100', '1', '1110011000', 2, 'BOLT', '볼트', 'x');"
+        "INSERT INTO MDBCDM03 VALUES ('AVD19', '11100', '2', '1110011001', 0, 'NUT', '너트', 'y');");
+    nettest::Webcat server(dir.path(),
+                           {"--user", "ZELVOMALL=Service-Pw", "--import-lines", dir.file("PC.mdb")});
+    ASSERT_TRUE(server.ok()) << server.error().toStdString();
+
+    const auto login = Http::getXml(
+        server.base(), "/Login",
+        {{"cmd", "doLLogin"}, {"lang", "kr"}, {"urusid", "ZELVOMALL"}, {"urpswd", "SERVICE-PW"}}, options());
+    EXPECT_EQ(resultOf(login), "9");
+    const auto lines =
+        Http::getXml(server.base(), "/SQLCommander",
+                     {{"query", "SELECT CDPTNO, CDOPCT, PNLGKR, CDDFLG FROM WOGAM0LIB.WOGCDM03 WHERE "
+                                "CDBPNO = 'AVD19' ORDER BY CDPTNO"},
+                      {"cmd", "search"},
+                      {"lang", "euc-kr"}},
+                     options());
+    const auto rows = rowsOf(lines);
+    EXPECT_EQ(column(rows, "CDPTNO"), (QStringList{"1110011000", "1110011001"}));
+    EXPECT_EQ(column(rows, "PNLGKR"), (QStringList{"볼트", "너트"}));
+    EXPECT_EQ(column(rows, "CDOPCT"), (QStringList{"2", "0"}));
+    EXPECT_EQ(column(rows, "CDDFLG"), (QStringList{"", ""}));
+}
+
+TEST(WebcatProgram, ExistingDatabaseIsKeptAndBadArgumentsAreRefused) {
+    testsupport::TempFolder dir;
+    dir.write("webcat.db", "keep me");
+    QString err;
+    EXPECT_NE(nettest::Webcat::run({"--init-db", dir.file("webcat.db")}, &err), 0);
+    EXPECT_TRUE(err.contains("exists")) << err.toStdString();
+    EXPECT_EQ(dir.read("webcat.db"), "keep me");
+    EXPECT_EQ(nettest::Webcat::run({"--init-db", dir.file("webcat.db"), "--force"}), 0);
+    EXPECT_NE(dir.read("webcat.db"), "keep me");
+
+    // Serving a file that is no service database, a busy port, a wrong charset: each ends at once.
+    nettest::RawPeer busy([](const QByteArray&) { return QByteArray(); });
+    const QString db = dir.file("webcat.db");
+    const QStringList bad[] = {
+        {"--db", dir.file("missing.db"), "--port", "0"},
+        {"--db", db, "--port", QString::number(busy.port())},
+        {"--db", db, "--port", "0", "--charset", "x-unknown-9"},
+        {"--db", db, "--port", "70000"},
+        {"--port", "0"},
+    };
+    for (const QStringList& args : bad) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        QString why;
+        const int code = nettest::Webcat::run(args, &why);
+        EXPECT_GT(code, 0);
+        EXPECT_TRUE(why.startsWith("webcat-server: ")) << why.toStdString();
+    }
+}

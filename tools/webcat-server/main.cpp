@@ -1,0 +1,159 @@
+// webcat-server: a stand-in for the maker's web catalogue service, for the demo and the tests.
+//
+//   webcat-server --db FILE [--port N] [--host ADDRESS] [--charset NAME] [--log] [--exit-with-parent]
+//       serves /Login, /Logout and /SQLCommander from FILE on ADDRESS (127.0.0.1) and port N;
+//       --port 0 (the default) takes a free port. The port is printed on stdout, alone on the
+//       first line, once the service accepts connections. --charset names the charset of the
+//       answers whose request names none (UTF-8). --log writes one line per request to stderr
+//       (never a password). --exit-with-parent ends the service when the program that started
+//       it ends.
+//   webcat-server --init-db FILE [--user ID=PASSWORD]... [--import-lines DETAIL.mdb]... [--force]
+//       writes the demo database: the tables, demo lines and photos, the demo users DEMO/demo
+//       and GUEST/guest, any further users given, and the lines of the MDBCDM03 table of the
+//       detail databases given.
+
+#include "DemoDatabase.h"
+#include "Service.h"
+
+#include "platform/Charset.h"
+#include "platform/Database.h"
+
+#include <httplib.h>
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <csignal>
+#include <cstdio>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <thread>
+
+namespace {
+
+int usage(const char* why) {
+    std::fprintf(stderr,
+                 "webcat-server: %s\n"
+                 "usage: webcat-server --db FILE [--port N] [--host ADDRESS] [--charset NAME] [--log]"
+                 " [--exit-with-parent]\n"
+                 "       webcat-server --init-db FILE [--user ID=PASSWORD]... [--import-lines DETAIL.mdb]..."
+                 " [--force]\n",
+                 why);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+
+    QString db, initDb, host = QStringLiteral("127.0.0.1"), charset = QStringLiteral("UTF-8");
+    int port = 0;
+    bool log = false, withParent = false;
+    DemoOptions demo;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        auto next = [&](QString* out) {
+            if (i + 1 >= args.size()) return false;
+            *out = args[++i];
+            return true;
+        };
+        QString v;
+        if (a == QLatin1String("--db") && next(&db)) {
+        } else if (a == QLatin1String("--init-db") && next(&initDb)) {
+        } else if (a == QLatin1String("--host") && next(&host)) {
+        } else if (a == QLatin1String("--charset") && next(&charset)) {
+        } else if (a == QLatin1String("--port") && next(&v)) {
+            bool ok = false;
+            port = v.toInt(&ok);
+            if (!ok || port < 0 || port > 65535) return usage("the port must be a number from 0 to 65535");
+        } else if (a == QLatin1String("--user") && next(&v)) {
+            const qsizetype eq = v.indexOf(QLatin1Char('='));
+            if (eq <= 0) return usage("--user takes ID=PASSWORD");
+            demo.users.append({v.left(eq), v.mid(eq + 1)});
+        } else if (a == QLatin1String("--import-lines") && next(&v)) {
+            demo.importLines << v;
+        } else if (a == QLatin1String("--force")) {
+            demo.force = true;
+        } else if (a == QLatin1String("--log")) {
+            log = true;
+        } else if (a == QLatin1String("--exit-with-parent")) {
+            withParent = true;
+        } else {
+            return usage(qPrintable(QStringLiteral("unknown or incomplete argument %1").arg(a)));
+        }
+    }
+
+    if (!initDb.isEmpty()) {
+        demo.path = initDb;
+        const QString err = writeDemoDatabase(demo);
+        if (!err.isEmpty()) {
+            std::fprintf(stderr, "webcat-server: %s\n", qPrintable(err));
+            return 1;
+        }
+        return 0;
+    }
+    if (db.isEmpty()) return usage("--db FILE or --init-db FILE is needed");
+    if (!platform::Charset::isKnown(charset)) return usage("the charset is not known");
+    if (withParent) prctl(PR_SET_PDEATHSIG, SIGTERM);
+
+    std::unique_ptr<Service> service;
+    try {
+        service = std::make_unique<Service>(db, charset);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "webcat-server: %s\n", e.what());
+        return 1;
+    }
+
+    // SIGINT and SIGTERM are taken by one thread that stops the server; the others never see them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    httplib::Server server;
+    server.new_task_queue = [] { return new httplib::ThreadPool(4); };
+    server.set_read_timeout(10);
+    server.set_write_timeout(10);
+    server.set_keep_alive_max_count(100);
+    server.Get(R"(.*)", [&](const httplib::Request& req, httplib::Response& res) {
+        Service::Params params;
+        for (const auto& [key, value] : req.params) {
+            const QString k = QString::fromUtf8(key.data(), qsizetype(key.size()));
+            if (!params.contains(k))
+                params.insert(k, QString::fromUtf8(value.data(), qsizetype(value.size())));
+        }
+        const Service::Answer a =
+            service->handle(QString::fromUtf8(req.path.data(), qsizetype(req.path.size())), params);
+        if (log) std::fprintf(stderr, "%s\n", qPrintable(service->lastLogLine()));
+        res.status = a.status;
+        res.set_content(a.body.constData(), size_t(a.body.size()), a.contentType.constData());
+    });
+
+    const std::string address = host.toStdString();
+    if (port == 0) {
+        port = server.bind_to_any_port(address);
+        if (port <= 0) {
+            std::fprintf(stderr, "webcat-server: cannot listen on %s\n", address.c_str());
+            return 1;
+        }
+    } else if (!server.bind_to_port(address, port)) {
+        std::fprintf(stderr, "webcat-server: cannot listen on %s:%d\n", address.c_str(), port);
+        return 1;
+    }
+
+    std::thread stopper([&] {
+        int sig = 0;
+        sigwait(&stopSignals, &sig);
+        server.stop();
+    });
+    std::printf("%d\n", port);
+    std::fflush(stdout);
+    const bool ok = server.listen_after_bind();
+    // The server may have ended by itself: wake the stopper so it can be joined.
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
+    return ok ? 0 : 1;
+}
