@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Database.h"
+#include "platform/Http.h"
 #include "platform/InstanceLock.h"
 
 #include <QHash>
@@ -106,6 +107,8 @@ struct AppState {
     std::function<void()> clearColourCaptions;              // the vehicle colour captions
     std::function<void(const QString&)> showStatusText;     // panel 1 of the status bar
     QString lastStatusText;                                 // what panel 1 shows now
+
+    platform::HttpOptions httpOptions; // time-outs and size limit of the web catalogue service
 
     std::unique_ptr<platform::InstanceLock> instanceLock;
 

@@ -1,0 +1,98 @@
+#include "WebService.h"
+
+#include "AppState.h"
+
+namespace core {
+
+using platform::QueryItems;
+
+QString CharsetForLanguage(const QString& lang) {
+    if (lang == QLatin1String("KR")) return QStringLiteral("euc-kr");
+    if (lang == QLatin1String("EG") || lang == QLatin1String("GE") || lang == QLatin1String("FR") ||
+        lang == QLatin1String("SP"))
+        return QStringLiteral("iso-8859-1");
+    if (lang == QLatin1String("JP")) return QStringLiteral("Shift_JIS");
+    if (lang == QLatin1String("CH")) return QStringLiteral("GB2312");
+    if (lang == QLatin1String("RU")) return QStringLiteral("KOI8-I");
+    return QString();
+}
+
+WebReply WebRequest(AppState& s, const QString& path, const QueryItems& query) {
+    WebReply reply;
+    if (s.g_QevUrl.trimmed().isEmpty()) {
+        reply.error = QStringLiteral("No web catalogue server is configured (setting [QEV] QEVURL).");
+        return reply;
+    }
+    const platform::XmlResult answer = platform::Http::getXml(s.g_QevUrl, path, query, s.httpOptions);
+    if (!answer.document.isValid()) {
+        reply.error = answer.error;
+        return reply;
+    }
+    reply.reached = true;
+    if (!answer.ok) reply.error = answer.error;
+    for (const platform::XmlElement& section : answer.document.root().children()) {
+        bool rowsEnded = false;
+        for (const platform::XmlElement& item : section.children()) {
+            const QString name = item.name();
+            if (name == QLatin1String("result")) {
+                reply.results << item.text();
+            } else if (name == QLatin1String("vocnt")) {
+                if (item.text().trimmed().toLongLong() <= 0) rowsEnded = true;
+            } else if (name == QLatin1String("vo") && !rowsEnded) {
+                reply.rows << item.childTexts();
+            }
+        }
+    }
+    return reply;
+}
+
+WebReply QevLogin(AppState& s, const QString& id, const QString& password) {
+    return WebRequest(s, QStringLiteral("/Login"),
+                      {{QStringLiteral("cmd"), QStringLiteral("doLLogin")},
+                       {QStringLiteral("lang"), QStringLiteral("kr")},
+                       {QStringLiteral("urusid"), id.trimmed().toUpper()},
+                       {QStringLiteral("urpswd"), password.trimmed().toUpper()}});
+}
+
+WebReply QevLogout(AppState& s, const QString& id) {
+    return WebRequest(s, QStringLiteral("/Logout"),
+                      {{QStringLiteral("cmd"), QStringLiteral("doLLogout")}, {QStringLiteral("urusid"), id}});
+}
+
+WebReply WebSearch(AppState& s, const QString& sql, const QString& charset) {
+    return WebRequest(s, QStringLiteral("/SQLCommander"),
+                      {{QStringLiteral("query"), sql},
+                       {QStringLiteral("cmd"), QStringLiteral("search")},
+                       {QStringLiteral("lang"), charset}});
+}
+
+bool LoadPartPhotoSet(AppState& s, QString* error) {
+    const WebReply reply = WebSearch(s, QStringLiteral("SELECT DISTINCT PIPTNO FROM WOGAM0LIB.WOGPILPF "), QString());
+    if (!reply.reached || !reply.error.isEmpty()) {
+        if (error) *error = reply.error;
+        return false;
+    }
+    s.partPhotoSet.clear();
+    for (const auto& row : reply.rows) {
+        const auto it = row.constFind(QStringLiteral("PIPTNO"));
+        if (it != row.constEnd()) s.partPhotoSet.insert(it.value());
+    }
+    return true;
+}
+
+WebReply RegisterWebUser(AppState& s, const WebRegistration& r) {
+    return WebRequest(s, QStringLiteral("/SQLCommander"),
+                      {{QStringLiteral("cmd"), QStringLiteral("insert")},
+                       {QStringLiteral("rgusid"), r.id.trimmed()},
+                       {QStringLiteral("rgpswd"), r.password.trimmed()},
+                       {QStringLiteral("rgpwcf"), r.password.trimmed()},
+                       {QStringLiteral("rgdist"), r.distributor.trimmed()},
+                       {QStringLiteral("rgdear"), r.dealer.trimmed()},
+                       {QStringLiteral("rgtlno"), r.telephone.trimmed()},
+                       {QStringLiteral("rgfxno"), QString()},
+                       {QStringLiteral("rgaddr"), r.address.trimmed()},
+                       {QStringLiteral("rgemal"), r.email.trimmed()},
+                       {QStringLiteral("rglgcd"), QString()}});
+}
+
+} // namespace core
