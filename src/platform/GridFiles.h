@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// An output file written under a temporary name in the target's folder and renamed over the
+// target only when complete, so a failed export or print leaves no half-written file behind.
+class GridPendingFile {
+public:
+    GridPendingFile() = default;
+    GridPendingFile(const GridPendingFile&) = delete;
+    GridPendingFile& operator=(const GridPendingFile&) = delete;
+    ~GridPendingFile(); // removes the temporary file unless committed
+
+    // Checks that the target can be written and creates the temporary file.
+    bool open(const QString& target, QString* error);
+    QString tempPath() const { return m_temp; }
+    // Renames the temporary file to the target.
+    bool commit(QString* error);
+
+private:
+    QString m_target;
+    QString m_temp;
+    bool m_existed = false;
+};
+
+} // namespace platform
