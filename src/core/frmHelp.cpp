@@ -1,0 +1,122 @@
+#include "frmHelp.h"
+
+#include "AppState.h"
+#include "Labels.h"
+#include "WindowRegistry.h"
+#include "WindowRoutines.h"
+
+#include "main_window/controls/imgButton.h"
+#include "platform/GridColor.h"
+#include "platform/Twips.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace core {
+
+using platform::pixelsToTwips;
+using platform::twipsToPixels;
+
+namespace {
+
+constexpr int kBandColor = 13542227; // RGB(83, 163, 206)
+constexpr int kBackColor = 0xE5E5E5;
+constexpr int kBorderColor = 0x8C8C8C;
+
+} // namespace
+
+frmHelp::frmHelp(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    WindowRegistry::Register(this);
+
+    lblCaption = new QLabel(this);
+    lblCaption->setObjectName(QStringLiteral("lblCaption"));
+    lblCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+
+    WebBrowser1 = new QTextBrowser(this);
+    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    WebBrowser1->setOpenLinks(true);
+    WebBrowser1->setOpenExternalLinks(false);
+
+    btnClose = new controls::imgButton(ButtonPictures(s, QStringLiteral("btn_close")), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setBackColor(kBackColor);
+    connect(btnClose, &controls::imgButton::Click, this, &frmHelp::btnClose_Click);
+
+    DialogMover::install(this);
+    SetFormFont(s, this, QStringLiteral("GulimChe"));
+    SetLang();
+    setSizeTwips(kDefaultSize);
+}
+
+frmHelp* frmHelp::Open(AppState& s, QWidget* owner, const QString& page, bool modal, QSize sizeTwips) {
+    auto* help = new frmHelp(s, owner);
+    help->setSizeTwips(sizeTwips);
+    help->Navigate(HelpPagePath(s, page));
+    if (modal) {
+        help->exec();
+        delete help;
+        return nullptr;
+    }
+    help->setAttribute(Qt::WA_DeleteOnClose);
+    help->show();
+    return help;
+}
+
+void frmHelp::SetLang() {
+    const QString caption = GetLabel(m_s, "FRMHELP", 1);
+    setWindowTitle(caption);
+    lblCaption->setText(caption);
+    lblCaption->adjustSize();
+    btnClose->setToolTip(GetLabel(m_s, "BUTTON", 2));
+}
+
+void frmHelp::Navigate(const QString& path) {
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        m_page = path;
+        WebBrowser1->setSearchPaths({QFileInfo(path).absolutePath()});
+        WebBrowser1->setSource(QUrl::fromLocalFile(path));
+        return;
+    }
+    m_page.clear();
+    WebBrowser1->setHtml(
+        QStringLiteral("<p>%1</p>")
+            .arg(FormatLabel(GetLabel(m_s, "FRMHELP", 2), QStringLiteral("%s"), path).toHtmlEscaped()));
+}
+
+void frmHelp::setSizeTwips(QSize twips) {
+    resize(twipsToPixels(twips.width()), twipsToPixels(twips.height()));
+}
+
+void frmHelp::btnClose_Click() {
+    close();
+}
+
+void frmHelp::Form_Resize() {
+    const int w = pixelsToTwips(width()), h = pixelsToTwips(height());
+    WebBrowser1->setGeometry(twipsToPixels(120), twipsToPixels(720), twipsToPixels(w - 240),
+                             twipsToPixels(h - 1530));
+    btnClose->move(twipsToPixels((w - 450) / 2), twipsToPixels(h - 540));
+    lblCaption->move(twipsToPixels(300), twipsToPixels(120 + 525 / 2) - lblCaption->height() / 2);
+    update();
+}
+
+void frmHelp::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), platform::colorFromBgr(kBackColor));
+    p.setPen(platform::colorFromBgr(kBorderColor));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const int w = pixelsToTwips(width());
+    DrawRoundBox(p, true, true, true, true, 120, 120, w - 240, 525, 105, kBandColor, kBandColor);
+}
+
+void frmHelp::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    Form_Resize();
+}
+
+} // namespace core
