@@ -4,6 +4,7 @@
 #include "platform/Http.h"
 #include "platform/InstanceLock.h"
 
+#include <QDate>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -106,8 +107,10 @@ struct AppState {
     // The main window's hooks; the core calls them without knowing the window.
     std::function<void()> clearColourCaptions;              // the vehicle colour captions
     std::function<void(const QString&)> showStatusText;     // panel 1 of the status bar
+    std::function<void(bool full)> showBagFull;              // the bag picture: full or empty
     QString lastStatusText;                                 // what panel 1 shows now
 
+    QDate today; // the date of "today" for month stamps; invalid = the clock's
     platform::HttpOptions httpOptions; // time-outs and size limit of the web catalogue service
 
     std::unique_ptr<platform::InstanceLock> instanceLock;
