@@ -90,7 +90,8 @@ BENCHMARK(BM_GetLabel);
 void BM_GetLabel_BareSqlite(benchmark::State& state) {
     const std::string path = appFolder().toStdString() + "/LABEL.mdb";
     sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const std::string uri = "file:" + path + "?immutable=1";
+    sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "SELECT LBLEG, LBLGE FROM FORMLABEL WHERE LBLTYPE = ?1 AND TINDEX = ?2", -1, &st, nullptr);
     int index = 0;

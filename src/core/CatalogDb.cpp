@@ -14,8 +14,8 @@ namespace {
 
 // Opens a database of the data folder and reads one row of its main table, so that a damaged or
 // foreign file stops start-up here rather than at the first look-up.
-std::unique_ptr<Database> openWithProbe(const QString& path, const QString& probe) {
-    auto db = Database::open(path);
+std::unique_ptr<Database> openWithProbe(const QString& path, const QString& probe, bool unchanging = false) {
+    auto db = unchanging ? Database::openUnchanging(path) : Database::open(path);
     if (!probe.isEmpty()) {
         try {
             auto rs = db->query(probe);
@@ -54,8 +54,9 @@ void OpenCatalogDb(AppState& s) {
 }
 
 void OpenLabelDb(AppState& s) {
+    // the label texts ship with the program and never change while it runs
     s.g_DbLabel = openWithProbe(s.appFile(QStringLiteral("LABEL.mdb")),
-                                QStringLiteral("SELECT LBLEG FROM FORMLABEL LIMIT 1"));
+                                QStringLiteral("SELECT LBLEG FROM FORMLABEL LIMIT 1"), true);
 }
 
 bool OpenPcDb(AppState& s, const QString& catalogNo) {

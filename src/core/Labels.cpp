@@ -38,7 +38,15 @@ QString lookup(AppState& s, const QString& sql, const char* type, int index) {
 }
 
 int languageIndex(const AppState& s) {
-    return int(languageCodes().indexOf(columnLanguage(s.g_Lang, s.g_SelType)));
+    // the language changes rarely and is asked for at every look-up
+    static QString lastLang, lastSelType;
+    static int lastIndex = -1;
+    if (lastIndex < 0 || s.g_Lang != lastLang || s.g_SelType != lastSelType) {
+        lastLang = s.g_Lang;
+        lastSelType = s.g_SelType;
+        lastIndex = int(languageCodes().indexOf(columnLanguage(s.g_Lang, s.g_SelType)));
+    }
+    return lastIndex;
 }
 
 } // namespace

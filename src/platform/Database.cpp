@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -15,9 +16,23 @@ struct Recordset::Cached {
     // lower-case column name -> position, built on first use and kept with the statement
     QHash<QString, int> columns;
     bool columnsBuilt = false;
+    bool cached = false; // kept in the statement cache (else finalized when given back)
+    bool busy = false;   // held by a live recordset
 };
 
 namespace {
+
+constexpr int kMaxCachedStatements = 512;
+
+// SQLite's allocation statistics take a global lock on every allocation; the program reads none.
+// Set once, before the library's first use.
+void configureSqlite() {
+    static const bool done = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return sqlite3_initialize() == SQLITE_OK;
+    }();
+    (void)done;
+}
 
 QString quotedPath(const QString& path) { return QStringLiteral("\"%1\"").arg(path); }
 
@@ -46,9 +61,15 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
         sqlite3_bind_blob64(stmt, index, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
         break;
     }
+    case QMetaType::QString: {
+        // bound as UTF-16 straight from the string: no copy of our own
+        const QString& t = *static_cast<const QString*>(v.constData());
+        sqlite3_bind_text16(stmt, index, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
+        break;
+    }
     default: {
-        const QByteArray t = v.toString().toUtf8();
-        sqlite3_bind_text64(stmt, index, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+        const QString t = v.toString();
+        sqlite3_bind_text16(stmt, index, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
         break;
     }
     }
@@ -196,27 +217,43 @@ QVariant Recordset::value(int index) const {
 Database::Database(sqlite3* handle, const QString& path) : m_db(handle), m_path(path) {}
 
 Database::~Database() {
-    for (Recordset::Cached* c : std::as_const(m_cache)) {
-        sqlite3_finalize(c->stmt);
-        delete c;
-    }
-    m_cache.clear();
+    // statements still held by live recordsets are finalized here and deleted by their recordset
     for (Recordset::Cached* c : std::as_const(m_outstanding)) {
         sqlite3_finalize(c->stmt);
         c->stmt = nullptr;
         c->owner = nullptr;
     }
+    for (Recordset::Cached* c : std::as_const(m_cache)) {
+        sqlite3_finalize(c->stmt);
+        if (c->busy) {
+            c->stmt = nullptr;
+            c->owner = nullptr;
+        } else {
+            delete c;
+        }
+    }
+    m_cache.clear();
     sqlite3_close_v2(m_db);
 }
 
 std::unique_ptr<Database> Database::open(const QString& path, bool readOnly) {
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    return openWith(path, path.toUtf8(), flags);
+}
+
+std::unique_ptr<Database> Database::openUnchanging(const QString& path) {
+    const QByteArray uri = "file:" + QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/") + "?immutable=1";
+    return openWith(path, uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI);
+}
+
+std::unique_ptr<Database> Database::openWith(const QString& path, const QByteArray& name, int flags) {
+    configureSqlite();
     const QFileInfo info(path);
     if (!info.exists()) throw DbError(QStringLiteral("The database %1 does not exist.").arg(quotedPath(path)));
     if (!info.isFile()) throw DbError(QStringLiteral("The database %1 is not a file.").arg(quotedPath(path)));
 
     sqlite3* handle = nullptr;
-    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
+    const int rc = sqlite3_open_v2(name.constData(), &handle, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString reason = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(handle);
@@ -235,6 +272,7 @@ std::unique_ptr<Database> Database::open(const QString& path, bool readOnly) {
 }
 
 std::unique_ptr<Database> Database::create(const QString& path) {
+    configureSqlite();
     if (QFileInfo::exists(path)) throw DbError(QStringLiteral("The file %1 already exists.").arg(quotedPath(path)));
     sqlite3* handle = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle,
@@ -257,8 +295,11 @@ void Database::fail(const QString& what) const {
 }
 
 Recordset::Cached* Database::prepare(const QString& sql, const SqlParams& params) {
-    Recordset::Cached* c = m_cache.take(sql);
-    if (!c) {
+    Recordset::Cached* c = nullptr;
+    const auto it = m_cache.constFind(sql);
+    if (it != m_cache.constEnd() && !it.value()->busy) {
+        c = it.value();
+    } else {
         sqlite3_stmt* stmt = nullptr;
         const QByteArray text = sql.toUtf8();
         if (sqlite3_prepare_v3(m_db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
@@ -267,9 +308,15 @@ Recordset::Cached* Database::prepare(const QString& sql, const SqlParams& params
                               .arg(quotedPath(m_path), errorText(), sql));
         }
         if (!stmt) throw DbError(QStringLiteral("The statement is empty: %1").arg(sql));
-        c = new Recordset::Cached{stmt, sql, this, {}, false};
+        c = new Recordset::Cached{stmt, sql, this, {}, false, false, false};
+        // a statement used while its cached twin is busy stays a one-off
+        if (it == m_cache.constEnd() && m_cache.size() < kMaxCachedStatements) {
+            c->cached = true;
+            m_cache.insert(sql, c);
+        }
     }
-    m_outstanding.insert(c);
+    c->busy = true;
+    if (!c->cached) m_outstanding.insert(c);
     const int expected = sqlite3_bind_parameter_count(c->stmt);
     if (expected != int(params.size())) {
         giveBack(c);
@@ -283,15 +330,14 @@ Recordset::Cached* Database::prepare(const QString& sql, const SqlParams& params
 }
 
 void Database::giveBack(Recordset::Cached* c) {
-    m_outstanding.remove(c);
+    if (!c->cached) m_outstanding.remove(c);
     sqlite3_reset(c->stmt);
     sqlite3_clear_bindings(c->stmt);
-    if (m_cache.size() >= 512 || m_cache.contains(c->sql)) {
+    c->busy = false;
+    if (!c->cached) {
         sqlite3_finalize(c->stmt);
         delete c;
-        return;
     }
-    m_cache.insert(c->sql, c);
 }
 
 Recordset Database::query(const QString& sql, const SqlParams& params) { return Recordset(this, prepare(sql, params)); }

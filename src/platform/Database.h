@@ -72,6 +72,9 @@ public:
     // Opens an existing database. Fails with a clear DbError for a missing file or a file that is
     // not an SQLite database.
     static std::unique_ptr<Database> open(const QString& path, bool readOnly = false);
+    // Opens a database that nobody changes while it is open (the shipped label texts): read-only
+    // and without file locks, so a look-up costs no system calls.
+    static std::unique_ptr<Database> openUnchanging(const QString& path);
     // Creates a new, empty database (the file must not exist yet).
     static std::unique_ptr<Database> create(const QString& path);
 
@@ -115,6 +118,7 @@ private:
     friend class Recordset;
     friend class Transaction;
     Database(sqlite3* handle, const QString& path);
+    static std::unique_ptr<Database> openWith(const QString& path, const QByteArray& name, int flags);
     Recordset::Cached* prepare(const QString& sql, const SqlParams& params);
     void giveBack(Recordset::Cached* stmt);
     [[noreturn]] void fail(const QString& what) const;
@@ -122,7 +126,7 @@ private:
     sqlite3* m_db = nullptr;
     QString m_path;
     QHash<QString, Recordset::Cached*> m_cache; // idle prepared statements by SQL text
-    QSet<Recordset::Cached*> m_outstanding;     // statements held by live recordsets
+    QSet<Recordset::Cached*> m_outstanding;     // one-off statements held by live recordsets
 };
 
 // Runs a group of changes as one unit: committed by commit(), rolled back when it goes out of

@@ -40,3 +40,20 @@ TEST(CheckStartup, StartupErrorIsPrintedAndExitsNonZero) {
     EXPECT_EQ(p.exitCode(), 1);
     EXPECT_TRUE(p.readAllStandardError().contains("E_VIN.mdb"));
 }
+
+TEST(CheckStartup, DemoCatalogueStartsUp) {
+    testsupport::TempFolder app;
+    QProcess gen;
+    gen.start(testsupport::binPath("gendata"), {"--out", app.file("DATA"), "--app-dir", app.path(), "--size", "demo"});
+    ASSERT_TRUE(gen.waitForFinished(60000));
+    ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
+    for (const char* name : {"tav", "LABEL.mdb", "USER_BASE.mdb"})
+        ASSERT_TRUE(QFile::copy(testsupport::stagePath(name), app.file(name)));
+    QProcess p;
+    p.start(app.file("tav"), {"--check-startup"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QString report = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(report.contains("8 catalogues")) << report.toStdString();
+    EXPECT_TRUE(report.contains("regions DOM")) << report.toStdString();
+}

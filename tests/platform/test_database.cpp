@@ -165,3 +165,15 @@ TEST(Database, IdentifiersFromDataAreChecked) {
     EXPECT_THROW(db->addColumn("PARTS; DROP TABLE PARTS", "X", "TEXT"), DbError);
     EXPECT_TRUE(db->hasTable("PARTS"));
 }
+
+TEST(Database, RecordsetOutlivingItsDatabaseFailsCleanly) {
+    TempFolder dir;
+    auto db = partsDb(dir);
+    auto cached = db->query("SELECT PARTNO FROM PARTS");
+    auto first = db->query("SELECT NAME FROM PARTS");
+    auto oneOff = db->query("SELECT NAME FROM PARTS"); // the same text while the first is open
+    ASSERT_TRUE(cached.next());
+    db.reset();
+    EXPECT_THROW(cached.next(), DbError);
+    EXPECT_THROW(oneOff.next(), DbError);
+}
