@@ -115,6 +115,12 @@ struct AppState {
 
     std::unique_ptr<platform::InstanceLock> instanceLock;
 
+    // The open databases, or a DbError naming the one that is not open.
+    platform::Database& catalogDb() { return requireOpen(g_DbCatalog, "catalogue database"); }
+    platform::Database& userDb() { return requireOpen(g_DbUser, "user database"); }
+    platform::Database& pcDb() { return requireOpen(g_DbPC, "catalogue detail database"); }
+    static platform::Database& requireOpen(const std::unique_ptr<platform::Database>& db, const char* what);
+
     // A file or folder of the application folder, found without regard to case.
     QString appFile(const QString& name) const;
     // A file or folder of the data folder, found without regard to case.

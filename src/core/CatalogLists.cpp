@@ -36,11 +36,6 @@ void setRegionFlag(Database& db, const QString& region, const QString& catalogNo
                {value, catalogNo});
 }
 
-Database& catalog(AppState& s) {
-    if (!s.g_DbCatalog) throw platform::DbError(QStringLiteral("The catalogue database is not open."));
-    return *s.g_DbCatalog;
-}
-
 } // namespace
 
 void ApplyPcList(AppState& s) {
@@ -48,7 +43,7 @@ void ApplyPcList(AppState& s) {
     if (path.isEmpty() || !QFileInfo(path).isFile()) return;
     QStringList lines;
     if (!readLines(path, &lines)) return;
-    Database& db = catalog(s);
+    Database& db = s.catalogDb();
     Transaction tx(db);
     for (const QString& line : std::as_const(lines)) {
         const QStringList fields = line.split(QChar('|'));
@@ -70,7 +65,7 @@ void ApplyDelPcList(AppState& s) {
     if (path.isEmpty() || !QFileInfo(path).isFile() || QFileInfo(path).size() <= 1) return;
     QStringList lines;
     if (!readLines(path, &lines)) return;
-    Database& db = catalog(s);
+    Database& db = s.catalogDb();
     Transaction tx(db);
     for (const QString& line : std::as_const(lines)) {
         const QString region = line.left(3).trimmed();
@@ -84,7 +79,7 @@ void ApplyDelPcList(AppState& s) {
 QString GetCatalogRegions(AppState& s) {
     QStringList sums;
     for (const QString& region : regionCodes()) sums << QStringLiteral("SUM(CMR%1 = 'Y')").arg(region);
-    auto rs = catalog(s).query(QStringLiteral("SELECT %1 FROM MDBCATPF").arg(sums.join(QStringLiteral(", "))));
+    auto rs = s.catalogDb().query(QStringLiteral("SELECT %1 FROM MDBCATPF").arg(sums.join(QStringLiteral(", "))));
     QStringList found;
     if (rs.next()) {
         for (int i = 0; i < regionCodes().size(); ++i) {

@@ -9,9 +9,8 @@ namespace core {
 void MatchSubGroups(AppState& s) {
     s.ugrMatchMap.clear();
     s.grnoMatchMap.clear();
-    if (!s.g_DbPC) throw platform::DbError(QStringLiteral("The catalogue detail database is not open."));
     const auto& car = s.car;
-    auto rs = s.g_DbPC->query(
+    auto rs = s.pcDb().query(
         QStringLiteral("SELECT GDUGNO, GDGRNO, GDUCDT, GDUCWT, GDUC01, GDUC02, GDUC03, GDUC04, GDUC05, GDUC06, GDUC07,"
                        " GDUC08, GDUC09, GDUC10, GDOPCT, GDOP01, GDOP02, GDOP03, GDOP04, GDOP05"
                        " FROM MDBGDSPF WHERE GDBPNO = ?1 ORDER BY GDOPCT"),

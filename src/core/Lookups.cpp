@@ -11,37 +11,32 @@ using platform::Database;
 
 namespace {
 
-Database& require(const std::unique_ptr<Database>& db, const char* what) {
-    if (!db) throw platform::DbError(QStringLiteral("The %1 is not open.").arg(QString::fromLatin1(what)));
-    return *db;
-}
-
 QString lang(const AppState& s) { return columnLanguage(s.g_Lang, s.g_SelType); }
 
 } // namespace
 
 QString GetCarImageName(AppState& s, const QString& catalogNo) {
-    auto rs = require(s.g_DbCatalog, "catalogue database")
+    auto rs = s.catalogDb()
                   .query(QStringLiteral("SELECT CMCIMG FROM MDBCIMPF WHERE CMBPNO = ?1"), {catalogNo});
     return rs.next() ? rs.field(0) : QString();
 }
 
 QString GetCalloutPage(AppState& s, const QString& groupNo, const QString& calloutKey) {
-    auto rs = require(s.g_DbPC, "catalogue detail database")
+    auto rs = s.pcDb()
                   .query(QStringLiteral("SELECT ORILPG FROM MDBOCRPF WHERE ORGRNO = ?1 AND ORPNCD = ?2"),
                          {groupNo, calloutKey});
     return rs.next() ? rs.field(0) : QStringLiteral("1");
 }
 
 PartPrices GetPartPrices(AppState& s, const QString& partNo) {
-    auto rs = require(s.g_DbUser, "user database")
+    auto rs = s.userDb()
                   .query(QStringLiteral("SELECT PRICE, DCRATE, DCPRICE FROM PARTPRICE WHERE PARTNO = ?1"), {partNo});
     if (!rs.next()) return {};
     return {rs.field(0), rs.field(1), rs.field(2)};
 }
 
 QString GetPartPrice(AppState& s, const QString& partNo, bool discount) {
-    auto rs = require(s.g_DbUser, "user database")
+    auto rs = s.userDb()
                   .query(QStringLiteral("SELECT PRICE, DCPRICE FROM PARTPRICE WHERE PARTNO = ?1"), {partNo});
     if (!rs.next()) return QStringLiteral("0");
     return rs.field(discount ? 1 : 0);
@@ -49,7 +44,7 @@ QString GetPartPrice(AppState& s, const QString& partNo, bool discount) {
 
 void SetUccHeadings(AppState& s, const QString& optionClass, const std::array<QLabel*, 6>& lblUCCHead) {
     const QString column = QStringLiteral("UDLG") + lang(s);
-    auto rs = require(s.g_DbCatalog, "catalogue database")
+    auto rs = s.catalogDb()
                   .query(QStringLiteral("SELECT UDUCTP, %1 FROM MDBUCDPF WHERE UDPCGB = ?1").arg(column),
                          {optionClass});
     static const QStringList types{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
@@ -62,7 +57,7 @@ void SetUccHeadings(AppState& s, const QString& optionClass, const std::array<QL
 
 PartPncName GetPartPncName(AppState& s, const QString& partNo) {
     const QString column = QStringLiteral("PNLG") + lang(s);
-    auto rs = require(s.g_DbCatalog, "catalogue database")
+    auto rs = s.catalogDb()
                   .query(QStringLiteral("SELECT DISTINCT A.CDPNCD, B.%1 FROM MDBCDMPF A INNER JOIN MDBPNCPF B "
                                         "ON A.CDPNCD = B.PNPNCD WHERE A.CDPTNO = ?1")
                              .arg(column),

@@ -18,11 +18,6 @@ QString textSuffix(const AppState& s) {
     return columnLanguage(s.g_Lang, s.g_SelType);
 }
 
-Database& require(const std::unique_ptr<Database>& db, const char* what) {
-    if (!db) throw platform::DbError(QStringLiteral("The %1 is not open.").arg(QString::fromLatin1(what)));
-    return *db;
-}
-
 } // namespace
 
 void ClearCarInfo(AppState& s) {
@@ -36,7 +31,7 @@ void ClearCarInfo(AppState& s) {
 }
 
 void LoadUccNames(AppState& s) {
-    Database& db = require(s.g_DbCatalog, "catalogue database");
+    Database& db = s.catalogDb();
     const QString column = QStringLiteral("UCLG") + textSuffix(s);
     Recordset rs = db.query(QStringLiteral("SELECT UCCRGB, UCUCTP, UCUCCD, %1 FROM MDBUCCPF").arg(column));
     StringMap map;
@@ -45,7 +40,7 @@ void LoadUccNames(AppState& s) {
 }
 
 void LoadOptionNames(AppState& s) {
-    Database& db = require(s.g_DbCatalog, "catalogue database");
+    Database& db = s.catalogDb();
     const QString column = QStringLiteral("OMLG") + textSuffix(s);
     Recordset rs = db.query(QStringLiteral("SELECT OMOPCD, OMCRGB, %1 FROM MDBOPTPF").arg(column));
     StringMap map;
@@ -54,7 +49,7 @@ void LoadOptionNames(AppState& s) {
 }
 
 void LoadNationCodes(AppState& s) {
-    Database& db = require(s.g_DbCatalog, "catalogue database");
+    Database& db = s.catalogDb();
     Recordset rs = db.query(QStringLiteral("SELECT NANACD, NAAREA FROM MDBNATPF"));
     StringMap set;
     while (rs.next()) {
@@ -65,7 +60,7 @@ void LoadNationCodes(AppState& s) {
 }
 
 void LoadPartMemoKeys(AppState& s) {
-    Database& db = require(s.g_DbUser, "user database");
+    Database& db = s.userDb();
     StringMap map;
     Recordset rs = db.query(QStringLiteral("SELECT PMPTNO FROM PARTMEMO ORDER BY PMSEQ"));
     while (rs.next()) map.insert(rs.field(0), kO);
@@ -73,7 +68,7 @@ void LoadPartMemoKeys(AppState& s) {
 }
 
 void LoadGroupMemoKeys(AppState& s) {
-    Database& db = require(s.g_DbUser, "user database");
+    Database& db = s.userDb();
     StringMap map;
     Recordset rs = db.query(QStringLiteral("SELECT GMBPNO, GMGRNO, GMILPG, GMPNCD FROM GRMEMO ORDER BY GMSEQ"));
     while (rs.next()) map.insert(rs.field(0) + rs.field(1) + rs.field(2) + rs.field(3), kO);
@@ -81,7 +76,7 @@ void LoadGroupMemoKeys(AppState& s) {
 }
 
 void LoadPageMemoPncs(AppState& s, const QString& catalogNo, const QString& groupNo, int page) {
-    Database& db = require(s.g_DbUser, "user database");
+    Database& db = s.userDb();
     Recordset rs = db.query(QStringLiteral("SELECT GMPNCD FROM GRMEMO WHERE GMBPNO = ?1 AND GMGRNO = ?2 AND "
                                            "GMILPG = ?3 ORDER BY GMSEQ"),
                             {catalogNo, groupNo, page});

@@ -15,11 +15,6 @@ using platform::DbError;
 
 namespace {
 
-Database& userDb(AppState& s) {
-    if (!s.g_DbUser) throw DbError(QStringLiteral("The user database is not open."));
-    return *s.g_DbUser;
-}
-
 double numberOr(const QString& text, double fallback) {
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);
@@ -35,17 +30,17 @@ QString CurrentShopMonth(const AppState& s) {
 
 int GetMaxShopSeq(AppState& s) {
     const QVariant v =
-        userDb(s).scalar(QStringLiteral("SELECT MAX(SHOPSEQ) FROM SHOPLIST WHERE SHOPYM = ?1"), {CurrentShopMonth(s)});
+        s.userDb().scalar(QStringLiteral("SELECT MAX(SHOPSEQ) FROM SHOPLIST WHERE SHOPYM = ?1"), {CurrentShopMonth(s)});
     return v.isValid() ? v.toInt() : 0;
 }
 
 void RefreshShopIcon(AppState& s) {
-    const bool full = userDb(s).scalar(QStringLiteral("SELECT 1 FROM SHOPLIST LIMIT 1")).isValid();
+    const bool full = s.userDb().scalar(QStringLiteral("SELECT 1 FROM SHOPLIST LIMIT 1")).isValid();
     if (s.showBagFull) s.showBagFull(full);
 }
 
 int AddRowsToShopList(AppState& s, platform::Grid& grid) {
-    Database& db = userDb(s);
+    Database& db = s.userDb();
     const bool discount = s.g_OdrPrice != QLatin1String("0");
     int count = 0;
     try {

@@ -10,11 +10,6 @@ using platform::Transaction;
 
 namespace {
 
-Database& userDb(AppState& s) {
-    if (!s.g_DbUser) throw DbError(QStringLiteral("The user database is not open."));
-    return *s.g_DbUser;
-}
-
 bool hasIndexNamed(Database& db, const QString& table, const QString& name) {
     for (const QString& index : db.indexes(table)) {
         if (index.compare(name, Qt::CaseInsensitive) == 0) return true;
@@ -27,13 +22,13 @@ bool hasIndexNamed(Database& db, const QString& table, const QString& name) {
 void OpenUserDb(AppState& s) { s.g_DbUser = Database::open(s.appFile(QStringLiteral("USER_TAV.mdb"))); }
 
 void UpgradePartPrice(AppState& s) {
-    Database& db = userDb(s);
+    Database& db = s.userDb();
     if (db.hasColumn(QStringLiteral("PARTPRICE"), QStringLiteral("PNAMERU"))) return;
     db.addColumn(QStringLiteral("PARTPRICE"), QStringLiteral("PNAMERU"), QStringLiteral("TEXT DEFAULT ''"));
 }
 
 void UpgradeShopList(AppState& s) {
-    Database& db = userDb(s);
+    Database& db = s.userDb();
     const QString table = QStringLiteral("SHOPLIST");
     if (db.hasColumn(table, QStringLiteral("SHOPYM"))) return;
     Transaction tx(db);
@@ -48,7 +43,7 @@ void UpgradeShopList(AppState& s) {
 }
 
 void UpgradeJobList(AppState& s) {
-    Database& db = userDb(s);
+    Database& db = s.userDb();
     const QString table = QStringLiteral("JOBLIST");
     if (db.hasColumn(table, QStringLiteral("JCYM"))) return;
     Transaction tx(db);
@@ -59,7 +54,7 @@ void UpgradeJobList(AppState& s) {
 }
 
 void UpgradeMemoIndexes(AppState& s) {
-    Database& db = userDb(s);
+    Database& db = s.userDb();
     const struct {
         const char* table;
         const char* column;
@@ -76,7 +71,7 @@ void UpgradeMemoIndexes(AppState& s) {
 }
 
 void EnsureVinHistory(AppState& s) {
-    Database& db = userDb(s);
+    Database& db = s.userDb();
     if (db.hasTable(QStringLiteral("VINBAK"))) return;
     Transaction tx(db);
     db.execute(QStringLiteral("CREATE TABLE VINBAK (BAKSEQ INTEGER, BAKVIN TEXT COLLATE NOCASE, "
@@ -88,7 +83,7 @@ void EnsureVinHistory(AppState& s) {
 
 void AddVinHistory(AppState& s, const QString& vin, const QString& carText) {
     if (vin.trimmed().isEmpty()) return;
-    Database& db = userDb(s);
+    Database& db = s.userDb();
     Transaction tx(db);
     if (db.scalar(QStringLiteral("SELECT 1 FROM VINBAK WHERE BAKVIN = ?1"), {vin}).isValid()) return;
     const qint64 count = db.scalar(QStringLiteral("SELECT COUNT(*) FROM VINBAK")).toLongLong();

@@ -43,7 +43,6 @@ int OptionCodeCount(const QString& optionString) {
 void GetMatchParts(AppState& s, const std::function<void()>& keepPainted) {
     s.partLineMap.clear();
     s.partLineGroupMap.clear();
-    if (!s.g_DbPC) throw platform::DbError(QStringLiteral("The catalogue detail database is not open."));
     const auto& car = s.car;
     const bool optionRule = OptionCodeCount(car.i_OptStr) >= kOptionRuleMinimum;
 
@@ -67,7 +66,7 @@ void GetMatchParts(AppState& s, const std::function<void()>& keepPainted) {
     else // keys right-aligned to three characters, so that "9" comes before "10"
         sql += QStringLiteral(" ORDER BY CDGRNO, printf('%3s', CDKEY1), CDOPCT DESC, CDKEY2, CDKEY3");
 
-    auto rs = s.g_DbPC->query(sql, params);
+    auto rs = s.pcDb().query(sql, params);
     const int cGrno = rs.columnIndex(QStringLiteral("CDGRNO"));
     const int cKey1 = rs.columnIndex(QStringLiteral("CDKEY1"));
     const int cKey2 = rs.columnIndex(QStringLiteral("CDKEY2"));

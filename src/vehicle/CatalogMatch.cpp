@@ -8,7 +8,6 @@ namespace vehicle {
 using core::AppState;
 
 std::vector<CatalogCandidate> FindCatalogCandidates(AppState& s, MatchWhen when, MatchMode mode) {
-    if (!s.g_DbCatalog) throw platform::DbError(QStringLiteral("The catalogue database is not open."));
     const auto& c = s.car;
     const QString date = c.i_SDate.isEmpty() ? c.i_PDate : c.i_SDate;
 
@@ -44,7 +43,7 @@ std::vector<CatalogCandidate> FindCatalogCandidates(AppState& s, MatchWhen when,
     if (when == MatchWhen::Later) sql += QStringLiteral(" AND A.CMVIEW = 'Y' ORDER BY A.CMEFIN");
 
     std::vector<CatalogCandidate> out;
-    auto rs = s.g_DbCatalog->query(sql, params);
+    auto rs = s.catalogDb().query(sql, params);
     while (rs.next()) {
         CatalogCandidate k;
         k.MLMICD = rs.field(0);

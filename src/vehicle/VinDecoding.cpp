@@ -11,11 +11,6 @@ namespace {
 
 const QString kNoCode = QStringLiteral("A99");
 
-Database& require(const std::unique_ptr<Database>& db, const char* what) {
-    if (!db) throw platform::DbError(QStringLiteral("The %1 is not open.").arg(QString::fromLatin1(what)));
-    return *db;
-}
-
 void appendSlots(const QString& column, int width, QString* out) {
     // slots 0 .. (length - 1) / width, the last one possibly shorter; an empty column gives one
     // empty slot
@@ -89,7 +84,7 @@ bool LookupDomesticVin(AppState& s, const QString& vin) {
 
 bool LookupExportVin(AppState& s, const QString& vin) {
     const VinKey key = SplitVin(vin);
-    auto rs = require(s.g_DbEVin, "export VIN database")
+    auto rs = AppState::requireOpen(s.g_DbEVin, "export VIN database")
                   .query(QStringLiteral("SELECT VXTAG, VENAIF, VEMICD, VEOOCN, VEVER, VEPDAT, VEAREA, VEYEAR, VEECRD, "
                                         "VEICRD FROM MDBVNEPF WHERE VEVIN = ?1 AND VEVINS = ?2"),
                          {key.head, key.serial});
@@ -113,7 +108,7 @@ bool LookupExportVin(AppState& s, const QString& vin) {
 
 bool LookupOldVin(AppState& s, const QString& vin) {
     const VinKey key = SplitVin(vin);
-    auto rs = require(s.g_DbOldVin, "old VIN database")
+    auto rs = AppState::requireOpen(s.g_DbOldVin, "old VIN database")
                   .query(QStringLiteral("SELECT OVMICD, OVPDAT, OVECRD, OVICRD FROM MDBOVMPF WHERE OVVIN = ?1 AND "
                                         "OVVINS = ?2"),
                          {key.head, key.serial});
@@ -135,7 +130,7 @@ void ApplyDomesticOptions(AppState& s) {
     // with no nation the rows without one count too
     const QString nationCondition = NationOf(s) == kNoCode ? QStringLiteral("(VONAIF = ?5 OR VONAIF = '')")
                                                            : QStringLiteral("VONAIF = ?5");
-    auto rs = require(s.g_DbCatalog, "catalogue database")
+    auto rs = s.catalogDb()
                   .query(QStringLiteral("SELECT VOUCDT, VOSOPT, VOOOPT FROM MDBVNOPF WHERE VOMICD = ?1 AND VOOOCN = ?2 "
                                         "AND VOVER = ?3 AND VOTPGB = ?4 AND %1")
                              .arg(nationCondition),
@@ -149,7 +144,7 @@ void ApplyExportOptions(AppState& s) {
     auto& c = s.car;
     const QString nationCondition = NationOf(s) == kNoCode ? QStringLiteral("(VNNAIF = ?4 OR VNNAIF = '')")
                                                            : QStringLiteral("VNNAIF = ?4");
-    auto rs = require(s.g_DbCatalog, "catalogue database")
+    auto rs = s.catalogDb()
                   .query(QStringLiteral("SELECT VNUCDT, VNSOPT, VNOOPT FROM MDBVNNPF WHERE VNMICD = ?1 AND VNOOCN = ?2 "
                                         "AND VNVER = ?3 AND %1")
                              .arg(nationCondition),
