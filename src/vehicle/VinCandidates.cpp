@@ -81,20 +81,26 @@ std::vector<VinCandidate> VinCandidateCursor::next(int count) {
             params.push_back(v);
             return QStringLiteral("?%1").arg(params.size());
         };
+        // The position of the last VIN read becomes the lower end of the index range, so a page
+        // starts where the previous one stopped instead of counting its way there.
         if (m_kind == QLatin1String("N")) {
             where = QStringLiteral("%1 = %2").arg(serial, bind(m_text));
+            if (m_havePosition) where += QStringLiteral(" AND %1 > %2").arg(head, bind(m_lastHead));
         } else if (m_text.size() <= 11) {
-            where = QStringLiteral("%1 >= %2").arg(head, bind(m_text));
+            if (m_havePosition) {
+                where = QStringLiteral("(%1, %2) > (%3, %4)").arg(head, serial, bind(m_lastHead), bind(m_lastSerial));
+            } else {
+                where = QStringLiteral("%1 >= %2").arg(head, bind(m_text));
+            }
             const QString upper = PrefixUpperBound(m_text);
             if (!upper.isEmpty()) where += QStringLiteral(" AND %1 < %2").arg(head, bind(upper));
         } else {
             const QString rest = m_text.mid(11);
-            where = QStringLiteral("%1 = %2 AND %3 >= %4").arg(head, bind(m_text.left(11)), serial, bind(rest));
+            where = QStringLiteral("%1 = %2 AND %3 %4 %5")
+                        .arg(head, bind(m_text.left(11)), serial, m_havePosition ? QStringLiteral(">") : QStringLiteral(">="),
+                             bind(m_havePosition ? m_lastSerial : rest));
             const QString upper = PrefixUpperBound(rest);
             if (!upper.isEmpty()) where += QStringLiteral(" AND %1 < %2").arg(serial, bind(upper));
-        }
-        if (m_havePosition) {
-            where += QStringLiteral(" AND (%1, %2) > (%3, %4)").arg(head, serial, bind(m_lastHead), bind(m_lastSerial));
         }
         const int want = count - int(out.size());
         const QString sql = QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 WHERE %6 ORDER BY %1, %2 LIMIT %7")
