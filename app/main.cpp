@@ -1,10 +1,12 @@
 // tav: the parts catalogue.
-//   tav                  starts the program on the data folder named by DBPATH.ini
+//   tav                  starts the program on the data folder named by DBPATH.ini and shows the
+//                        log-in window
 //   tav --check-startup  runs the whole start-up without a window; exits 0, or prints the
 //                        start-up error and exits 1
 
 #include "core/AppState.h"
 #include "core/Startup.h"
+#include "core/frmLogin.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
@@ -13,6 +15,19 @@
 #include <cstring>
 
 using platform::Dialogs;
+
+namespace {
+
+// What follows a successful local log-in. The main window is not built yet: until it is, the
+// program says so and ends. The main window replaces the body of this function.
+void ShowMainWindow(core::AppState& state) {
+    (void)state;
+    std::printf("Logged in. The main window is not part of this build yet; the program ends.\n");
+    std::fflush(stdout);
+    QCoreApplication::quit();
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     bool checkOnly = false;
@@ -43,5 +58,12 @@ int main(int argc, char** argv) {
     }
 
     std::printf("%s\n", qPrintable(core::StartupReport(state)));
-    return 0;
+    if (checkOnly) return 0;
+
+    // the log-in window leads on to the main window, or ends the program (btnCancel)
+    auto* login = new core::frmLogin(state);
+    login->setAttribute(Qt::WA_DeleteOnClose);
+    login->onLoggedIn = [&state] { ShowMainWindow(state); };
+    login->show();
+    return app.exec();
 }

@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/Http.h"
 #include "platform/InstanceLock.h"
+#include "WebSession.h"
 
 #include <QDate>
 #include <QHash>
@@ -112,6 +113,7 @@ struct AppState {
 
     QDate today; // the date of "today" for month stamps; invalid = the clock's
     platform::HttpOptions httpOptions; // time-outs and size limit of the web catalogue service
+    WebSession web;                    // the log-in to the web catalogue service
 
     std::unique_ptr<platform::InstanceLock> instanceLock;
 

@@ -19,6 +19,7 @@ inline constexpr const char* kSettingsFile = "TKTAV.INI";
 
 inline constexpr const char* kQev = "QEV";
 inline constexpr const char* kQevUrl = "QEVURL"; // host[:port] of the web catalogue server
+inline constexpr const char* kServicePassword = "SVCPW"; // password of the service account that registers web users
 
 inline constexpr const char* kTav = "TAV";
 inline constexpr const char* kLanguage = "LANGUAGE";         // KR, EG, GE, FR, SP, JP, CH, RU

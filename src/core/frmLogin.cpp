@@ -1,0 +1,256 @@
+#include "frmLogin.h"
+
+#include "AppState.h"
+#include "CapitalLetters.h"
+#include "Labels.h"
+#include "LocalAccounts.h"
+#include "ModalDialog.h"
+#include "WindowRegistry.h"
+#include "WindowRoutines.h"
+#include "frmHelp.h"
+#include "frmUserInfo.h"
+
+#include "main_window/controls/imgButton.h"
+#include "platform/Dialogs.h"
+#include "platform/GridColor.h"
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include <exception>
+
+namespace core {
+
+using platform::Dialogs;
+using platform::MsgIcon;
+using platform::twipsToPixels;
+
+namespace {
+
+constexpr int kBandColor = 13542227;  // RGB(83, 163, 206)
+constexpr int kPanelColor = 14863278; // RGB(174, 203, 226)
+constexpr int kBackColor = 0xF4F1EE;
+constexpr int kBorderColor = 0x8C8C8C;
+
+const char* const kTitle = "Torvanik TAV";
+
+void place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+void placeButton(QWidget* w, int left, int top) {
+    w->move(twipsToPixels(left), twipsToPixels(top));
+}
+
+} // namespace
+
+frmLogin::frmLogin(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
+    setObjectName(QStringLiteral("frmLogin"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    WindowRegistry::Register(this);
+    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
+
+    lbl_UsrID = new QLabel(this);
+    lbl_UsrID->setObjectName(QStringLiteral("lbl_UsrID"));
+    place(lbl_UsrID, 2100, 1800, 1900, 330);
+    txtID = new QLineEdit(this);
+    txtID->setObjectName(QStringLiteral("txtID"));
+    txtID->setMaxLength(10);
+    place(txtID, 4050, 1770, 2800, 360);
+    TypeInCapitals(txtID);
+
+    lbl_UsrPW = new QLabel(this);
+    lbl_UsrPW->setObjectName(QStringLiteral("lbl_UsrPW"));
+    place(lbl_UsrPW, 2100, 2340, 1900, 330);
+    txtPW = new QLineEdit(this);
+    txtPW->setObjectName(QStringLiteral("txtPW"));
+    txtPW->setMaxLength(10);
+    txtPW->setEchoMode(QLineEdit::Password);
+    place(txtPW, 4050, 2310, 2800, 360);
+    TypeInCapitals(txtPW);
+
+    btnTAVLogin = new controls::imgButton(ButtonPictures(s, QStringLiteral("btn_ok")), this);
+    btnTAVLogin->setObjectName(QStringLiteral("btnTAVLogin"));
+    btnTAVLogin->setBackColor(kPanelColor);
+    placeButton(btnTAVLogin, 7050, 1800);
+    btnCancel = new controls::imgButton(ButtonPictures(s, QStringLiteral("btn_cancel")), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setBackColor(kPanelColor);
+    placeButton(btnCancel, 7050, 2340);
+
+    // the two share a place: the one that fits the user list shows
+    btnAddUserInfo = new controls::imgButton(ButtonPictures(s, QStringLiteral("btn_go")), this);
+    btnAddUserInfo->setObjectName(QStringLiteral("btnAddUserInfo"));
+    btnAddUserInfo->setBackColor(kPanelColor);
+    placeButton(btnAddUserInfo, 4050, 3000);
+    btnChangePW = new controls::imgButton(ButtonPictures(s, QStringLiteral("btn_go")), this);
+    btnChangePW->setObjectName(QStringLiteral("btnChangePW"));
+    btnChangePW->setBackColor(kPanelColor);
+    placeButton(btnChangePW, 4050, 3000);
+
+    btnLoginHelp = new controls::imgButton(ButtonPictures(s, QStringLiteral("btn_help")), this);
+    btnLoginHelp->setObjectName(QStringLiteral("btnLoginHelp"));
+    btnLoginHelp->setBackColor(kBandColor);
+    btnLoginHelp->move(width() - twipsToPixels(300) - btnLoginHelp->width(),
+                       twipsToPixels(120 + 525 / 2) - btnLoginHelp->height() / 2);
+
+    chkIDSave = new QCheckBox(this);
+    chkIDSave->setObjectName(QStringLiteral("chkIDSave"));
+    chkIDSave->hide();
+    lbl_IDSave = new QLabel(QStringLiteral("SAVE ID"), this);
+    lbl_IDSave->setObjectName(QStringLiteral("lbl_IDSave"));
+    lbl_IDSave->hide();
+    tmrUnload = new QTimer(this);
+    tmrUnload->setObjectName(QStringLiteral("tmrUnload"));
+    tmrUnload->setInterval(3000);
+
+    setTabOrder(txtID, txtPW);
+    setTabOrder(txtPW, btnTAVLogin);
+    setTabOrder(btnTAVLogin, btnCancel);
+
+    connect(txtID, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    connect(txtPW, &QLineEdit::returnPressed, this, &frmLogin::G_LoginClick);
+    connect(btnTAVLogin, &controls::imgButton::Click, this, &frmLogin::btnTAVLogin_Click);
+    connect(btnCancel, &controls::imgButton::Click, this, &frmLogin::btnCancel_Click);
+    connect(btnAddUserInfo, &controls::imgButton::Click, this, &frmLogin::btnAddUserInfo_Click);
+    connect(btnChangePW, &controls::imgButton::Click, this, &frmLogin::btnChangePW_Click);
+    connect(btnLoginHelp, &controls::imgButton::Click, this, &frmLogin::btnLoginHelp_Click);
+
+    // dragged by its background; Esc does nothing here (the program ends only by btnCancel)
+    DialogMover::install(this)->setEscapeAction([] {});
+
+    RefreshAccountButtons();
+    QGuiApplication::setApplicationDisplayName(QString::fromLatin1(kTitle));
+    setWindowTitle(QString::fromLatin1(kTitle));
+    SetFormFont(s, this, QStringLiteral("GulimChe"));
+    SetLang();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    txtID->setFocus();
+}
+
+frmLogin::~frmLogin() = default;
+
+frmUserInfo* frmLogin::userInfoWindow() const {
+    return m_userInfo.data();
+}
+
+void frmLogin::SetLang() {
+    btnAddUserInfo->setToolTip(GetLabel(m_s, "FRMUSERINFO", 1));
+    btnChangePW->setToolTip(GetLabel(m_s, "FRMUSERINFO", 18));
+    btnTAVLogin->setToolTip(GetLabel(m_s, "BUTTON", 8));
+    btnCancel->setToolTip(GetLabel(m_s, "BUTTON", 7));
+    btnLoginHelp->setToolTip(GetLabel(m_s, "FRMHELP", 1));
+    lbl_UsrID->setText(GetLabel(m_s, "FRMQEVLOGIN", 1));
+    lbl_UsrPW->setText(GetLabel(m_s, "FRMQEVLOGIN", 2));
+}
+
+int frmLogin::checkUser(const QString& id, const QString& password) {
+    try {
+        return CheckLocalUser(m_s, id, password);
+    } catch (const std::exception& e) {
+        Dialogs::message(
+            this,
+            FormatLabel(GetLabel(m_s, "FRMUSERINFO", 15), QStringLiteral("%s"), QString::fromUtf8(e.what())),
+            QString(), MsgIcon::Critical);
+        return -1;
+    }
+}
+
+void frmLogin::RefreshAccountButtons() {
+    const bool none = checkUser(QString(), QString()) == LoginResult::NoAccount;
+    btnAddUserInfo->setVisible(none);
+    btnChangePW->setVisible(!none);
+}
+
+void frmLogin::G_LoginClick() {
+    if (txtID->text().isEmpty() || txtPW->text().isEmpty()) {
+        Dialogs::message(this, GetLabel(m_s, "FRMUSERINFO", 11), QString(), MsgIcon::Information);
+        return;
+    }
+    switch (checkUser(txtID->text(), txtPW->text())) {
+    case LoginResult::NoAccount:
+        openUserInfo();
+        return;
+    case LoginResult::UnknownId:
+        Dialogs::message(this, GetLabel(m_s, "FORM", 41), QString(), MsgIcon::Information);
+        return;
+    case LoginResult::WrongPassword:
+        Dialogs::message(this, GetLabel(m_s, "FORM", 21), QString(), MsgIcon::Information);
+        return;
+    case LoginResult::Accepted:
+        break;
+    default: // the user list could not be read; already told
+        return;
+    }
+    txtPW->clear();
+    if (onLoggedIn) onLoggedIn();
+    if (m_userInfo) m_userInfo->close();
+    close();
+}
+
+void frmLogin::btnCancel_Click() {
+    if (onCancelled)
+        onCancelled();
+    else
+        QCoreApplication::exit(0);
+}
+
+void frmLogin::btnAddUserInfo_Click() {
+    if (checkUser(QString(), QString()) == LoginResult::NoAccount) openUserInfo();
+}
+
+void frmLogin::btnChangePW_Click() {
+    openUserInfo();
+}
+
+void frmLogin::btnLoginHelp_Click() {
+    auto* help = new frmHelp(m_s, this);
+    help->setAttribute(Qt::WA_DeleteOnClose);
+    help->setSizeTwips(frmHelp::kDefaultSize);
+    help->Navigate(HelpPagePath(m_s, QStringLiteral("vhelp_login.htm")));
+    ShowModal(*help);
+}
+
+void frmLogin::openUserInfo() {
+    if (m_userInfo) { // already open (a test's runner does not wait for it)
+        m_userInfo->raise();
+        return;
+    }
+    auto* info = new frmUserInfo(m_s, this);
+    info->setAttribute(Qt::WA_DeleteOnClose);
+    info->loginWindow = this;
+    m_userInfo = info;
+    // back from the registration: the account may exist now
+    connect(info, &QDialog::finished, this, [this] {
+        if (isVisible()) RefreshAccountButtons();
+    });
+    ShowModal(*info);
+}
+
+void frmLogin::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), platform::colorFromBgr(kBackColor));
+    p.setPen(platform::colorFromBgr(kBorderColor));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const int w = kWidthTwips;
+    DrawRoundBox(p, true, true, true, true, 120, 120, w - 240, 525, 105, kBandColor, kBandColor);
+    DrawRoundBox(p, true, true, true, true, 1500, 1350, w - 3000, 2700, 105, kPanelColor, kPanelColor);
+    p.setPen(Qt::white);
+    QFont f = font();
+    f.setBold(true);
+    f.setPointSize(11);
+    p.setFont(f);
+    p.drawText(QRect(twipsToPixels(300), twipsToPixels(120), twipsToPixels(w - 2000), twipsToPixels(525)),
+               Qt::AlignVCenter | Qt::AlignLeft, QString::fromLatin1(kTitle));
+}
+
+} // namespace core

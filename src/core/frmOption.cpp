@@ -1,0 +1,166 @@
+#include "frmOption.h"
+
+#include "AppState.h"
+#include "Labels.h"
+#include "SettingKeys.h"
+#include "Settings.h"
+#include "WindowRegistry.h"
+#include "WindowRoutines.h"
+
+#include "main_window/controls/imgButton.h"
+#include "platform/GridColor.h"
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace core {
+
+using platform::twipsToPixels;
+
+namespace {
+
+constexpr int kBandColor = 13542227;  // RGB(83, 163, 206)
+constexpr int kPanelColor = 14863278; // RGB(174, 203, 226)
+constexpr int kBackColor = 0xF4F1EE;
+constexpr int kBorderColor = 0x8C8C8C;
+
+constexpr int kWidthTwips = 5700;
+constexpr int kHeightTwips = 5700;
+
+void place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+QFrame* makePanel(QWidget* parent, const char* name) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; border-radius: 4px; }")
+                             .arg(panel->objectName(), platform::colorFromBgr(kPanelColor).name()));
+    return panel;
+}
+
+QString yesNo(const QCheckBox* box) {
+    return box->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
+} // namespace
+
+frmOption::frmOption(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
+    setObjectName(QStringLiteral("frmOption"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    WindowRegistry::Register(this);
+    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
+
+    lbl_OptCaption = new QLabel(this);
+    lbl_OptCaption->setObjectName(QStringLiteral("lbl_OptCaption"));
+    place(lbl_OptCaption, 300, 120, kWidthTwips - 600, 525);
+
+    lbl_QEVURL = new QLabel(this);
+    lbl_QEVURL->setObjectName(QStringLiteral("lbl_QEVURL"));
+    place(lbl_QEVURL, 300, 840, kWidthTwips - 600, 300);
+    txtQEVURL = new QLineEdit(this);
+    txtQEVURL->setObjectName(QStringLiteral("txtQEVURL"));
+    txtQEVURL->setMaxLength(200);
+    place(txtQEVURL, 300, 1170, kWidthTwips - 600, 345);
+
+    // the price columns of the parts lists
+    lbl_Frame1 = new QLabel(this);
+    lbl_Frame1->setObjectName(QStringLiteral("lbl_Frame1"));
+    place(lbl_Frame1, 300, 1740, kWidthTwips - 600, 525);
+    panVwPrice = makePanel(this, "panVwPrice");
+    place(panVwPrice, 120, 2340, kWidthTwips - 240, 1260);
+    chkPrice = new QCheckBox(panVwPrice);
+    chkPrice->setObjectName(QStringLiteral("chkPrice"));
+    place(chkPrice, 180, 90, kWidthTwips - 600, 330);
+    chkDC = new QCheckBox(panVwPrice);
+    chkDC->setObjectName(QStringLiteral("chkDC"));
+    place(chkDC, 180, 465, kWidthTwips - 600, 330);
+    chkDCPrice = new QCheckBox(panVwPrice);
+    chkDCPrice->setObjectName(QStringLiteral("chkDCPrice"));
+    place(chkDCPrice, 180, 840, kWidthTwips - 600, 330);
+
+    // the price the shopping bag orders at
+    lbl_Frame2 = new QLabel(this);
+    lbl_Frame2->setObjectName(QStringLiteral("lbl_Frame2"));
+    place(lbl_Frame2, 300, 3690, kWidthTwips - 600, 330);
+    panShopPrice = makePanel(this, "panShopPrice");
+    place(panShopPrice, 120, 4050, kWidthTwips - 240, 480);
+    for (int i = 0; i < 2; ++i) {
+        optShopPrice[i] = new QRadioButton(panShopPrice);
+        optShopPrice[i]->setObjectName(QStringLiteral("optShopPrice(%1)").arg(i));
+        place(optShopPrice[i], 180 + i * (kWidthTwips - 240) / 2, 75, (kWidthTwips - 240) / 2 - 240, 330);
+    }
+
+    btnClose = new controls::imgButton(ButtonPictures(s, QStringLiteral("btn_close")), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setBackColor(kBackColor);
+    btnClose->move((width() - btnClose->width()) / 2, twipsToPixels(4800));
+    connect(btnClose, &controls::imgButton::Click, this, &frmOption::btnClose_Click);
+
+    // Esc closes without writing anything
+    DialogMover::install(this);
+    SetFormFont(s, this, QStringLiteral("GulimChe"));
+    lbl_OptCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    lbl_Frame1->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    SetLang();
+
+    txtQEVURL->setText(s.g_QevUrl);
+    chkPrice->setChecked(s.g_VPrice == QLatin1String("Y"));
+    chkDC->setChecked(s.g_VDc == QLatin1String("Y"));
+    chkDCPrice->setChecked(s.g_VDcPrice == QLatin1String("Y"));
+    // "0" orders at the list price, any other value at the discount price
+    optShopPrice[s.g_OdrPrice.trimmed() == QLatin1String("0") ? 0 : 1]->setChecked(true);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmOption::SetLang() {
+    lbl_OptCaption->setText(GetLabel(m_s, "FRMOPTION", 27));
+    lbl_QEVURL->setText(GetLabel(m_s, "FRMOPTION", 28));
+    lbl_Frame1->setText(GetLabel(m_s, "FRMOPTION", 3));
+    lbl_Frame2->setText(GetLabel(m_s, "FRMOPTION", 21));
+    chkPrice->setText(GetLabel(m_s, "FRMOPTION", 1));
+    chkDC->setText(GetLabel(m_s, "FRMOPTION", 2));
+    chkDCPrice->setText(GetLabel(m_s, "FRMOPTION", 26));
+    optShopPrice[0]->setText(GetLabel(m_s, "FRMOPTION", 1));
+    optShopPrice[1]->setText(GetLabel(m_s, "FRMOPTION", 26));
+    btnClose->setToolTip(GetLabel(m_s, "BUTTON", 2));
+}
+
+QString frmOption::NormalizedServerAddress(const QString& typed) {
+    return typed.toLower().remove(QStringLiteral("http://")).trimmed();
+}
+
+void frmOption::btnClose_Click() {
+    const QString& ini = m_s.g_IniPath;
+    WriteIniQuoted(keys::kQev, keys::kQevUrl, NormalizedServerAddress(txtQEVURL->text()), ini);
+    WriteIniQuoted(keys::kTav, keys::kVPrice, yesNo(chkPrice), ini);
+    WriteIniQuoted(keys::kTav, keys::kVDc, yesNo(chkDC), ini);
+    WriteIniQuoted(keys::kTav, keys::kVDcPrice, yesNo(chkDCPrice), ini);
+    WriteIniQuoted(keys::kTav, keys::kOdrPrice,
+                   optShopPrice[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"), ini);
+    LoadPriceSwitches(m_s);
+    // the catalogue page shows the price columns at once
+    if (QWidget* page = WindowRegistry::instance().first(QStringLiteral("FRMTXTSEARCH")))
+        ApplyPriceColumns(m_s, page);
+    close();
+}
+
+void frmOption::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), platform::colorFromBgr(kBackColor));
+    p.setPen(platform::colorFromBgr(kBorderColor));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    DrawRoundBox(p, true, true, true, true, 120, 120, kWidthTwips - 240, 525, 105, kBandColor, kBandColor);
+    DrawRoundBox(p, true, true, true, true, 120, 1740, kWidthTwips - 240, 525, 105, kPanelColor, kPanelColor);
+}
+
+} // namespace core

@@ -1,0 +1,238 @@
+#include "frmQEVlogin.h"
+
+#include "AppState.h"
+#include "CapitalLetters.h"
+#include "Labels.h"
+#include "ModalDialog.h"
+#include "SettingKeys.h"
+#include "Settings.h"
+#include "WebService.h"
+#include "WebSession.h"
+#include "WindowRegistry.h"
+#include "WindowRoutines.h"
+#include "frmUserInfo.h"
+
+#include "main_window/controls/imgButton.h"
+#include "platform/Dialogs.h"
+#include "platform/GridColor.h"
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+
+namespace core {
+
+using platform::Dialogs;
+using platform::MsgIcon;
+using platform::twipsToPixels;
+
+namespace {
+
+constexpr int kBandColor = 13542227;  // RGB(83, 163, 206)
+constexpr int kPanelColor = 14863278; // RGB(174, 203, 226)
+constexpr int kBorderColor = 0x8C8C8C;
+
+void place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+bool isEnter(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+frmQEVlogin::frmQEVlogin(AppState& s, WebSession& session, QWidget* parent)
+    : QDialog(parent), m_s(s), m_session(session) {
+    setObjectName(QStringLiteral("frmQEVlogin"));
+    // no caption, no task-bar entry (a dialog owned by the main window)
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    WindowRegistry::Register(this);
+    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
+
+    lbl_UsrID = new QLabel(this);
+    lbl_UsrID->setObjectName(QStringLiteral("lbl_UsrID"));
+    place(lbl_UsrID, 300, 960, 1500, 330);
+    txtID = new QLineEdit(this);
+    txtID->setObjectName(QStringLiteral("txtID"));
+    txtID->setMaxLength(10);
+    place(txtID, 1900, 930, 2900, 360);
+    TypeInCapitals(txtID);
+
+    lbl_UsrPW = new QLabel(this);
+    lbl_UsrPW->setObjectName(QStringLiteral("lbl_UsrPW"));
+    place(lbl_UsrPW, 300, 1440, 1500, 330);
+    txtPW = new QLineEdit(this);
+    txtPW->setObjectName(QStringLiteral("txtPW"));
+    txtPW->setMaxLength(10);
+    txtPW->setEchoMode(QLineEdit::Password);
+    place(txtPW, 1900, 1410, 2900, 360);
+    TypeInCapitals(txtPW);
+
+    chkIDSave = new QCheckBox(this);
+    chkIDSave->setObjectName(QStringLiteral("chkIDSave"));
+    place(chkIDSave, 1900, 1920, 300, 300);
+    lbl_IDSave = new QLabel(this);
+    lbl_IDSave->setObjectName(QStringLiteral("lbl_IDSave"));
+    lbl_IDSave->setBuddy(chkIDSave);
+    place(lbl_IDSave, 2250, 1920, 2500, 300);
+
+    btnOK = new controls::imgButton(ButtonPictures(s, QStringLiteral("btn_ok")), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setBackColor(kPanelColor);
+    btnCancel = new controls::imgButton(ButtonPictures(s, QStringLiteral("btn_cancel")), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setBackColor(kPanelColor);
+    const int gap = twipsToPixels(150);
+    const int left = (width() - btnOK->width() - gap - btnCancel->width()) / 2;
+    btnOK->move(left, twipsToPixels(2600));
+    btnCancel->move(left + btnOK->width() + gap, twipsToPixels(2600));
+
+    setTabOrder(txtID, txtPW);
+    setTabOrder(txtPW, chkIDSave);
+    setTabOrder(chkIDSave, btnOK);
+    setTabOrder(btnOK, btnCancel);
+
+    connect(btnOK, &controls::imgButton::Click, this, &frmQEVlogin::btnOK_Click);
+    connect(btnCancel, &controls::imgButton::Click, this, &frmQEVlogin::btnCancel_Click);
+    // OK runs when Enter comes up in txtPW (after it went down there, so the Enter that closed a
+    // message box does not log in again)
+    txtPW->installEventFilter(this);
+
+    DialogMover::install(this);
+
+    const QString remembered = ReadIni(keys::kTav, keys::kWebId, s.g_IniPath);
+    chkIDSave->setChecked(!remembered.isEmpty());
+    txtID->setText(remembered);
+
+    SetFormFont(s, this, QStringLiteral("GulimChe"));
+    SetLang();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    if (remembered.isEmpty())
+        txtID->setFocus();
+    else
+        txtPW->setFocus();
+}
+
+frmUserInfo* frmQEVlogin::userInfoWindow() const {
+    return m_userInfo.data();
+}
+
+void frmQEVlogin::SetLang() {
+    lbl_UsrID->setText(GetLabel(m_s, "FRMQEVLOGIN", 1));
+    lbl_UsrPW->setText(GetLabel(m_s, "FRMQEVLOGIN", 2));
+    lbl_IDSave->setText(GetLabel(m_s, "FRMQEVLOGIN", 3));
+    m_caption = GetLabel(m_s, "FRMQEVLOGIN", 6);
+    setWindowTitle(m_caption);
+    btnOK->setToolTip(GetLabel(m_s, "BUTTON", 8));
+    btnCancel->setToolTip(GetLabel(m_s, "BUTTON", 7));
+    update();
+}
+
+void frmQEVlogin::btnOK_Click() {
+    const QString id = txtID->text().trimmed();
+    const WebReply reply = QevLogin(m_s, txtID->text(), txtPW->text());
+    WriteIniQuoted(keys::kTav, keys::kWebId, chkIDSave->isChecked() ? id : QString(), m_s.g_IniPath);
+
+    if (!reply.reached) {
+        Dialogs::message(this,
+                         FormatLabel(GetLabel(m_s, "FRMQEVLOGIN", 4), QStringLiteral("%s"), reply.error),
+                         QString(), MsgIcon::Information);
+        return;
+    }
+    if (reply.results.isEmpty()) {
+        Dialogs::message(this, GetLabel(m_s, "FRMQEVLOGIN", 5), QString(), MsgIcon::Information);
+        return;
+    }
+    for (const QString& result : reply.results) {
+        if (result == QLatin1String("9")) {
+            hide();
+            m_session.setLoggedIn(id);
+            QString why;
+            if (!LoadPartPhotoSet(m_s, &why))
+                qWarning("The part-photo set was not loaded: %s", qPrintable(why));
+            Dialogs::message(this, GetLabel(m_s, "FORM", 13), QString(), MsgIcon::Information);
+            close();
+            return;
+        }
+        if (result == QLatin1String("1")) {
+            m_session.setLoggedOut();
+            Dialogs::message(this, GetLabel(m_s, "FORM", 41), QString(), MsgIcon::Information);
+            openRegistration();
+            continue;
+        }
+        if (result == QLatin1String("2"))
+            Dialogs::message(this, GetLabel(m_s, "FORM", 21), QString(), MsgIcon::Information);
+        m_session.setLoggedOut();
+    }
+}
+
+void frmQEVlogin::btnCancel_Click() {
+    close();
+}
+
+void frmQEVlogin::G_QevlogIn() {
+    if (m_userInfo) m_userInfo->close();
+    btnOK_Click();
+}
+
+void frmQEVlogin::openRegistration() {
+    if (m_userInfo) { // already open (a test's runner does not wait for it)
+        m_userInfo->raise();
+        return;
+    }
+    auto* info = new frmUserInfo(m_s, this);
+    info->setAttribute(Qt::WA_DeleteOnClose);
+    info->setMode(QString::fromLatin1(frmUserInfo::kWebMode));
+    info->webLoginWindow = this;
+    m_userInfo = info;
+    ShowModal(*info);
+}
+
+bool frmQEVlogin::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtPW) {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (isEnter(key)) {
+                if (!key->isAutoRepeat()) m_enterDown = true;
+                return true;
+            }
+            m_enterDown = false;
+        } else if (event->type() == QEvent::KeyRelease) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (isEnter(key) && !key->isAutoRepeat()) {
+                const bool armed = m_enterDown;
+                m_enterDown = false;
+                if (armed) btnOK_Click();
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            m_enterDown = false;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmQEVlogin::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), platform::colorFromBgr(kPanelColor));
+    p.setPen(platform::colorFromBgr(kBorderColor));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    DrawRoundBox(p, true, true, true, true, 120, 120, kWidthTwips - 240, 525, 105, kBandColor, kBandColor);
+    p.setPen(Qt::white);
+    QFont f = font();
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(
+        QRect(twipsToPixels(300), twipsToPixels(120), twipsToPixels(kWidthTwips - 600), twipsToPixels(525)),
+        Qt::AlignVCenter | Qt::AlignLeft, m_caption);
+}
+
+} // namespace core
