@@ -1,3 +1,4 @@
+#include "FormLayout.h"
 #include "frmAbout.h"
 
 #include "AppState.h"
@@ -28,15 +29,13 @@ frmAbout::frmAbout(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
     m_background = Picture(s, QStringLiteral("dlg_about"), size());
 
     // The notice sits in the white panel of the background picture.
-    lblNotice = new QLabel(this);
-    lblNotice->setObjectName(QStringLiteral("lblNotice"));
+    lblNotice = NewControl<QLabel>(this, "lblNotice");
     lblNotice->setGeometry(24, 206, 365, 84);
     lblNotice->setWordWrap(true);
     lblNotice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblNotice->setStyleSheet(QStringLiteral("color: #404a57;"));
 
-    btnClose = new controls::imgButton(ButtonPictures(s, QStringLiteral("btn_close")), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose = NewControl<controls::imgButton>(this, "btnClose", ButtonPictures(s, QStringLiteral("btn_close")));
     btnClose->setBackColor(0xE5E5E5);
     btnClose->move((kWidth - btnClose->width()) / 2, 302);
     connect(btnClose, &controls::imgButton::Click, this, &frmAbout::btnClose_Click);

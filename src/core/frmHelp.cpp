@@ -1,3 +1,4 @@
+#include "FormLayout.h"
 #include "frmHelp.h"
 
 #include "AppState.h"
@@ -22,9 +23,6 @@ using platform::twipsToPixels;
 
 namespace {
 
-constexpr int kBandColor = 13542227; // RGB(83, 163, 206)
-constexpr int kBackColor = 0xE5E5E5;
-constexpr int kBorderColor = 0x8C8C8C;
 
 } // namespace
 
@@ -33,18 +31,15 @@ frmHelp::frmHelp(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     WindowRegistry::Register(this);
 
-    lblCaption = new QLabel(this);
-    lblCaption->setObjectName(QStringLiteral("lblCaption"));
+    lblCaption = NewControl<QLabel>(this, "lblCaption");
     lblCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
 
-    WebBrowser1 = new QTextBrowser(this);
-    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    WebBrowser1 = NewControl<QTextBrowser>(this, "WebBrowser1");
     WebBrowser1->setOpenLinks(true);
     WebBrowser1->setOpenExternalLinks(false);
 
-    btnClose = new controls::imgButton(ButtonPictures(s, QStringLiteral("btn_close")), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setBackColor(kBackColor);
+    btnClose = NewControl<controls::imgButton>(this, "btnClose", ButtonPictures(s, QStringLiteral("btn_close")));
+    btnClose->setBackColor(colors::kDialogBack);
     connect(btnClose, &controls::imgButton::Click, this, &frmHelp::btnClose_Click);
 
     DialogMover::install(this);
@@ -107,11 +102,11 @@ void frmHelp::Form_Resize() {
 
 void frmHelp::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), platform::colorFromBgr(kBackColor));
-    p.setPen(platform::colorFromBgr(kBorderColor));
+    p.fillRect(rect(), platform::colorFromBgr(colors::kDialogBack));
+    p.setPen(platform::colorFromBgr(colors::kBorder));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     const int w = pixelsToTwips(width());
-    DrawRoundBox(p, true, true, true, true, 120, 120, w - 240, 525, 105, kBandColor, kBandColor);
+    DrawTitleBand(p, w);
 }
 
 void frmHelp::resizeEvent(QResizeEvent* event) {

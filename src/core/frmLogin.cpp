@@ -1,3 +1,4 @@
+#include "FormLayout.h"
 #include "frmLogin.h"
 
 #include "AppState.h"
@@ -34,20 +35,8 @@ using platform::twipsToPixels;
 
 namespace {
 
-constexpr int kBandColor = 13542227;  // RGB(83, 163, 206)
-constexpr int kPanelColor = 14863278; // RGB(174, 203, 226)
-constexpr int kBackColor = 0xF4F1EE;
-constexpr int kBorderColor = 0x8C8C8C;
 
 const char* const kTitle = "Torvanik TAV";
-
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
-void placeButton(QWidget* w, int left, int top) {
-    w->move(twipsToPixels(left), twipsToPixels(top));
-}
 
 } // namespace
 
@@ -57,58 +46,46 @@ frmLogin::frmLogin(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
     WindowRegistry::Register(this);
     setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
 
-    lbl_UsrID = new QLabel(this);
-    lbl_UsrID->setObjectName(QStringLiteral("lbl_UsrID"));
-    place(lbl_UsrID, 2100, 1800, 1900, 330);
-    txtID = new QLineEdit(this);
-    txtID->setObjectName(QStringLiteral("txtID"));
+    lbl_UsrID = NewControl<QLabel>(this, "lbl_UsrID");
+    PlaceTwips(lbl_UsrID, 2100, 1800, 1900, 330);
+    txtID = NewControl<QLineEdit>(this, "txtID");
     txtID->setMaxLength(10);
-    place(txtID, 4050, 1770, 2800, 360);
+    PlaceTwips(txtID, 4050, 1770, 2800, 360);
     TypeInCapitals(txtID);
 
-    lbl_UsrPW = new QLabel(this);
-    lbl_UsrPW->setObjectName(QStringLiteral("lbl_UsrPW"));
-    place(lbl_UsrPW, 2100, 2340, 1900, 330);
-    txtPW = new QLineEdit(this);
-    txtPW->setObjectName(QStringLiteral("txtPW"));
+    lbl_UsrPW = NewControl<QLabel>(this, "lbl_UsrPW");
+    PlaceTwips(lbl_UsrPW, 2100, 2340, 1900, 330);
+    txtPW = NewControl<QLineEdit>(this, "txtPW");
     txtPW->setMaxLength(10);
     txtPW->setEchoMode(QLineEdit::Password);
-    place(txtPW, 4050, 2310, 2800, 360);
+    PlaceTwips(txtPW, 4050, 2310, 2800, 360);
     TypeInCapitals(txtPW);
 
-    btnTAVLogin = new controls::imgButton(ButtonPictures(s, QStringLiteral("btn_ok")), this);
-    btnTAVLogin->setObjectName(QStringLiteral("btnTAVLogin"));
-    btnTAVLogin->setBackColor(kPanelColor);
-    placeButton(btnTAVLogin, 7050, 1800);
-    btnCancel = new controls::imgButton(ButtonPictures(s, QStringLiteral("btn_cancel")), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setBackColor(kPanelColor);
-    placeButton(btnCancel, 7050, 2340);
+    btnTAVLogin = NewControl<controls::imgButton>(this, "btnTAVLogin", ButtonPictures(s, QStringLiteral("btn_ok")));
+    btnTAVLogin->setBackColor(colors::kPanel);
+    MoveTwips(btnTAVLogin, 7050, 1800);
+    btnCancel = NewControl<controls::imgButton>(this, "btnCancel", ButtonPictures(s, QStringLiteral("btn_cancel")));
+    btnCancel->setBackColor(colors::kPanel);
+    MoveTwips(btnCancel, 7050, 2340);
 
     // the two share a place: the one that fits the user list shows
-    btnAddUserInfo = new controls::imgButton(ButtonPictures(s, QStringLiteral("btn_go")), this);
-    btnAddUserInfo->setObjectName(QStringLiteral("btnAddUserInfo"));
-    btnAddUserInfo->setBackColor(kPanelColor);
-    placeButton(btnAddUserInfo, 4050, 3000);
-    btnChangePW = new controls::imgButton(ButtonPictures(s, QStringLiteral("btn_go")), this);
-    btnChangePW->setObjectName(QStringLiteral("btnChangePW"));
-    btnChangePW->setBackColor(kPanelColor);
-    placeButton(btnChangePW, 4050, 3000);
+    btnAddUserInfo = NewControl<controls::imgButton>(this, "btnAddUserInfo", ButtonPictures(s, QStringLiteral("btn_go")));
+    btnAddUserInfo->setBackColor(colors::kPanel);
+    MoveTwips(btnAddUserInfo, 4050, 3000);
+    btnChangePW = NewControl<controls::imgButton>(this, "btnChangePW", ButtonPictures(s, QStringLiteral("btn_go")));
+    btnChangePW->setBackColor(colors::kPanel);
+    MoveTwips(btnChangePW, 4050, 3000);
 
-    btnLoginHelp = new controls::imgButton(ButtonPictures(s, QStringLiteral("btn_help")), this);
-    btnLoginHelp->setObjectName(QStringLiteral("btnLoginHelp"));
-    btnLoginHelp->setBackColor(kBandColor);
+    btnLoginHelp = NewControl<controls::imgButton>(this, "btnLoginHelp", ButtonPictures(s, QStringLiteral("btn_help")));
+    btnLoginHelp->setBackColor(colors::kTitleBand);
     btnLoginHelp->move(width() - twipsToPixels(300) - btnLoginHelp->width(),
                        twipsToPixels(120 + 525 / 2) - btnLoginHelp->height() / 2);
 
-    chkIDSave = new QCheckBox(this);
-    chkIDSave->setObjectName(QStringLiteral("chkIDSave"));
+    chkIDSave = NewControl<QCheckBox>(this, "chkIDSave");
     chkIDSave->hide();
-    lbl_IDSave = new QLabel(QStringLiteral("SAVE ID"), this);
-    lbl_IDSave->setObjectName(QStringLiteral("lbl_IDSave"));
+    lbl_IDSave = NewControl<QLabel>(this, "lbl_IDSave", QStringLiteral("SAVE ID"));
     lbl_IDSave->hide();
-    tmrUnload = new QTimer(this);
-    tmrUnload->setObjectName(QStringLiteral("tmrUnload"));
+    tmrUnload = NewControl<QTimer>(this, "tmrUnload");
     tmrUnload->setInterval(3000);
 
     setTabOrder(txtID, txtPW);
@@ -238,12 +215,12 @@ void frmLogin::openUserInfo() {
 
 void frmLogin::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), platform::colorFromBgr(kBackColor));
-    p.setPen(platform::colorFromBgr(kBorderColor));
+    p.fillRect(rect(), platform::colorFromBgr(colors::kDialogBack));
+    p.setPen(platform::colorFromBgr(colors::kBorder));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     const int w = kWidthTwips;
-    DrawRoundBox(p, true, true, true, true, 120, 120, w - 240, 525, 105, kBandColor, kBandColor);
-    DrawRoundBox(p, true, true, true, true, 1500, 1350, w - 3000, 2700, 105, kPanelColor, kPanelColor);
+    DrawTitleBand(p, w);
+    DrawRoundBox(p, true, true, true, true, 1500, 1350, w - 3000, 2700, 105, colors::kPanel, colors::kPanel);
     p.setPen(Qt::white);
     QFont f = font();
     f.setBold(true);

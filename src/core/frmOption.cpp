@@ -1,3 +1,4 @@
+#include "FormLayout.h"
 #include "frmOption.h"
 
 #include "AppState.h"
@@ -26,23 +27,15 @@ using platform::twipsToPixels;
 
 namespace {
 
-constexpr int kBandColor = 13542227;  // RGB(83, 163, 206)
-constexpr int kPanelColor = 14863278; // RGB(174, 203, 226)
-constexpr int kBackColor = 0xF4F1EE;
-constexpr int kBorderColor = 0x8C8C8C;
 
 constexpr int kWidthTwips = 5700;
 constexpr int kHeightTwips = 5700;
-
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
 
 QFrame* makePanel(QWidget* parent, const char* name) {
     auto* panel = new QFrame(parent);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; border-radius: 4px; }")
-                             .arg(panel->objectName(), platform::colorFromBgr(kPanelColor).name()));
+                             .arg(panel->objectName(), platform::colorFromBgr(colors::kPanel).name()));
     return panel;
 }
 
@@ -58,49 +51,43 @@ frmOption::frmOption(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
     WindowRegistry::Register(this);
     setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
 
-    lbl_OptCaption = new QLabel(this);
-    lbl_OptCaption->setObjectName(QStringLiteral("lbl_OptCaption"));
-    place(lbl_OptCaption, 300, 120, kWidthTwips - 600, 525);
+    lbl_OptCaption = NewControl<QLabel>(this, "lbl_OptCaption");
+    PlaceTwips(lbl_OptCaption, 300, 120, kWidthTwips - 600, 525);
 
-    lbl_QEVURL = new QLabel(this);
-    lbl_QEVURL->setObjectName(QStringLiteral("lbl_QEVURL"));
-    place(lbl_QEVURL, 300, 840, kWidthTwips - 600, 300);
-    txtQEVURL = new QLineEdit(this);
-    txtQEVURL->setObjectName(QStringLiteral("txtQEVURL"));
+    lbl_QEVURL = NewControl<QLabel>(this, "lbl_QEVURL");
+    PlaceTwips(lbl_QEVURL, 300, 840, kWidthTwips - 600, 300);
+    txtQEVURL = NewControl<QLineEdit>(this, "txtQEVURL");
     txtQEVURL->setMaxLength(200);
-    place(txtQEVURL, 300, 1170, kWidthTwips - 600, 345);
+    PlaceTwips(txtQEVURL, 300, 1170, kWidthTwips - 600, 345);
 
     // the price columns of the parts lists
-    lbl_Frame1 = new QLabel(this);
-    lbl_Frame1->setObjectName(QStringLiteral("lbl_Frame1"));
-    place(lbl_Frame1, 300, 1740, kWidthTwips - 600, 525);
+    lbl_Frame1 = NewControl<QLabel>(this, "lbl_Frame1");
+    PlaceTwips(lbl_Frame1, 300, 1740, kWidthTwips - 600, 525);
     panVwPrice = makePanel(this, "panVwPrice");
-    place(panVwPrice, 120, 2340, kWidthTwips - 240, 1260);
+    PlaceTwips(panVwPrice, 120, 2340, kWidthTwips - 240, 1260);
     chkPrice = new QCheckBox(panVwPrice);
     chkPrice->setObjectName(QStringLiteral("chkPrice"));
-    place(chkPrice, 180, 90, kWidthTwips - 600, 330);
+    PlaceTwips(chkPrice, 180, 90, kWidthTwips - 600, 330);
     chkDC = new QCheckBox(panVwPrice);
     chkDC->setObjectName(QStringLiteral("chkDC"));
-    place(chkDC, 180, 465, kWidthTwips - 600, 330);
+    PlaceTwips(chkDC, 180, 465, kWidthTwips - 600, 330);
     chkDCPrice = new QCheckBox(panVwPrice);
     chkDCPrice->setObjectName(QStringLiteral("chkDCPrice"));
-    place(chkDCPrice, 180, 840, kWidthTwips - 600, 330);
+    PlaceTwips(chkDCPrice, 180, 840, kWidthTwips - 600, 330);
 
     // the price the shopping bag orders at
-    lbl_Frame2 = new QLabel(this);
-    lbl_Frame2->setObjectName(QStringLiteral("lbl_Frame2"));
-    place(lbl_Frame2, 300, 3690, kWidthTwips - 600, 330);
+    lbl_Frame2 = NewControl<QLabel>(this, "lbl_Frame2");
+    PlaceTwips(lbl_Frame2, 300, 3690, kWidthTwips - 600, 330);
     panShopPrice = makePanel(this, "panShopPrice");
-    place(panShopPrice, 120, 4050, kWidthTwips - 240, 480);
+    PlaceTwips(panShopPrice, 120, 4050, kWidthTwips - 240, 480);
     for (int i = 0; i < 2; ++i) {
         optShopPrice[i] = new QRadioButton(panShopPrice);
         optShopPrice[i]->setObjectName(QStringLiteral("optShopPrice(%1)").arg(i));
-        place(optShopPrice[i], 180 + i * (kWidthTwips - 240) / 2, 75, (kWidthTwips - 240) / 2 - 240, 330);
+        PlaceTwips(optShopPrice[i], 180 + i * (kWidthTwips - 240) / 2, 75, (kWidthTwips - 240) / 2 - 240, 330);
     }
 
-    btnClose = new controls::imgButton(ButtonPictures(s, QStringLiteral("btn_close")), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setBackColor(kBackColor);
+    btnClose = NewControl<controls::imgButton>(this, "btnClose", ButtonPictures(s, QStringLiteral("btn_close")));
+    btnClose->setBackColor(colors::kDialogBack);
     btnClose->move((width() - btnClose->width()) / 2, twipsToPixels(4800));
     connect(btnClose, &controls::imgButton::Click, this, &frmOption::btnClose_Click);
 
@@ -156,11 +143,11 @@ void frmOption::btnClose_Click() {
 
 void frmOption::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), platform::colorFromBgr(kBackColor));
-    p.setPen(platform::colorFromBgr(kBorderColor));
+    p.fillRect(rect(), platform::colorFromBgr(colors::kDialogBack));
+    p.setPen(platform::colorFromBgr(colors::kBorder));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
-    DrawRoundBox(p, true, true, true, true, 120, 120, kWidthTwips - 240, 525, 105, kBandColor, kBandColor);
-    DrawRoundBox(p, true, true, true, true, 120, 1740, kWidthTwips - 240, 525, 105, kPanelColor, kPanelColor);
+    DrawTitleBand(p, kWidthTwips);
+    DrawRoundBox(p, true, true, true, true, 120, 1740, kWidthTwips - 240, 525, 105, colors::kPanel, colors::kPanel);
 }
 
 } // namespace core

@@ -1,3 +1,4 @@
+#include "FormLayout.h"
 #include "frmQEVlogin.h"
 
 #include "AppState.h"
@@ -33,13 +34,6 @@ using platform::twipsToPixels;
 
 namespace {
 
-constexpr int kBandColor = 13542227;  // RGB(83, 163, 206)
-constexpr int kPanelColor = 14863278; // RGB(174, 203, 226)
-constexpr int kBorderColor = 0x8C8C8C;
-
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
 
 bool isEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -55,39 +49,31 @@ frmQEVlogin::frmQEVlogin(AppState& s, WebSession& session, QWidget* parent)
     WindowRegistry::Register(this);
     setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
 
-    lbl_UsrID = new QLabel(this);
-    lbl_UsrID->setObjectName(QStringLiteral("lbl_UsrID"));
-    place(lbl_UsrID, 300, 960, 1500, 330);
-    txtID = new QLineEdit(this);
-    txtID->setObjectName(QStringLiteral("txtID"));
+    lbl_UsrID = NewControl<QLabel>(this, "lbl_UsrID");
+    PlaceTwips(lbl_UsrID, 300, 960, 1500, 330);
+    txtID = NewControl<QLineEdit>(this, "txtID");
     txtID->setMaxLength(10);
-    place(txtID, 1900, 930, 2900, 360);
+    PlaceTwips(txtID, 1900, 930, 2900, 360);
     TypeInCapitals(txtID);
 
-    lbl_UsrPW = new QLabel(this);
-    lbl_UsrPW->setObjectName(QStringLiteral("lbl_UsrPW"));
-    place(lbl_UsrPW, 300, 1440, 1500, 330);
-    txtPW = new QLineEdit(this);
-    txtPW->setObjectName(QStringLiteral("txtPW"));
+    lbl_UsrPW = NewControl<QLabel>(this, "lbl_UsrPW");
+    PlaceTwips(lbl_UsrPW, 300, 1440, 1500, 330);
+    txtPW = NewControl<QLineEdit>(this, "txtPW");
     txtPW->setMaxLength(10);
     txtPW->setEchoMode(QLineEdit::Password);
-    place(txtPW, 1900, 1410, 2900, 360);
+    PlaceTwips(txtPW, 1900, 1410, 2900, 360);
     TypeInCapitals(txtPW);
 
-    chkIDSave = new QCheckBox(this);
-    chkIDSave->setObjectName(QStringLiteral("chkIDSave"));
-    place(chkIDSave, 1900, 1920, 300, 300);
-    lbl_IDSave = new QLabel(this);
-    lbl_IDSave->setObjectName(QStringLiteral("lbl_IDSave"));
+    chkIDSave = NewControl<QCheckBox>(this, "chkIDSave");
+    PlaceTwips(chkIDSave, 1900, 1920, 300, 300);
+    lbl_IDSave = NewControl<QLabel>(this, "lbl_IDSave");
     lbl_IDSave->setBuddy(chkIDSave);
-    place(lbl_IDSave, 2250, 1920, 2500, 300);
+    PlaceTwips(lbl_IDSave, 2250, 1920, 2500, 300);
 
-    btnOK = new controls::imgButton(ButtonPictures(s, QStringLiteral("btn_ok")), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setBackColor(kPanelColor);
-    btnCancel = new controls::imgButton(ButtonPictures(s, QStringLiteral("btn_cancel")), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setBackColor(kPanelColor);
+    btnOK = NewControl<controls::imgButton>(this, "btnOK", ButtonPictures(s, QStringLiteral("btn_ok")));
+    btnOK->setBackColor(colors::kPanel);
+    btnCancel = NewControl<controls::imgButton>(this, "btnCancel", ButtonPictures(s, QStringLiteral("btn_cancel")));
+    btnCancel->setBackColor(colors::kPanel);
     const int gap = twipsToPixels(150);
     const int left = (width() - btnOK->width() - gap - btnCancel->width()) / 2;
     btnOK->move(left, twipsToPixels(2600));
@@ -222,10 +208,10 @@ bool frmQEVlogin::eventFilter(QObject* watched, QEvent* event) {
 
 void frmQEVlogin::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), platform::colorFromBgr(kPanelColor));
-    p.setPen(platform::colorFromBgr(kBorderColor));
+    p.fillRect(rect(), platform::colorFromBgr(colors::kPanel));
+    p.setPen(platform::colorFromBgr(colors::kBorder));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
-    DrawRoundBox(p, true, true, true, true, 120, 120, kWidthTwips - 240, 525, 105, kBandColor, kBandColor);
+    DrawTitleBand(p, kWidthTwips);
     p.setPen(Qt::white);
     QFont f = font();
     f.setBold(true);

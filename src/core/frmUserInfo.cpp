@@ -1,3 +1,4 @@
+#include "FormLayout.h"
 #include "frmUserInfo.h"
 
 #include "AppState.h"
@@ -33,9 +34,6 @@ using platform::twipsToPixels;
 
 namespace {
 
-constexpr int kBandColor = 13542227; // RGB(83, 163, 206)
-constexpr int kBackColor = 0xF4F1EE;
-constexpr int kBorderColor = 0x8C8C8C;
 
 constexpr int kWidthTwips = 8100;
 constexpr int kLabelLeft = 300, kLabelWidth = 3400;
@@ -94,12 +92,10 @@ frmUserInfo::frmUserInfo(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
     for (QLineEdit* caps : {txtUSID, txtCurPW, txtPSWD, txtPWChk, txtDIST})
         TypeInCapitals(caps);
 
-    btnOK = new controls::imgButton(ButtonPictures(s, QStringLiteral("btn_ok")), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setBackColor(kBackColor);
-    btnCancel = new controls::imgButton(ButtonPictures(s, QStringLiteral("btn_cancel")), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setBackColor(kBackColor);
+    btnOK = NewControl<controls::imgButton>(this, "btnOK", ButtonPictures(s, QStringLiteral("btn_ok")));
+    btnOK->setBackColor(colors::kDialogBack);
+    btnCancel = NewControl<controls::imgButton>(this, "btnCancel", ButtonPictures(s, QStringLiteral("btn_cancel")));
+    btnCancel->setBackColor(colors::kDialogBack);
     connect(btnOK, &controls::imgButton::Click, this, &frmUserInfo::btnOK_Click);
     connect(btnCancel, &controls::imgButton::Click, this, &frmUserInfo::btnCancel_Click);
 
@@ -356,10 +352,10 @@ void frmUserInfo::showEvent(QShowEvent* event) {
 
 void frmUserInfo::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), platform::colorFromBgr(kBackColor));
-    p.setPen(platform::colorFromBgr(kBorderColor));
+    p.fillRect(rect(), platform::colorFromBgr(colors::kDialogBack));
+    p.setPen(platform::colorFromBgr(colors::kBorder));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
-    DrawRoundBox(p, true, true, true, true, 120, 120, kWidthTwips - 240, 525, 105, kBandColor, kBandColor);
+    DrawTitleBand(p, kWidthTwips);
 }
 
 } // namespace core

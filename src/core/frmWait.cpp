@@ -1,3 +1,4 @@
+#include "FormLayout.h"
 #include "frmWait.h"
 
 #include "AppState.h"
@@ -42,22 +43,19 @@ frmWait::frmWait(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
 
     m_background = Picture(s, QStringLiteral("dlg_wait"), size());
 
-    lblMsg = new QLabel(this);
-    lblMsg->setObjectName(QStringLiteral("lblMsg"));
+    lblMsg = NewControl<QLabel>(this, "lblMsg");
     lblMsg->setGeometry(kMessage);
     lblMsg->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblMsg->setStyleSheet(QStringLiteral("color: #1f3d66;"));
 
-    lblProgress = new QLabel(this);
-    lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    lblProgress = NewControl<QLabel>(this, "lblProgress");
     lblProgress->setAutoFillBackground(true);
     QPalette pal = lblProgress->palette();
     pal.setColor(QPalette::Window, QColor(0x3F, 0x6F, 0xB5));
     lblProgress->setPalette(pal);
     setBarWidth(kBarStart);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = NewControl<QTimer>(this, "Timer1");
     Timer1->setInterval(kTickMs);
     connect(Timer1, &QTimer::timeout, this, &frmWait::Timer1_Timer);
     Timer1->start();
