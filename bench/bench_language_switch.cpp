@@ -1,0 +1,95 @@
+// The language switch of the main window's menu with the main window and the core's small windows
+// loaded: SetLang and the language fonts on every loaded window, the setting written, and the
+// attribute-code and option name maps read again in the new language. Beside it, the two map
+// reloads alone, which are the part that grows with the catalogue.
+
+#include "BenchSupport.h"
+#include "core/AppState.h"
+#include "core/SharedMaps.h"
+#include "core/Startup.h"
+#include "core/WindowRegistry.h"
+#include "core/frmAbout.h"
+#include "core/frmHelp.h"
+#include "core/frmQEVlogin.h"
+#include "core/frmWait.h"
+#include "main_window/mdiMain.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+struct Session {
+    core::AppState s;
+    std::unique_ptr<main_window::mdiMain> main;
+    bool ready = false;
+
+    Session() {
+        benchsupport::ensureApplication();
+        const QString app = benchsupport::largeAppFolder();
+        QFile::link(QDir(QStringLiteral(TAV_STAGE_DIR)).filePath(QStringLiteral("pictures")),
+                    QDir(app).filePath(QStringLiteral("pictures")));
+        if (core::Main(s, app) != core::StartupOutcome::Ready) return;
+        main = std::make_unique<main_window::mdiMain>(s);
+        main->endProgram = [] {};
+        main->show();
+        // a vehicle on screen, and every other window of the core that can be open beside it
+        s.car.i_BPCNo =
+            s.catalogDb().scalar(QStringLiteral("SELECT CMBPNO FROM MDBCATPF LIMIT 1")).toString();
+        s.car.i_CarNm = QStringLiteral("bench car");
+        main->DispCarInfo();
+        core::frmHelp::Open(s, main.get(), QStringLiteral("vhelp00.htm"), false);
+        (new core::frmAbout(s, main.get()))->show();
+        core::frmWait::Open(s, main.get());
+        (new core::frmQEVlogin(s, main->webSession, main.get()))->show();
+        main->mnuChkMem->trigger();
+        main->mnuOpt->trigger();
+        QCoreApplication::processEvents();
+        ready = true;
+    }
+};
+
+Session& session() {
+    static Session one;
+    return one;
+}
+
+void BM_LanguageSwitch(benchmark::State& state) {
+    Session& b = session();
+    if (!b.ready) {
+        state.SkipWithError("start-up did not finish");
+        return;
+    }
+    int item = 0;
+    for (auto _ : state) {
+        item = (item + 1) % 8;
+        b.main->mnuSelLang[size_t(item)]->trigger();
+        QCoreApplication::processEvents(); // the windows lay themselves out in the new fonts
+    }
+    state.counters["windows"] = double(core::WindowRegistry::instance().loaded().size());
+}
+BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond);
+
+void BM_LanguageSwitch_NameMapsOnly(benchmark::State& state) {
+    Session& b = session();
+    if (!b.ready) {
+        state.SkipWithError("start-up did not finish");
+        return;
+    }
+    for (auto _ : state) {
+        core::LoadUccNames(b.s);
+        core::LoadOptionNames(b.s);
+    }
+    state.counters["names"] = double(b.s.uccNameMap.size() + b.s.optionNameMap.size());
+}
+BENCHMARK(BM_LanguageSwitch_NameMapsOnly)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,261 @@
+#pragma once
+
+#include "core/WebSession.h"
+#include "platform/Grid.h"
+#include "vehicle/VehicleHost.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QStatusBar;
+
+namespace controls {
+class imgButton;
+}
+
+namespace core {
+struct AppState;
+}
+
+namespace platform {
+class MessageHook;
+}
+
+namespace main_window {
+
+// The pictures the main window copies into its controls (normal and selected large groups and
+// tabs, web log-in off and on, full and empty bag, no car picture), and those other windows take
+// from it (list match modes, group match modes, illustration view switch, memo and photo marks).
+struct PictureStock {
+    std::array<QPixmap, 6> bsTopGrX, bsTopGrO;
+    std::array<QPixmap, 4> bsLeftX, bsLeftO;
+    QPixmap bsLoginX, bsLoginO;
+    QPixmap imgShopOn, imgShopOff;
+    QPixmap imgNoCar;
+    std::array<QPixmap, 3> imgTxtMTypeX, imgTxtMTypeO; // ON, UCC, ALL
+    std::array<QPixmap, 2> imgUgrMTypeX, imgUgrMTypeO; // ON, ALL
+    QPixmap imgViewX, imgViewO;
+    std::array<QPixmap, 2> imgMemo, imgPart; // without, with
+};
+
+// The frame window of the program: the vehicle panel, the web log-in and reload pictures, the
+// find box and the six large-group pictures along the top; the four picture tabs and the bag and
+// job pictures down the left; the working windows as maximised children in the middle; the
+// status bar below; the menus, and the hidden parts popup that the parts lists show.
+//
+// It registers itself as "mdiMain" in the WindowRegistry (with its area of child windows), and
+// takes over the state's hooks for the status text, the bag picture and the colour captions.
+//
+// Windows that are not part of the program yet are reached through hooks that the program (or
+// the window's own code) sets; a command whose hook is unset does nothing and is disabled
+// (UpdateCommands). Commands whose windows do not exist at all (shopping window, price list,
+// price editor, memo editor and manager, saving and printing a parts list) are disabled.
+//
+// The tab windows are reached by late binding, so that they need not be known here:
+// - the group browser (tab 0): the property fState, the line edit txtFindText, the first tile
+//   imgBase(0) and the operations UGrMatch(int) and UGrMatchAll(int);
+// - the catalogue page (tab 1): the operation G_FormResize(), also called by name on the
+//   window registered as "frmTxtSearch" whenever the frame's size settles.
+class mdiMain : public QMainWindow, public vehicle::VehicleHost {
+    Q_OBJECT
+public:
+    // The property that holds a control's hidden text: "ON" or "OFF" on btnQEVLogIn, the web
+    // user id on mnuMlogin.
+    static constexpr const char* kHiddenText = "Tag";
+
+    explicit mdiMain(core::AppState& s, QWidget* parent = nullptr);
+    ~mdiMain() override;
+
+    // Shows the window and then opens the model finder (openModelFinder) as the first thing the
+    // user does.
+    void Start();
+
+    // ---- hooks the program sets (an unset hook opens nothing; a command that would only open
+    // its window is disabled) ----
+
+    // The model finder, modal; opened at the start and by the reload button.
+    std::function<void()> openModelFinder;
+    // The web log-in window, modal, on webSession; by default frmQEVlogin.
+    std::function<void()> openWebLogin;
+    // The vehicle information window: opened with its top-left corner at a screen position and
+    // its option list shown as a list (true) or as a table (false).
+    std::function<void(const QPoint& topLeft, bool listView)> openVehicleInfo;
+    // The child window of each picture tab (group browser, catalogue page, VIN search, part
+    // search), made when it is not loaded; the main window shows it in its area.
+    std::array<std::function<QWidget*()>, 4> tabWindow;
+    // Ends the program once the window has closed; by default the event loop ends.
+    std::function<void()> endProgram;
+
+    // Enables the commands whose hooks are set and disables those whose are not.
+    void UpdateCommands();
+
+    // ---- public operations ----
+
+    Q_INVOKABLE void SetLang();
+    // A left click on the large-group picture of that index.
+    void SelectLargeGr(int index) override;
+    // A left click on the large group that lblNowIDX holds (after the attribute codes changed).
+    Q_INVOKABLE void G_LGrClick();
+    // Marks tab `index` as selected and the others as not (child windows call it when they come
+    // to the front).
+    Q_INVOKABLE void G_LeftTab_Click(int index);
+    // Marks large group `index` as selected and the others as not.
+    Q_INVOKABLE void G_TopTab_Click(int index);
+
+    // A vehicle is on screen: the start picture is hidden and a catalogue is chosen.
+    bool VehicleShown() const;
+    // The web log-in state, "ON" or "OFF" (the hidden text of btnQEVLogIn).
+    QString QevLoginState() const;
+    // Shows a working window maximised in the area of child windows and brings it to the front.
+    QMdiSubWindow* ShowChild(QWidget* child);
+    // Shows the parts popup for a row of a parts grid (the popup context is written first).
+    void ShowPartsPopup(const QString& partNo, int row, platform::Grid* grid, const QPoint& globalPos);
+
+    // ---- vehicle::VehicleHost ----
+    QWidget* hostWindow() override { return this; }
+    void ShowVinPanel(bool visible) override;
+    Q_INVOKABLE void DispCarInfo() override;
+    void GetMatchParts() override;
+    void HideExteriorSwatches() override;
+    void ClearExteriorTips() override;
+    void ShowExterior(const QString& code1, const QString& code2, const QString& tip, const QColor& tone1,
+                      const QColor& tone2) override;
+    void HideInteriorSwatch() override;
+    void ShowInterior(const QString& code, const QString& tip, const QColor& colour) override;
+
+    // ---- event handlers ----
+    void imgLeftTab_Click(int index);
+    void imgTopGr_MouseUp(int index, Qt::MouseButton button);
+    void btnGo_Click();
+    void btnReload_Click();
+    void btnQEVLogIn_Click();
+    void btnVinDetail_Click();
+    void imgLogo_Click();
+    void cboFindType_Click();
+    // A key pressed in cboFindStr; true when the box must not handle it itself.
+    bool cboFindStr_KeyDown(QKeyEvent* event);
+    void mnuLogin_Click();
+    void mnuLogout_Click();
+    void mnuSelLang_Click(int item);
+    void mnuOpt_Click();
+    void mnuExit_Click();
+    void mnuHelp_Click();
+    void mnuAbout_Click();
+    void mnuChkMem_Click();
+    void mnuClipPart_Click(); // also mnuPNITEM
+    void mnuOrder_Click();
+
+    // ---- the web log-in ----
+    // The one web session of the program; the web log-in window writes it and the main window
+    // follows it (picture, tooltip, menus, hidden texts).
+    core::WebSession webSession;
+
+    // ---- the popup context, written by a parts list before it shows mnuShopbag ----
+    QString g_PopPartNo;
+    int g_PopRow = 0;
+    QPointer<platform::Grid> g_PopSpread;
+
+    PictureStock pictures;
+
+    // ---- controls ----
+    QFrame* mPanTop = nullptr;
+    QLabel* picExImage = nullptr;
+    QLabel* imgCar = nullptr;
+    QLabel* lblCarName = nullptr;
+    QLabel* lblUCCDesc = nullptr;
+    QFrame* panVinInfo = nullptr;
+    QLabel* lbl_Pdate = nullptr;
+    QLabel* lbl_ExColor = nullptr;
+    QLabel* lbl_InColor = nullptr;
+    QLabel* lblPdate = nullptr;
+    std::array<QLabel*, 2> picExColor{};
+    std::array<QLabel*, 2> lblExColor{};
+    QLabel* picInColor = nullptr;
+    QLabel* lblInColor = nullptr;
+    controls::imgButton* btnVinDetail = nullptr;
+    QLabel* btnQEVLogIn = nullptr;
+    controls::imgButton* btnReload = nullptr;
+    QFrame* panTGr = nullptr;
+    QComboBox* cboFindType = nullptr;
+    QComboBox* cboFindStr = nullptr;
+    controls::imgButton* btnGo = nullptr;
+    QLabel* imgLogo = nullptr;
+    std::array<QLabel*, 6> imgTopGr{};
+    QLabel* lblNowIDX = nullptr;
+    QFrame* mPanLeft = nullptr;
+    std::array<QLabel*, 4> imgLeftTab{};
+    QLabel* imgShop = nullptr;
+    QLabel* imgJob = nullptr;
+    QMdiArea* mdiArea = nullptr;
+    QStatusBar* msgBar = nullptr;
+    QLabel* msgBarText = nullptr; // panel 1 of the status bar
+
+    // ---- menus ----
+    QMenu* mnuMlogin = nullptr;
+    QAction* mnuLogin = nullptr;
+    QAction* mnuLogout = nullptr;
+    QMenu* mnuLang = nullptr;
+    std::array<QAction*, 8> mnuSelLang{};
+    QAction* mnuDataUp = nullptr;
+    QAction* mnuMemoManager = nullptr;
+    QAction* mnuOpt = nullptr;
+    QAction* mnuExit = nullptr;
+    QMenu* mnuHelpTop = nullptr;
+    QAction* mnuHelp = nullptr;
+    QAction* mnuAbout = nullptr;
+    QAction* mnuChkMem = nullptr;
+    QMenu* mnuShopbag = nullptr;
+    QAction* mnuPNITEM = nullptr;
+    QAction* mnuOrder = nullptr;
+    QAction* mnuUpdatePrice = nullptr;
+    QAction* mnutxtMEMO = nullptr;
+    QAction* mnuClipPart = nullptr;
+    QAction* mnuPartInfo = nullptr;
+    QAction* mnuTxtSave = nullptr;
+    QAction* mnuTxtPrint = nullptr;
+
+    // The hook that tells when the user stopped moving or sizing the frame.
+    platform::MessageHook* windowHook = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildTopStrip();
+    void buildLeftStrip();
+    void buildMenus();
+    void loadPictures();
+    void paintTopStrip(QPainter& p);
+    void layOutTopStrip();
+    void layOutLeftStrip();
+    void checkLanguageItem(int item);
+    void restoreFindType();
+    void applyWebLoginState();
+    void showCarPicture();
+    void layOutCataloguePage();
+    void unloadWindows(const QStringList& names);
+    void clearColourCaptions();
+    void showBagPicture(bool full);
+    QWidget* tabChild(int tab);
+
+    core::AppState& m_s;
+    QString m_sizeText; // the last size seen in normal state, width ":" height
+};
+
+} // namespace main_window

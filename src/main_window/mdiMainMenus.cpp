@@ -1,0 +1,272 @@
+// The menus of the main window, the parts popup and the web log-in state.
+
+#include "mdiMain.h"
+
+#include "mdiMainRules.h"
+
+#include "core/AppState.h"
+#include "core/Labels.h"
+#include "core/ModalDialog.h"
+#include "core/SettingKeys.h"
+#include "core/Settings.h"
+#include "core/SharedMaps.h"
+#include "core/ShopOrder.h"
+#include "core/WebService.h"
+#include "core/WindowRegistry.h"
+#include "core/frmAbout.h"
+#include "core/frmChkMem.h"
+#include "core/frmHelp.h"
+#include "core/frmOption.h"
+#include "core/frmQEVlogin.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUrl>
+
+// The maker's web address behind the logo: a setting of the build, empty unless configured
+// (-DTAV_MAKER_URL=\"...\").
+#ifndef TAV_MAKER_URL
+#define TAV_MAKER_URL ""
+#endif
+
+namespace main_window {
+
+using core::WindowRegistry;
+using platform::Dialogs;
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+namespace {
+
+QAction* item(QMenu* menu, const char* name, const char* designCaption) {
+    QAction* a = menu->addAction(QString::fromLatin1(designCaption));
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
+QString makerAddress() {
+    return QStringLiteral(TAV_MAKER_URL).trimmed();
+}
+
+} // namespace
+
+void mdiMain::buildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+
+    mnuMlogin = bar->addMenu(QStringLiteral("Log in"));
+    mnuMlogin->setObjectName(QStringLiteral("mnuMlogin"));
+    mnuLogin = item(mnuMlogin, "mnuLogin", "Log in");
+    mnuLogout = item(mnuMlogin, "mnuLogout", "Log out");
+    mnuLogout->setEnabled(false);
+    mnuMlogin->addSeparator();
+    mnuLang = mnuMlogin->addMenu(QStringLiteral("Language"));
+    mnuLang->setObjectName(QStringLiteral("mnuLang"));
+    static constexpr std::array<const char*, 8> languages{"KOREA",   "ENGLISH",  "DEUTSCH", "FRENCH",
+                                                          "SPANISH", "JAPANESE", "CHINESE", "RUSSIAN"};
+    for (int i = 0; i < 8; ++i) {
+        QAction* a = mnuLang->addAction(QString::fromLatin1(languages[size_t(i)]));
+        a->setObjectName(QStringLiteral("mnuSelLang(%1)").arg(i));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, i] { mnuSelLang_Click(i); });
+        mnuSelLang[size_t(i)] = a;
+    }
+    mnuMlogin->addSeparator();
+    mnuDataUp = item(mnuMlogin, "mnuDataUp", "Data Update");
+    mnuMemoManager = item(mnuMlogin, "mnuMemoManager", "Memo Managememt");
+    mnuOpt = item(mnuMlogin, "mnuOpt", "Option");
+    mnuMlogin->addSeparator();
+    mnuExit = item(mnuMlogin, "mnuExit", "Exit");
+
+    mnuHelpTop = bar->addMenu(QStringLiteral("Help"));
+    mnuHelpTop->setObjectName(QStringLiteral("mnuHelpTop"));
+    mnuHelp = item(mnuHelpTop, "mnuHelp", "Help");
+    mnuHelpTop->addSeparator();
+    mnuAbout = item(mnuHelpTop, "mnuAbout", "About");
+    mnuChkMem = item(mnuHelpTop, "mnuChkMem", "Chk Memory ");
+    mnuChkMem->setVisible(false);
+
+    // the popup of the parts lists; never in the menu bar
+    mnuShopbag = new QMenu(QStringLiteral("ShopBag"), this);
+    mnuShopbag->setObjectName(QStringLiteral("mnuShopbag"));
+    mnuPNITEM = item(mnuShopbag, "mnuPNITEM", "PNITEM");
+    mnuShopbag->addSeparator();
+    mnuOrder = item(mnuShopbag, "mnuOrder", "Order");
+    mnuUpdatePrice = item(mnuShopbag, "mnuUpdatePrice", "update price");
+    mnuShopbag->addSeparator();
+    mnutxtMEMO = item(mnuShopbag, "mnutxtMEMO", "MEMO");
+    mnuClipPart = item(mnuShopbag, "mnuClipPart", "Copy PartNo");
+    mnuPartInfo = item(mnuShopbag, "mnuPartInfo", "Part Infomation");
+    mnuPartInfo->setVisible(false);
+    mnuShopbag->addSeparator();
+    mnuTxtSave = item(mnuShopbag, "mnuTxtSave", "Save");
+    mnuTxtPrint = item(mnuShopbag, "mnuTxtPrint", "Print");
+
+    connect(mnuLogin, &QAction::triggered, this, &mdiMain::mnuLogin_Click);
+    connect(mnuLogout, &QAction::triggered, this, &mdiMain::mnuLogout_Click);
+    connect(mnuOpt, &QAction::triggered, this, &mdiMain::mnuOpt_Click);
+    connect(mnuExit, &QAction::triggered, this, &mdiMain::mnuExit_Click);
+    connect(mnuHelp, &QAction::triggered, this, &mdiMain::mnuHelp_Click);
+    connect(mnuAbout, &QAction::triggered, this, &mdiMain::mnuAbout_Click);
+    connect(mnuChkMem, &QAction::triggered, this, &mdiMain::mnuChkMem_Click);
+    connect(mnuPNITEM, &QAction::triggered, this, &mdiMain::mnuClipPart_Click);
+    connect(mnuClipPart, &QAction::triggered, this, &mdiMain::mnuClipPart_Click);
+    connect(mnuOrder, &QAction::triggered, this, &mdiMain::mnuOrder_Click);
+    // the hooks may be set after the window was made
+    connect(mnuMlogin, &QMenu::aboutToShow, this, &mdiMain::UpdateCommands);
+
+    openWebLogin = [this] {
+        if (WindowRegistry::instance().isLoaded(QStringLiteral("frmQEVlogin"))) return;
+        auto* login = new core::frmQEVlogin(m_s, webSession, this);
+        login->setAttribute(Qt::WA_DeleteOnClose);
+        core::ShowModal(*login);
+    };
+
+    const QString maker = makerAddress();
+    if (!maker.isEmpty()) {
+        imgLogo->setToolTip(maker);
+        imgLogo->setCursor(Qt::PointingHandCursor);
+    }
+}
+
+void mdiMain::checkLanguageItem(int item) {
+    for (int i = 0; i < 8; ++i)
+        mnuSelLang[size_t(i)]->setChecked(i == item);
+}
+
+// ---- web log-in ----
+
+QString mdiMain::QevLoginState() const {
+    return btnQEVLogIn->property(kHiddenText).toString();
+}
+
+void mdiMain::applyWebLoginState() {
+    const bool on = webSession.loggedIn;
+    btnQEVLogIn->setProperty(kHiddenText, webSession.stateText());
+    btnQEVLogIn->setPixmap(on ? pictures.bsLoginO : pictures.bsLoginX);
+    btnQEVLogIn->setToolTip(on ? core::GetLabel(m_s, "MAIN", 3) : core::GetLabel(m_s, "MAIN", 2));
+    btnQEVLogIn->setEnabled(on || bool(openWebLogin));
+    mnuLogin->setEnabled(!on && bool(openWebLogin));
+    mnuLogout->setEnabled(on);
+    mnuMlogin->setProperty(kHiddenText, webSession.userId);
+}
+
+void mdiMain::btnQEVLogIn_Click() {
+    if (QevLoginState() != QLatin1String("ON")) {
+        mnuLogin_Click();
+    } else {
+        mnuLogout_Click();
+    }
+}
+
+void mdiMain::mnuLogin_Click() {
+    if (openWebLogin) openWebLogin();
+}
+
+void mdiMain::mnuLogout_Click() {
+    const MsgAnswer answer = Dialogs::message(this, core::GetLabel(m_s, "FORM", 23), QString(),
+                                              MsgIcon::Question, MsgButtons::YesNo);
+    if (answer != MsgAnswer::Yes) return;
+    // the service's answer is not read: the log-in is off whatever it says
+    core::QevLogout(m_s, mnuMlogin->property(kHiddenText).toString());
+    webSession.userId.clear();
+    webSession.setLoggedOut();
+}
+
+// ---- language ----
+
+void mdiMain::mnuSelLang_Click(int item) {
+    const QString code = LanguageOfItem(item);
+    if (code.isEmpty()) return;
+    // every step goes on whatever the one before it met
+    m_s.g_Lang = code;
+    checkLanguageItem(item);
+    try {
+        core::WriteIniQuoted(core::keys::kTav, core::keys::kLanguage, code, m_s.g_IniPath);
+    } catch (...) {
+    }
+    try {
+        // SetLang and the language fonts on every loaded window, this one included
+        WindowRegistry::instance().ApplyLanguage(m_s);
+    } catch (...) {
+    }
+    // after the windows: texts a window takes from these maps change when it next fills them
+    try {
+        core::LoadUccNames(m_s);
+    } catch (...) {
+    }
+    try {
+        core::LoadOptionNames(m_s);
+    } catch (...) {
+    }
+}
+
+// ---- other commands ----
+
+void mdiMain::mnuOpt_Click() {
+    QWidget* window = WindowRegistry::instance().first(QStringLiteral("frmOption"));
+    if (!window) {
+        window = new core::frmOption(m_s, this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->show();
+    window->raise();
+}
+
+void mdiMain::mnuExit_Click() {
+    close();
+}
+
+void mdiMain::mnuHelp_Click() {
+    core::frmHelp::Open(m_s, this, HelpPageFor(WindowRegistry::instance().activeChildName()), false);
+}
+
+void mdiMain::mnuAbout_Click() {
+    auto* about = new core::frmAbout(m_s, this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    core::ShowModal(*about);
+}
+
+void mdiMain::mnuChkMem_Click() {
+    QWidget* window = WindowRegistry::instance().first(QStringLiteral("frmChkMem"));
+    if (!window) {
+        window = new core::frmChkMem(m_s, this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->show();
+    window->raise();
+}
+
+void mdiMain::imgLogo_Click() {
+    const QString maker = makerAddress();
+    if (!maker.isEmpty()) QDesktopServices::openUrl(QUrl::fromUserInput(maker));
+}
+
+// ---- parts popup ----
+
+void mdiMain::ShowPartsPopup(const QString& partNo, int row, platform::Grid* grid, const QPoint& globalPos) {
+    g_PopPartNo = partNo;
+    g_PopRow = row;
+    g_PopSpread = grid;
+    UpdateCommands();
+    mnuShopbag->popup(globalPos);
+}
+
+void mdiMain::mnuClipPart_Click() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(g_PopPartNo);
+}
+
+void mdiMain::mnuOrder_Click() {
+    if (g_PopSpread) core::AddRowsToShopList(m_s, *g_PopSpread);
+}
+
+} // namespace main_window

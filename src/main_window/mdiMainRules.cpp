@@ -1,0 +1,152 @@
+#include "mdiMainRules.h"
+
+#include "core/Codes.h"
+#include "core/SharedMaps.h"
+
+#include <Qt>
+
+namespace main_window {
+
+namespace {
+
+// The number a text starts with (after blanks), as the settings hold numbers; false when it
+// starts with none.
+bool leadingInteger(const QString& text, int& value) {
+    const QString t = text.trimmed();
+    int i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
+        negative = t[i] == u'-';
+        ++i;
+    }
+    const int firstDigit = i;
+    qint64 n = 0;
+    while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) {
+        n = n * 10 + (t[i].unicode() - u'0');
+        if (n > 1000000) break; // far outside every range asked for
+        ++i;
+    }
+    if (i == firstDigit) return false;
+    value = int(negative ? -n : n);
+    return true;
+}
+
+} // namespace
+
+int LargeGroupIndex(const QString& text) {
+    int index = 0;
+    if (!leadingInteger(text, index) || index < 0 || index >= kLargeGroupCount) return 0;
+    return index;
+}
+
+QString FormatProductionDate(const QString& date) {
+    static const QString mask = QStringLiteral("@@@@/@@/@@");
+    QString out;
+    out.reserve(mask.size());
+    int next = 0;
+    for (const QChar c : mask) {
+        if (c != u'@') {
+            out += c;
+        } else if (next < date.size()) {
+            out += date[next++];
+        } else {
+            out += u' ';
+        }
+    }
+    if (next < date.size()) out += date.mid(next);
+    return out;
+}
+
+QString UccDescription(const core::StringMap& uccNames, const QString& carGroup,
+                       const std::array<QString, 11>& codes) {
+    QString line;
+    for (int slot = 1; slot <= 7; ++slot) {
+        const QString& code = codes[size_t(slot)];
+        if (code.isEmpty()) continue;
+        const QString type = QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0'));
+        line += uccNames.value(core::uccNameKey(carGroup, type, code));
+        line += u'>';
+    }
+    return line;
+}
+
+QString VehicleCaption(const QString& vin, const QString& catalogNo) {
+    return vin + QStringLiteral(" (") + catalogNo + u')';
+}
+
+QPoint VehicleInfoPosition(const QPoint& frameTopLeft, const QRect& vinPanel) {
+    return frameTopLeft + QPoint(vinPanel.x() + vinPanel.width(), vinPanel.y() + vinPanel.height());
+}
+
+bool VehicleInfoListView(const QString& optViewType) {
+    return optViewType != QLatin1String("TABLE");
+}
+
+int FindTypeFromSetting(const QString& value) {
+    int index = 0;
+    if (!leadingInteger(value, index) || index < 0 || index >= kFindTypeCount) return 0;
+    return index;
+}
+
+FindCheck CheckFindText(const QString& text, const QString& catalogNo) {
+    if (text.trimmed().isEmpty()) return FindCheck::EmptyText;
+    if (catalogNo.isEmpty()) return FindCheck::NoCatalogue;
+    if (text.size() == 1) return FindCheck::OneCharacter;
+    return FindCheck::Search;
+}
+
+FindKey FindBoxKey(int key, bool ctrlOnly, int textLength) {
+    if (ctrlOnly) {
+        switch (key) {
+        case Qt::Key_C:
+            return FindKey::Copy;
+        case Qt::Key_V:
+            return FindKey::Paste;
+        case Qt::Key_X:
+            return FindKey::Cut;
+        default:
+            break;
+        }
+    }
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return textLength < 2 ? FindKey::TooShort : FindKey::Go;
+    case Qt::Key_Escape:
+        return FindKey::Clear;
+    default:
+        return FindKey::None;
+    }
+}
+
+QString SizeText(const QSize& twips) {
+    return QString::number(twips.width()) + u':' + QString::number(twips.height());
+}
+
+bool ResizeLaysOutPage(bool maximised, const QSize& twips, QString& lastSize) {
+    if (maximised) return true;
+    const QString text = SizeText(twips);
+    const bool same = text == lastSize;
+    lastSize = text;
+    return same;
+}
+
+int LanguageItem(const QString& lang) {
+    const qsizetype i = core::languageCodes().indexOf(lang);
+    return i < 0 ? 1 : int(i);
+}
+
+QString LanguageOfItem(int item) {
+    const QStringList& codes = core::languageCodes();
+    return item >= 0 && item < codes.size() ? codes[item] : QString();
+}
+
+QString HelpPageFor(const QString& activeChildName) {
+    for (int tab = 0; tab < kLeftTabCount; ++tab) {
+        if (activeChildName == QLatin1String(kTabWindowNames[size_t(tab)]))
+            return QStringLiteral("vhelp0%1.htm").arg(tab + 1);
+    }
+    return QStringLiteral("vhelp00.htm");
+}
+
+} // namespace main_window

@@ -1,0 +1,147 @@
+// The vehicle panel of the main window and what the vehicle windows ask of it.
+
+#include "mdiMain.h"
+
+#include "PartLineMatch.h"
+#include "mdiMainRules.h"
+
+#include "core/AppState.h"
+#include "core/Lookups.h"
+#include "core/SettingKeys.h"
+#include "core/Settings.h"
+#include "main_window/controls/imgButton.h"
+#include "platform/SafePath.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFrame>
+#include <QImageReader>
+#include <QLabel>
+
+namespace main_window {
+
+namespace {
+
+void fillSwatch(QLabel* swatch, const QColor& colour) {
+    swatch->setAutoFillBackground(true);
+    QPalette pal = swatch->palette();
+    pal.setColor(QPalette::Window, colour);
+    swatch->setPalette(pal);
+    swatch->update();
+}
+
+// The car picture of a catalogue from the data folder's CARIMG folder; a null picture when the
+// catalogue names none or its file is missing or unreadable.
+QImage carPicture(core::AppState& s, const QString& catalogNo) {
+    const QString name = core::GetCarImageName(s, catalogNo).trimmed();
+    if (!platform::SafePath::isSafeName(name)) return {};
+    const QString path = s.dataFile(QStringLiteral("CARIMG/") + name);
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
+    QImageReader reader(path);
+    return reader.read();
+}
+
+} // namespace
+
+void mdiMain::DispCarInfo() {
+    const core::CurrentVehicle& car = m_s.car;
+    lblCarName->setText(car.i_CarNm);
+    setWindowTitle(VehicleCaption(car.i_VIN, car.i_BPCNo));
+    lblPdate->setText(FormatProductionDate(car.i_PDate));
+    const QString attributes = UccDescription(m_s.uccNameMap, car.i_CarGB, car.i_VinUCC);
+    lblUCCDesc->setText(attributes);
+    lblUCCDesc->setToolTip(attributes);
+    showCarPicture();
+    picExImage->hide();
+    btnVinDetail->setVisible(!car.i_OptStr.isEmpty() && !car.i_VIN.isEmpty());
+    UpdateCommands();
+}
+
+void mdiMain::showCarPicture() {
+    QImage picture;
+    try {
+        picture = carPicture(m_s, m_s.car.i_BPCNo);
+    } catch (const std::exception&) {
+        picture = QImage(); // no catalogue database: no picture name
+    }
+    if (picture.isNull()) {
+        imgCar->setPixmap(pictures.imgNoCar);
+    } else {
+        const QSize box = imgCar->size() * imgCar->devicePixelRatioF();
+        QPixmap shown =
+            QPixmap::fromImage(picture.size().boundedTo(box) == picture.size()
+                                   ? picture
+                                   : picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        shown.setDevicePixelRatio(imgCar->devicePixelRatioF());
+        imgCar->setPixmap(shown);
+    }
+    imgCar->repaint();
+}
+
+void mdiMain::ShowVinPanel(bool visible) {
+    panVinInfo->setVisible(visible);
+    if (visible) picExImage->hide();
+}
+
+void mdiMain::GetMatchParts() {
+    // the wait window repaints while the map is built; the user's input waits
+    main_window::GetMatchParts(m_s,
+                               [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+}
+
+void mdiMain::HideExteriorSwatches() {
+    for (QLabel* swatch : picExColor)
+        swatch->hide();
+}
+
+void mdiMain::ClearExteriorTips() {
+    for (int i = 0; i < 2; ++i) {
+        lblExColor[size_t(i)]->setToolTip(QString());
+        picExColor[size_t(i)]->setToolTip(QString());
+    }
+}
+
+void mdiMain::ShowExterior(const QString& code1, const QString& code2, const QString& tip,
+                           const QColor& tone1, const QColor& tone2) {
+    lblExColor[0]->setText(code1);
+    lblExColor[1]->setText(code2);
+    const std::array<QColor, 2> tones{tone1, tone2};
+    for (int i = 0; i < 2; ++i) {
+        lblExColor[size_t(i)]->setToolTip(tip);
+        picExColor[size_t(i)]->setToolTip(tip);
+        fillSwatch(picExColor[size_t(i)], tones[size_t(i)]);
+        picExColor[size_t(i)]->show();
+    }
+}
+
+void mdiMain::HideInteriorSwatch() {
+    picInColor->hide();
+}
+
+void mdiMain::ShowInterior(const QString& code, const QString& tip, const QColor& colour) {
+    lblInColor->setText(code);
+    lblInColor->setToolTip(tip);
+    picInColor->setToolTip(tip);
+    fillSwatch(picInColor, colour);
+    picInColor->show();
+}
+
+void mdiMain::clearColourCaptions() {
+    lblExColor[0]->clear();
+    lblExColor[1]->clear();
+    lblInColor->clear();
+}
+
+void mdiMain::btnVinDetail_Click() {
+    if (!openVehicleInfo) return;
+    // beside the panel's bottom-right corner, the panel's place in the frame added to the frame's
+    const QRect panel(panVinInfo->mapTo(this, QPoint(0, 0)) +
+                          (geometry().topLeft() - frameGeometry().topLeft()),
+                      panVinInfo->size());
+    const QPoint at = VehicleInfoPosition(frameGeometry().topLeft(), panel);
+    const bool listView =
+        VehicleInfoListView(core::ReadIni(core::keys::kTav, core::keys::kOptViewType, m_s.g_IniPath));
+    openVehicleInfo(at, listView);
+}
+
+} // namespace main_window
