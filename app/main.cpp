@@ -7,6 +7,7 @@
 #include "core/AppState.h"
 #include "core/Startup.h"
 #include "core/frmLogin.h"
+#include "main_window/mdiMain.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
@@ -18,13 +19,13 @@ using platform::Dialogs;
 
 namespace {
 
-// What follows a successful local log-in. The main window is not built yet: until it is, the
-// program says so and ends. The main window replaces the body of this function.
+// What follows a successful local log-in: the main window, which lives until the program ends
+// (closing it ends the program).
 void ShowMainWindow(core::AppState& state) {
-    (void)state;
-    std::printf("Logged in. The main window is not part of this build yet; the program ends.\n");
-    std::fflush(stdout);
-    QCoreApplication::quit();
+    auto* main = new main_window::mdiMain(state);
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    main->UpdateCommands();
+    main->Start();
 }
 
 } // namespace
