@@ -8,6 +8,7 @@
 #include "core/Startup.h"
 #include "core/frmLogin.h"
 #include "main_window/mdiMain.h"
+#include "vehicle/frmFindModel.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
@@ -24,6 +25,11 @@ namespace {
 void ShowMainWindow(core::AppState& state) {
     auto* main = new main_window::mdiMain(state);
     main->setAttribute(Qt::WA_DeleteOnClose);
+    // the model finder opens at once and whenever the user asks for another vehicle
+    main->openModelFinder = [&state, main] {
+        vehicle::frmFindModel finder(state, *main, main);
+        finder.exec();
+    };
     main->UpdateCommands();
     main->Start();
 }

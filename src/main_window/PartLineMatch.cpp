@@ -2,8 +2,14 @@
 
 #include "core/AppState.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QStringList>
+
+#include <algorithm>
+#include <string>
 
 #include <vector>
 
@@ -15,21 +21,80 @@ namespace {
 
 constexpr int kOptionRuleMinimum = 20; // the option conditions count from this many codes on
 constexpr int kPaintIntervalMs = 50;
+constexpr int kRowsPerClockRead = 16;
+constexpr qint64 kMaxReserved = 1 << 21;
 
-bool hasCode(const QString& optionString, const QString& code) {
-    return optionString.contains(QChar('*') + code + QChar('*'));
+using Bytes = QByteArrayView;
+
+bool isAscii(Bytes b) {
+    for (char c : b)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// Text order as QString compares (UTF-16 code units); ASCII, what the columns hold, compares by
+// its bytes.
+bool textLess(Bytes a, Bytes b) {
+    if (isAscii(a) && isAscii(b)) return a.compare(b) < 0;
+    return QString::fromUtf8(a) < QString::fromUtf8(b);
+}
+
+bool isWhite(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+Bytes trimmed(Bytes b) {
+    while (!b.isEmpty() && isWhite(b.front()))
+        b = b.sliced(1);
+    while (!b.isEmpty() && isWhite(b.back()))
+        b.chop(1);
+    return b;
 }
 
 // The colour key holds 3-character colour codes run together; the line fits when one of them is
 // the exterior or the interior colour.
-bool colourFits(const QString& key, const QString& exterior, const QString& interior) {
-    const QString c = key.trimmed();
+bool colourFits(Bytes key, Bytes exterior, Bytes interior, const QString& ex, const QString& in) {
+    const Bytes c = trimmed(key);
     if (c.isEmpty() || (exterior.isEmpty() && interior.isEmpty())) return true;
-    for (int i = 0; i < c.size(); i += 3) {
-        const QString piece = c.mid(i, 3).trimmed();
+    if (!isAscii(c)) { // pieces of three characters, not bytes
+        const QString text = QString::fromUtf8(c).trimmed();
+        if (text.isEmpty()) return true;
+        for (qsizetype i = 0; i < text.size(); i += 3) {
+            const QString piece = text.mid(i, 3).trimmed();
+            if (piece == ex || piece == in) return true;
+        }
+        return false;
+    }
+    for (qsizetype i = 0; i < c.size(); i += 3) {
+        const Bytes piece = trimmed(c.sliced(i, std::min<qsizetype>(3, c.size() - i)));
         if (piece == exterior || piece == interior) return true;
     }
     return false;
+}
+
+// "*code*" in the option string.
+class OptionString {
+public:
+    explicit OptionString(const QString& text) : m_text(text.toUtf8()) {}
+    bool has(Bytes code) {
+        m_needle.assign(1, '*');
+        m_needle.append(code.data(), size_t(code.size()));
+        m_needle.push_back('*');
+        return Bytes(m_text).indexOf(Bytes(m_needle.data(), qsizetype(m_needle.size()))) >= 0;
+    }
+
+private:
+    QByteArray m_text;
+    std::string m_needle;
+};
+
+// A condition without every `mark` in it.
+Bytes without(Bytes cond, char mark, std::string& buffer) {
+    if (!cond.contains(mark)) return cond;
+    buffer.clear();
+    for (char c : cond)
+        if (c != mark) buffer.push_back(c);
+    return Bytes(buffer.data(), qsizetype(buffer.size()));
 }
 
 } // namespace
@@ -59,12 +124,17 @@ void GetMatchParts(AppState& s, const std::function<void()>& keepPainted) {
         const QString& code = car.i_VinUCC[size_t(k)];
         if (code.isEmpty()) continue;
         params.push_back(code);
-        sql += QStringLiteral(" AND (CDUC%1 = '' OR CDUC%1 = ?%2)").arg(k, 2, 10, QChar('0')).arg(params.size());
+        sql +=
+            QStringLiteral(" AND (CDUC%1 = '' OR CDUC%1 = ?%2)").arg(k, 2, 10, QChar('0')).arg(params.size());
     }
     if (car.i_PKGb == QLatin1String("P"))
         sql += QStringLiteral(" ORDER BY CDGRNO, CDKEY1, CDOPCT DESC, CDKEY2, CDKEY3");
     else // keys right-aligned to three characters, so that "9" comes before "10"
         sql += QStringLiteral(" ORDER BY CDGRNO, printf('%3s', CDKEY1), CDOPCT DESC, CDKEY2, CDKEY3");
+
+    // room for every line of the catalogue at once, rather than growing the map step by step
+    const qint64 lines = s.pcDb().scalar(QStringLiteral("SELECT MAX(rowid) FROM MDBCDMPF")).toLongLong();
+    if (lines > 0) s.partLineMap.reserve(qsizetype(std::min<qint64>(lines, kMaxReserved)));
 
     auto rs = s.pcDb().query(sql, params);
     const int cGrno = rs.columnIndex(QStringLiteral("CDGRNO"));
@@ -83,81 +153,89 @@ void GetMatchParts(AppState& s, const std::function<void()>& keepPainted) {
         cOptions.push_back(c);
     }
     for (int c : {cGrno, cKey1, cKey2, cKey3, cPart, cDt, cWt, cColour, cOpct}) {
-        if (c < 0) throw platform::DbError(QStringLiteral("The detail lines of %1 lack a column.").arg(car.i_BPCNo));
+        if (c < 0)
+            throw platform::DbError(QStringLiteral("The detail lines of %1 lack a column.").arg(car.i_BPCNo));
     }
 
+    // The rows are compared as the database's UTF-8 bytes; a text is made only for the key of a
+    // line that fits.
+    const QByteArray dt = car.i_DT.toUtf8(), wt = car.i_WT.toUtf8();
+    const QByteArray exterior = car.i_ExColor.toUtf8(), interior = car.i_InColor.toUtf8();
+    OptionString options(car.i_OptStr);
+    QSet<QByteArray> nationCodes;
     const QString kO = QStringLiteral("O");
+    for (auto it = s.nationCodeSet.cbegin(); it != s.nationCodeSet.cend(); ++it)
+        if (it.value() == kO) nationCodes.insert(it.key().toUtf8());
     const bool tHost = car.i_TPGB == QLatin1String("T");
-    QString lastGroup, lastKey1, lastOpct;
-    bool haveLast = false;
-    QStringList required, excluded, anyOf;
+
+    std::string lastGroup, lastKey1, lastOpct, mappedGroup, plain, key;
+    bool haveLast = false, haveMappedGroup = false;
     QElapsedTimer sincePaint;
     sincePaint.start();
+    int untilClock = kRowsPerClockRead;
 
     while (rs.next()) {
-        if (keepPainted && sincePaint.elapsed() >= kPaintIntervalMs) {
-            keepPainted();
-            sincePaint.restart();
+        if (keepPainted && --untilClock == 0) {
+            untilClock = kRowsPerClockRead;
+            if (sincePaint.elapsed() >= kPaintIntervalMs) {
+                keepPainted();
+                sincePaint.restart();
+            }
         }
-        const QString dt = rs.field(cDt);
-        if (!car.i_DT.isEmpty() && !dt.isEmpty() && dt != car.i_DT) continue;
-        const QString wt = rs.field(cWt);
-        if (!car.i_WT.isEmpty() && !wt.isEmpty() && wt != car.i_WT) continue;
-        if (!colourFits(rs.field(cColour), car.i_ExColor, car.i_InColor)) continue;
+        const Bytes rowDt = rs.fieldView(cDt);
+        if (!dt.isEmpty() && !rowDt.isEmpty() && rowDt != Bytes(dt)) continue;
+        const Bytes rowWt = rs.fieldView(cWt);
+        if (!wt.isEmpty() && !rowWt.isEmpty() && rowWt != Bytes(wt)) continue;
+        if (!colourFits(rs.fieldView(cColour), exterior, interior, car.i_ExColor, car.i_InColor)) continue;
 
-        const QString group = rs.field(cGrno);
-        const QString key1 = rs.field(cKey1);
-        const QString opct = rs.field(cOpct);
+        const Bytes group = rs.fieldView(cGrno);
+        const Bytes key1 = rs.fieldView(cKey1);
+        const Bytes opct = rs.fieldView(cOpct);
         if (optionRule) {
-            required.clear();
-            excluded.clear();
-            anyOf.clear();
+            // Required codes must all be in the option string, excluded ones none of them, and of
+            // the nation codes a "+" names on a "T" catalogue one at least.
+            bool fits = true, anyOfSeen = false, anyOfHit = false;
             for (int c : cOptions) {
-                QString cond = rs.field(c);
+                const Bytes cond = rs.fieldView(c);
                 if (cond.isEmpty()) break;
-                if (cond.startsWith(QChar('-'))) {
-                    excluded << cond.remove(QChar('-'));
-                } else if (!tHost) {
-                    required << cond.remove(QChar('+'));
+                if (cond.front() == '-') {
+                    if (options.has(without(cond, '-', plain))) fits = false;
                 } else {
-                    const bool plus = cond.startsWith(QChar('+'));
-                    const QString bare = cond.remove(QChar('+'));
-                    if (plus && s.nationCodeSet.value(bare) == kO)
-                        anyOf << bare;
-                    else
-                        required << bare;
-                }
-            }
-            bool fits = true;
-            for (const QString& code : std::as_const(required)) {
-                if (!hasCode(car.i_OptStr, code)) {
-                    fits = false;
-                    break;
-                }
-            }
-            for (int i = 0; fits && i < excluded.size(); ++i) {
-                if (hasCode(car.i_OptStr, excluded[i])) fits = false;
-            }
-            if (fits && !anyOf.isEmpty()) {
-                fits = false;
-                for (const QString& code : std::as_const(anyOf)) {
-                    if (hasCode(car.i_OptStr, code)) {
-                        fits = true;
-                        break;
+                    const Bytes bare = without(cond, '+', plain);
+                    const bool anyOf =
+                        tHost && cond.front() == '+' &&
+                        nationCodes.contains(QByteArray::fromRawData(bare.data(), bare.size()));
+                    if (anyOf) {
+                        anyOfSeen = true;
+                        if (!anyOfHit && options.has(bare)) anyOfHit = true;
+                    } else if (!options.has(bare)) {
+                        fits = false;
                     }
                 }
+                if (!fits) break;
             }
-            if (!fits) continue;
+            if (!fits || (anyOfSeen && !anyOfHit)) continue;
             // of the lines of one group and first key only those with the highest option count stay
-            if (haveLast && group == lastGroup && key1 == lastKey1 && opct < lastOpct) continue;
-            lastOpct = opct;
+            if (haveLast && group == Bytes(lastGroup.data(), qsizetype(lastGroup.size())) &&
+                key1 == Bytes(lastKey1.data(), qsizetype(lastKey1.size())) &&
+                textLess(opct, Bytes(lastOpct.data(), qsizetype(lastOpct.size()))))
+                continue;
+            lastOpct.assign(opct.data(), size_t(opct.size()));
         }
-        s.partLineMap.insert(group + QChar('|') + key1 + QChar('|') + rs.field(cKey2) + QChar('|') + rs.field(cKey3) +
-                                 QChar('|') + rs.field(cPart),
-                             kO);
-        s.partLineGroupMap.insert(group, kO);
-        lastGroup = group;
-        lastKey1 = key1;
+        key.assign(group.data(), size_t(group.size()));
+        for (const Bytes part : {key1, rs.fieldView(cKey2), rs.fieldView(cKey3), rs.fieldView(cPart)}) {
+            key.push_back('|');
+            key.append(part.data(), size_t(part.size()));
+        }
+        s.partLineMap.insert(QString::fromUtf8(key.data(), qsizetype(key.size())), kO);
+        // rows come by group: the group map takes each group once
+        if (!haveMappedGroup || group != Bytes(mappedGroup.data(), qsizetype(mappedGroup.size()))) {
+            s.partLineGroupMap.insert(QString::fromUtf8(group), kO);
+            mappedGroup.assign(group.data(), size_t(group.size()));
+            haveMappedGroup = true;
+        }
+        lastGroup.assign(group.data(), size_t(group.size()));
+        lastKey1.assign(key1.data(), size_t(key1.size()));
         haveLast = true;
     }
 }

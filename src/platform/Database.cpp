@@ -171,6 +171,14 @@ QString Recordset::field(int index) const {
     }
 }
 
+QByteArrayView Recordset::fieldView(int index) const {
+    if (!m_stmt || !m_started || m_done) throw DbError(QStringLiteral("No current row."));
+    sqlite3_stmt* s = m_stmt->stmt;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, index));
+    if (!text) return {};
+    return QByteArrayView(text, sqlite3_column_bytes(s, index));
+}
+
 QString Recordset::field(const QString& name) const { return field(requireColumn(name)); }
 
 qint64 Recordset::fieldInt(const QString& name) const {

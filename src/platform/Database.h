@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -46,6 +47,10 @@ public:
 
     QString field(const QString& name) const;
     QString field(int index) const;
+    // The field's text as the database holds it (UTF-8; a number as SQLite writes it; NULL and an
+    // empty text both empty), without a copy: valid until next() or another read of this field.
+    // For loops over many rows that only compare.
+    QByteArrayView fieldView(int index) const;
     qint64 fieldInt(const QString& name) const;
     double fieldDouble(const QString& name) const;
     bool isNull(const QString& name) const;

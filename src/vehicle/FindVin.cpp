@@ -1,0 +1,260 @@
+// The VIN path of the model finder: decoding a typed VIN, the catalogue match with its chooser,
+// the option string and the hand-over of the vehicle to the main window.
+
+#include "ColourLookups.h"
+#include "ModelLookups.h"
+#include "VehicleHost.h"
+#include "VinDecoding.h"
+#include "frmFindModel.h"
+#include "frmSelectPC.h"
+
+#include "core/AppState.h"
+#include "core/Labels.h"
+#include "core/SharedMaps.h"
+#include "core/UserDb.h"
+#include "core/frmWait.h"
+
+#include "platform/Dialogs.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace vehicle {
+
+using core::GetLabel;
+using platform::Dialogs;
+using platform::MsgIcon;
+
+namespace {
+
+// The wait window for as long as the vehicle is handed over; gone however that ends.
+class WaitWindow {
+public:
+    WaitWindow(core::AppState& s, QWidget* owner) : m_wait(new core::frmWait(s, owner)) {
+        m_wait->show();
+        m_wait->raise();
+        // paint it, but leave the user's input for later: the vehicle is half set
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    ~WaitWindow() {
+        if (m_wait) m_wait->Unload();
+    }
+    WaitWindow(const WaitWindow&) = delete;
+    WaitWindow& operator=(const WaitWindow&) = delete;
+
+private:
+    QPointer<core::frmWait> m_wait;
+};
+
+} // namespace
+
+void frmFindModel::ClearFrm() {
+    core::ClearCarInfo(m_s);
+    m_s.car.i_VinSrc.clear();
+    m_s.car.i_SDate.clear();
+}
+
+void frmFindModel::tellUser(const QString& text) {
+    Dialogs::message(this, text, QString(), MsgIcon::Information);
+}
+
+void frmFindModel::FindVin(const QString& vin, const QString& /*catalogNo: no effect on the look-up*/) {
+    try {
+        findVin(vin);
+    } catch (const platform::DbError& e) {
+        tellUser(core::FormatLabel(GetLabel(m_s, "SYSTEM", 22), QStringLiteral("%s"), e.text()));
+        // the window was already hidden for the hand-over: it ends without a vehicle chosen
+        if (isHidden() && result() != QDialog::Accepted) reject();
+    }
+}
+
+void frmFindModel::findVin(const QString& text) {
+    if (text.trimmed().isEmpty()) {
+        tellUser(GetLabel(m_s, "MSG", 3));
+        return;
+    }
+    const TypedVin typed = NormaliseTypedVin(text);
+    if (!typed.valid) {
+        // no VIN holds such characters; a quote or a wildcard must not widen a search either
+        tellUser(core::FormatLabel(GetLabel(m_s, "SYSTEM", 21), QStringLiteral("%s"), text.trimmed()));
+        return;
+    }
+    const QString vin = typed.text;
+    if (vin.size() != kVinLength && !showCandidates) {
+        tellUser(core::FormatLabel(GetLabel(m_s, "SYSTEM", 20), QStringLiteral("%d"),
+                                   QString::number(kVinLength)));
+        return;
+    }
+
+    ClearFrm();
+
+    if (vin.size() != kVinLength) {
+        // a serial or the beginning of a VIN: the candidate list offers the VINs it fits and
+        // comes back here with the one the user picks
+        const CandidateSearch search = CandidateSearchFor(vin);
+        showCandidates(search.key, search.kind);
+        return;
+    }
+
+    Lookup found = findDomesticVin(vin);
+    if (found == Lookup::Found && m_s.car.i_VinTag == QLatin1String("5")) {
+        tellUser(GetLabel(m_s, "SYSTEM", 23));
+    }
+    if (found == Lookup::NotFound) found = findExportVin(vin);
+    if (found == Lookup::Found) {
+        showVinVehicle();
+        return;
+    }
+    if (found == Lookup::NotFound) {
+        found = findOldVin(vin);
+        if (found == Lookup::Found) {
+            finishOldVin();
+            return;
+        }
+    }
+    if (found == Lookup::Abandoned) {
+        // the chooser was closed without a choice: no vehicle rather than one without catalogue
+        ClearFrm();
+    }
+    // not found, or no catalogue: the window stays open for another VIN
+}
+
+frmFindModel::Lookup frmFindModel::findDomesticVin(const QString& vin) {
+    if (!LookupDomesticVin(m_s, vin)) return Lookup::NotFound;
+    switch (matchCatalogue(MatchMode::Vin)) {
+    case Match::None:
+        return Lookup::NotFound;
+    case Match::Abandoned:
+        return Lookup::Abandoned;
+    case Match::Taken:
+        break;
+    }
+    ApplyDomesticOptions(m_s);
+    return Lookup::Found;
+}
+
+frmFindModel::Lookup frmFindModel::findExportVin(const QString& vin) {
+    if (!LookupExportVin(m_s, vin)) return Lookup::NotFound;
+    switch (matchCatalogue(MatchMode::Vin)) {
+    case Match::None:
+        return Lookup::NotFound;
+    case Match::Abandoned:
+        return Lookup::Abandoned;
+    case Match::Taken:
+        break;
+    }
+    ApplyExportOptions(m_s);
+    return Lookup::Found;
+}
+
+frmFindModel::Lookup frmFindModel::findOldVin(const QString& vin) {
+    if (!LookupOldVin(m_s, vin)) return Lookup::NotFound;
+    switch (matchCatalogue(MatchMode::OldVin)) {
+    case Match::None:
+        return Lookup::NotFound;
+    case Match::Abandoned:
+        return Lookup::Abandoned;
+    case Match::Taken:
+        break;
+    }
+    return Lookup::Found;
+}
+
+frmFindModel::Match frmFindModel::matchCatalogue(MatchMode mode) {
+    const bool oldVin = mode == MatchMode::OldVin;
+    std::vector<CatalogCandidate> current = FindCatalogCandidates(m_s, MatchWhen::Current, mode);
+    if (!current.empty()) return offerCatalogues(std::move(current), {oldVin, false});
+    // no catalogue covers the date: the earliest one that begins on or after it
+    std::vector<CatalogCandidate> later = FindCatalogCandidates(m_s, MatchWhen::Later, mode);
+    if (!later.empty()) return offerCatalogues(std::move(later), {oldVin, true});
+    return Match::None;
+}
+
+frmFindModel::Match frmFindModel::offerCatalogues(std::vector<CatalogCandidate> candidates,
+                                                  TakeOptions options) {
+    if (candidates.size() == 1) {
+        TakeCatalog(m_s, candidates.front(), options);
+        takeColours();
+        return Match::Taken;
+    }
+    // Several fit: the user picks one. A catalogue taken there keeps the drive type and the
+    // production date the VIN gave.
+    frmSelectPC chooser(m_s, this);
+    chooser.Offer(std::move(candidates), TakeOptions{});
+    chooser.setFrmSize();
+    chooser.onTaken = [this] { takeColours(); };
+    showModal(chooser);
+    return chooser.chosen() ? Match::Taken : Match::Abandoned;
+}
+
+void frmFindModel::takeColours() {
+    GetExColorInfo(m_s.car.i_ExColor, m_s.car.i_HkGB);
+    GetInColorInfo(m_s.car.i_InColor);
+}
+
+void frmFindModel::showVinVehicle() {
+    if (cboUGrType->currentIndex() == kNoLargeGroup) {
+        tellUser(GetLabel(m_s, "MSG", 1));
+        return;
+    }
+    const int largeGroup = cboUGrType->currentIndex();
+    hide();
+    {
+        WaitWindow wait(m_s, m_host.hostWindow());
+        m_host.ShowVinPanel(true);
+        m_host.DispCarInfo();
+        const auto& c = m_s.car;
+        if (!c.i_OptStr.isEmpty() && !c.i_VIN.isEmpty()) {
+            // the part lines are read from the vehicle's own detail database only
+            if (m_s.g_DbPC && m_s.pcCatalog.compare(c.i_BPCNo, Qt::CaseInsensitive) == 0) {
+                m_host.GetMatchParts();
+            } else {
+                m_s.partLineMap.clear();
+                m_s.partLineGroupMap.clear();
+            }
+        }
+        m_host.SelectLargeGr(largeGroup);
+        G_UnloadVinList();
+        accept();
+        core::AddVinHistory(m_s, m_s.car.i_VIN, m_s.car.i_CarNm);
+    }
+}
+
+void frmFindModel::finishOldVin() {
+    m_host.ShowVinPanel(true);
+    if (cboUGrType->currentIndex() == kNoLargeGroup) {
+        tellUser(GetLabel(m_s, "MSG", 1));
+        return;
+    }
+    core::AddVinHistory(m_s, m_s.car.i_VIN, m_s.car.i_CarNm);
+    m_host.DispCarInfo();
+    m_host.SelectLargeGr(cboUGrType->currentIndex());
+    G_UnloadVinList();
+    accept();
+}
+
+void frmFindModel::GetExColorInfo(const QString& code, const QString& keyGroup) {
+    if (code.isEmpty()) {
+        m_host.HideExteriorSwatches();
+        return;
+    }
+    const auto colour = FindExteriorColour(m_s, code, keyGroup);
+    if (!colour) {
+        m_host.ClearExteriorTips();
+        return;
+    }
+    m_host.ShowExterior(colour->tone1Code, colour->tone2Code, colour->name, colour->tone1, colour->tone2);
+}
+
+void frmFindModel::GetInColorInfo(const QString& code) {
+    if (code.isEmpty()) {
+        m_host.HideInteriorSwatch();
+        return;
+    }
+    const auto colour = FindInteriorColour(m_s, code);
+    if (!colour) return;
+    m_host.ShowInterior(code, colour->name, colour->colour);
+}
+
+} // namespace vehicle

@@ -1,0 +1,151 @@
+#include "frmSelectPC.h"
+
+#include "core/AppState.h"
+#include "core/FormLayout.h"
+#include "core/Labels.h"
+#include "core/WindowRegistry.h"
+#include "core/WindowRoutines.h"
+
+#include "main_window/controls/imgButton.h"
+#include "platform/Grid.h"
+#include "platform/GridColor.h"
+#include "platform/Twips.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vehicle {
+
+using platform::Grid;
+using platform::twipsToPixels;
+
+namespace {
+
+constexpr int kBackColor = core::colors::kLightGrey;
+constexpr int kBandColor = core::colors::kTitleBand;
+constexpr int kGridLeft = 120, kGridTop = 810, kGridWidth = 7935, kGridHeight = 585;
+constexpr int kRowsShown = 10;
+
+} // namespace
+
+frmSelectPC::frmSelectPC(core::AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
+    setObjectName(QStringLiteral("frmSelectPC"));
+    // a fixed dialog frame without system buttons
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    core::WindowRegistry::Register(this);
+    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, platform::colorFromBgr(kBackColor));
+    setPalette(pal);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(core::Picture(s, QStringLiteral("icon_app"), QSize(16, 16))
+                          .scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    Image1->move(twipsToPixels(270), twipsToPixels(270));
+    Image1->resize(16, 16);
+
+    lblSelPCCaption = new QLabel(this);
+    lblSelPCCaption->setObjectName(QStringLiteral("lblSelPCCaption"));
+    lblSelPCCaption->move(twipsToPixels(600), twipsToPixels(300));
+    lblSelPCCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+
+    sprPCNM = new Grid(this);
+    sprPCNM->setObjectName(QStringLiteral("sprPCNM"));
+    sprPCNM->setGeometry(twipsToPixels(kGridLeft), twipsToPixels(kGridTop), twipsToPixels(kGridWidth),
+                         twipsToPixels(kGridHeight));
+    sprPCNM->setMaxCols(2);
+    sprPCNM->setMaxRows(0);
+    sprPCNM->setRowHeadersShow(false);
+    sprPCNM->setSelectMode(Grid::SelectMode::SingleRow);
+    sprPCNM->setColWidth(1, 14);
+    sprPCNM->setColWidth(2, 48);
+    connect(sprPCNM, &Grid::DblClick, this, &frmSelectPC::sprPCNM_DblClick);
+
+    btnOK = new controls::imgButton(core::ButtonPictures(s, QStringLiteral("btn_ok")), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setBackColor(kBackColor);
+    btnOK->move(twipsToPixels(3840), twipsToPixels(1590));
+    connect(btnOK, &controls::imgButton::Click, this, &frmSelectPC::btnOK_Click);
+
+    core::SetFormFont(s, this, QStringLiteral("GulimChe"));
+    SetLang();
+}
+
+frmSelectPC::~frmSelectPC() = default;
+
+void frmSelectPC::SetLang() {
+    sprPCNM->setCellText(1, 0, core::GetLabel(m_s, "SPREAD", 31));
+    sprPCNM->setCellText(2, 0, core::GetLabel(m_s, "SPREAD", 30));
+    lblSelPCCaption->setText(core::GetLabel(m_s, "FRMSELECTPC", 1));
+    lblSelPCCaption->adjustSize();
+    btnOK->setToolTip(core::GetLabel(m_s, "BUTTON", 8));
+    setWindowTitle(lblSelPCCaption->text());
+}
+
+void frmSelectPC::Offer(std::vector<CatalogCandidate> candidates, TakeOptions options) {
+    m_candidates = std::move(candidates);
+    m_options = options;
+    m_chosen = -1;
+    sprPCNM->setReDraw(false);
+    sprPCNM->setMaxRows(0);
+    for (const CatalogCandidate& c : m_candidates) {
+        const int row = sprPCNM->maxRows() + 1;
+        sprPCNM->setMaxRows(row);
+        sprPCNM->setCellText(1, row, c.CMBPNO);
+        sprPCNM->setCellText(2, row, c.CMCRNM);
+    }
+    sprPCNM->setReDraw(true);
+    // The design height shows one row in our fonts: the grid grows to show the rows offered (ten
+    // at most, then it scrolls), so that the user sees every catalogue to choose from.
+    auto px = [](double points) { return int(std::lround(points * 4.0 / 3.0)); };
+    int height = px(sprPCNM->rowHeight(0)) + 6;
+    for (int row = 1; row <= std::min(sprPCNM->maxRows(), kRowsShown); ++row)
+        height += px(sprPCNM->rowHeight(row));
+    if (height > sprPCNM->height()) sprPCNM->resize(sprPCNM->width(), height);
+}
+
+void frmSelectPC::setFrmSize() {
+    const int gridHeight = platform::pixelsToTwips(sprPCNM->height());
+    setFixedHeight(twipsToPixels(gridHeight + 1560));
+    btnOK->move(btnOK->x(), twipsToPixels(kGridTop + gridHeight + 150));
+}
+
+void frmSelectPC::btnOK_Click() {
+    int row = 0;
+    for (int i = 1; i <= sprPCNM->maxRows(); ++i) {
+        if (sprPCNM->rowSelected(i)) {
+            row = i;
+            break;
+        }
+    }
+    if (row < 1 || row > int(m_candidates.size())) return; // nothing picked: the window stays
+    m_chosen = row - 1;
+    // the row picked, with the attribute codes it was offered with
+    TakeCatalog(m_s, m_candidates[size_t(m_chosen)], m_options);
+    if (onTaken) onTaken();
+    accept();
+}
+
+void frmSelectPC::sprPCNM_DblClick(int, int) {
+    btnOK_Click();
+}
+
+std::optional<CatalogCandidate> frmSelectPC::chosen() const {
+    if (m_chosen < 0) return std::nullopt;
+    return m_candidates[size_t(m_chosen)];
+}
+
+void frmSelectPC::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), platform::colorFromBgr(kBackColor));
+    const int scaleWidth = platform::pixelsToTwips(width());
+    core::DrawTitleBand(p, scaleWidth, kBandColor);
+}
+
+} // namespace vehicle
