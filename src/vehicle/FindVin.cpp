@@ -120,9 +120,9 @@ void frmFindModel::findVin(const QString& text) {
     // not found, or no catalogue: the window stays open for another VIN
 }
 
-frmFindModel::Lookup frmFindModel::findDomesticVin(const QString& vin) {
-    if (!LookupDomesticVin(m_s, vin)) return Lookup::NotFound;
-    switch (matchCatalogue(MatchMode::Vin)) {
+frmFindModel::Lookup frmFindModel::matchFoundVin(bool inTable, MatchMode mode, void (*applyOptions)(core::AppState&)) {
+    if (!inTable) return Lookup::NotFound;
+    switch (matchCatalogue(mode)) {
     case Match::None:
         return Lookup::NotFound;
     case Match::Abandoned:
@@ -130,35 +130,21 @@ frmFindModel::Lookup frmFindModel::findDomesticVin(const QString& vin) {
     case Match::Taken:
         break;
     }
-    ApplyDomesticOptions(m_s);
+    if (applyOptions) applyOptions(m_s);
     return Lookup::Found;
+}
+
+frmFindModel::Lookup frmFindModel::findDomesticVin(const QString& vin) {
+    return matchFoundVin(LookupDomesticVin(m_s, vin), MatchMode::Vin, &ApplyDomesticOptions);
 }
 
 frmFindModel::Lookup frmFindModel::findExportVin(const QString& vin) {
-    if (!LookupExportVin(m_s, vin)) return Lookup::NotFound;
-    switch (matchCatalogue(MatchMode::Vin)) {
-    case Match::None:
-        return Lookup::NotFound;
-    case Match::Abandoned:
-        return Lookup::Abandoned;
-    case Match::Taken:
-        break;
-    }
-    ApplyExportOptions(m_s);
-    return Lookup::Found;
+    return matchFoundVin(LookupExportVin(m_s, vin), MatchMode::Vin, &ApplyExportOptions);
 }
 
 frmFindModel::Lookup frmFindModel::findOldVin(const QString& vin) {
-    if (!LookupOldVin(m_s, vin)) return Lookup::NotFound;
-    switch (matchCatalogue(MatchMode::OldVin)) {
-    case Match::None:
-        return Lookup::NotFound;
-    case Match::Abandoned:
-        return Lookup::Abandoned;
-    case Match::Taken:
-        break;
-    }
-    return Lookup::Found;
+    // old VINs have no option row
+    return matchFoundVin(LookupOldVin(m_s, vin), MatchMode::OldVin, nullptr);
 }
 
 frmFindModel::Match frmFindModel::matchCatalogue(MatchMode mode) {

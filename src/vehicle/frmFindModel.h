@@ -178,6 +178,8 @@ private:
     Lookup findExportVin(const QString& vin);
     Lookup findOldVin(const QString& vin);
     Match matchCatalogue(MatchMode mode);
+    // The catalogue of a VIN found in its table (inTable), then its option row when it has one.
+    Lookup matchFoundVin(bool inTable, MatchMode mode, void (*applyOptions)(core::AppState&));
     Match offerCatalogues(std::vector<CatalogCandidate> candidates, TakeOptions options);
     void takeColours();
     void showVinVehicle();
