@@ -8,8 +8,8 @@
 #include "core/Startup.h"
 #include "core/frmLogin.h"
 #include "main_window/mdiMain.h"
-#include "vehicle/frmFindModel.h"
 #include "platform/Dialogs.h"
+#include "vehicle/frmFindModel.h"
 
 #include <QApplication>
 
@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
 
     core::AppState state;
     try {
-        if (core::Main(state, QCoreApplication::applicationDirPath()) == core::StartupOutcome::AlreadyRunning) {
+        if (core::Main(state, QCoreApplication::applicationDirPath()) ==
+            core::StartupOutcome::AlreadyRunning) {
             if (checkOnly) std::fprintf(stderr, "Another copy of the program is running on this folder.\n");
             return checkOnly ? 1 : 0;
         }

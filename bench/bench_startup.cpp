@@ -51,11 +51,13 @@ void BM_Startup_BareSqlite(benchmark::State& state) {
         {data + "TAV.mdb",
          {"SELECT * FROM MDBVNOPF LIMIT 1", "SELECT UCCRGB, UCUCTP, UCUCCD, UCLGEG FROM MDBUCCPF",
           "SELECT OMOPCD, OMCRGB, OMLGEG FROM MDBOPTPF", "SELECT NANACD, NAAREA FROM MDBNATPF",
-          "SELECT SUM(CMRDOM = 'Y'), SUM(CMRAUS = 'Y'), SUM(CMRCAN = 'Y'), SUM(CMREUR = 'Y'), SUM(CMRGEN = 'Y'), "
+          "SELECT SUM(CMRDOM = 'Y'), SUM(CMRAUS = 'Y'), SUM(CMRCAN = 'Y'), SUM(CMREUR = 'Y'), SUM(CMRGEN = "
+          "'Y'), "
           "SUM(CMRMES = 'Y'), SUM(CMRUSA = 'Y'), SUM(CMRCHN = 'Y'), SUM(CMRCIS = 'Y') FROM MDBCATPF"}},
         {app + "/LABEL.mdb", {"SELECT LBLEG FROM FORMLABEL LIMIT 1"}},
         {app + "/USER_TAV.mdb",
-         {"SELECT PMPTNO FROM PARTMEMO ORDER BY PMSEQ", "SELECT GMBPNO, GMGRNO, GMILPG, GMPNCD FROM GRMEMO ORDER BY GMSEQ",
+         {"SELECT PMPTNO FROM PARTMEMO ORDER BY PMSEQ",
+          "SELECT GMBPNO, GMGRNO, GMILPG, GMPNCD FROM GRMEMO ORDER BY GMSEQ",
           "SELECT name FROM pragma_index_list('SHOPLIST')"}},
     };
     for (auto _ : state) {
@@ -65,7 +67,8 @@ void BM_Startup_BareSqlite(benchmark::State& state) {
             for (const std::string& q : step.queries) {
                 sqlite3_stmt* st = nullptr;
                 sqlite3_prepare_v2(db, q.c_str(), -1, &st, nullptr);
-                while (sqlite3_step(st) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_text(st, 0));
+                while (sqlite3_step(st) == SQLITE_ROW)
+                    benchmark::DoNotOptimize(sqlite3_column_text(st, 0));
                 sqlite3_finalize(st);
             }
             sqlite3_close(db);
@@ -93,7 +96,8 @@ void BM_GetLabel_BareSqlite(benchmark::State& state) {
     const std::string uri = "file:" + path + "?immutable=1";
     sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT LBLEG, LBLGE FROM FORMLABEL WHERE LBLTYPE = ?1 AND TINDEX = ?2", -1, &st, nullptr);
+    sqlite3_prepare_v2(db, "SELECT LBLEG, LBLGE FROM FORMLABEL WHERE LBLTYPE = ?1 AND TINDEX = ?2", -1, &st,
+                       nullptr);
     int index = 0;
     const int indexes[] = {1, 3, 6, 7};
     for (auto _ : state) {

@@ -52,7 +52,8 @@ void BM_NextPage(benchmark::State& st) {
 BENCHMARK(BM_NextPage)->Unit(benchmark::kMicrosecond);
 
 void BM_FirstPage_BareSqlite(benchmark::State& st) {
-    const std::string path = (benchsupport::largeAppFolder() + QStringLiteral("/DATA/D_VIN.mdb")).toStdString();
+    const std::string path =
+        (benchsupport::largeAppFolder() + QStringLiteral("/DATA/D_VIN.mdb")).toStdString();
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* q = nullptr;
@@ -63,7 +64,8 @@ void BM_FirstPage_BareSqlite(benchmark::State& st) {
     for (auto _ : st) {
         sqlite3_bind_text(q, 1, "TVK", -1, SQLITE_STATIC);
         sqlite3_bind_text(q, 2, "tvl", -1, SQLITE_STATIC);
-        while (sqlite3_step(q) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_text(q, 0));
+        while (sqlite3_step(q) == SQLITE_ROW)
+            benchmark::DoNotOptimize(sqlite3_column_text(q, 0));
         sqlite3_reset(q);
     }
     sqlite3_finalize(q);

@@ -9,8 +9,12 @@ platform::Database& AppState::requireOpen(const std::unique_ptr<platform::Databa
     return *db;
 }
 
-QString AppState::appFile(const QString& name) const { return platform::SafePath::resolve(appFolder, name); }
+QString AppState::appFile(const QString& name) const {
+    return platform::SafePath::resolve(appFolder, name);
+}
 
-QString AppState::dataFile(const QString& relative) const { return platform::SafePath::resolve(g_DataPath, relative); }
+QString AppState::dataFile(const QString& relative) const {
+    return platform::SafePath::resolve(g_DataPath, relative);
+}
 
 } // namespace core

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "WebSession.h"
 #include "platform/Database.h"
 #include "platform/Http.h"
 #include "platform/InstanceLock.h"
-#include "WebSession.h"
 
 #include <QDate>
 #include <QHash>
@@ -60,11 +60,11 @@ struct CurrentVehicle {
 // builds a fresh one.
 struct AppState {
     // folders and settings
-    QString appFolder;   // the folder of the program, without a trailing separator
-    QString g_DataPath;  // the data folder, ending in "/"
-    QString g_IniPath;   // TKTAV.INI in the application folder
-    QString g_SelType;   // catalogue type from CTTAV.INI
-    QString g_QevUrl;    // host (and port) of the web catalogue server
+    QString appFolder;  // the folder of the program, without a trailing separator
+    QString g_DataPath; // the data folder, ending in "/"
+    QString g_IniPath;  // TKTAV.INI in the application folder
+    QString g_SelType;  // catalogue type from CTTAV.INI
+    QString g_QevUrl;   // host (and port) of the web catalogue server
     QString g_Lang = QStringLiteral("EG");
     bool g_IllView = true;
     QString g_UGrMatchMode;
@@ -106,12 +106,12 @@ struct AppState {
     QSet<QString> partPhotoSet; // parts that have a photo on the web service
 
     // The main window's hooks; the core calls them without knowing the window.
-    std::function<void()> clearColourCaptions;              // the vehicle colour captions
-    std::function<void(const QString&)> showStatusText;     // panel 1 of the status bar
-    std::function<void(bool full)> showBagFull;              // the bag picture: full or empty
-    QString lastStatusText;                                 // what panel 1 shows now
+    std::function<void()> clearColourCaptions;          // the vehicle colour captions
+    std::function<void(const QString&)> showStatusText; // panel 1 of the status bar
+    std::function<void(bool full)> showBagFull;         // the bag picture: full or empty
+    QString lastStatusText;                             // what panel 1 shows now
 
-    QDate today; // the date of "today" for month stamps; invalid = the clock's
+    QDate today;                       // the date of "today" for month stamps; invalid = the clock's
     platform::HttpOptions httpOptions; // time-outs and size limit of the web catalogue service
     WebSession web;                    // the log-in to the web catalogue service
 

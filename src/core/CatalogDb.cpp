@@ -50,7 +50,8 @@ void OpenOldVinDb(AppState& s) {
 }
 
 void OpenCatalogDb(AppState& s) {
-    s.g_DbCatalog = openWithProbe(s.dataFile(QStringLiteral("TAV.mdb")), QStringLiteral("SELECT * FROM MDBVNOPF LIMIT 1"));
+    s.g_DbCatalog = openWithProbe(s.dataFile(QStringLiteral("TAV.mdb")),
+                                  QStringLiteral("SELECT * FROM MDBVNOPF LIMIT 1"));
 }
 
 void OpenLabelDb(AppState& s) {

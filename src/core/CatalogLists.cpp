@@ -78,8 +78,10 @@ void ApplyDelPcList(AppState& s) {
 
 QString GetCatalogRegions(AppState& s) {
     QStringList sums;
-    for (const QString& region : regionCodes()) sums << QStringLiteral("SUM(CMR%1 = 'Y')").arg(region);
-    auto rs = s.catalogDb().query(QStringLiteral("SELECT %1 FROM MDBCATPF").arg(sums.join(QStringLiteral(", "))));
+    for (const QString& region : regionCodes())
+        sums << QStringLiteral("SUM(CMR%1 = 'Y')").arg(region);
+    auto rs =
+        s.catalogDb().query(QStringLiteral("SELECT %1 FROM MDBCATPF").arg(sums.join(QStringLiteral(", "))));
     QStringList found;
     if (rs.next()) {
         for (int i = 0; i < regionCodes().size(); ++i) {

@@ -9,11 +9,13 @@ const QStringList& languageCodes() {
     return codes;
 }
 
-bool isLanguageCode(const QString& code) { return languageCodes().contains(code); }
+bool isLanguageCode(const QString& code) {
+    return languageCodes().contains(code);
+}
 
 QString defaultLanguage(const QString& selType) {
     return (selType == QLatin1String("2") || selType == QLatin1String("4")) ? QStringLiteral("KR")
-                                                                           : QStringLiteral("CH");
+                                                                            : QStringLiteral("CH");
 }
 
 QString columnLanguage(const QString& lang, const QString& selType) {
@@ -27,6 +29,8 @@ const QStringList& regionCodes() {
     return codes;
 }
 
-bool isRegionCode(const QString& code) { return regionCodes().contains(code); }
+bool isRegionCode(const QString& code) {
+    return regionCodes().contains(code);
+}
 
 } // namespace core

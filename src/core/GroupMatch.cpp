@@ -11,9 +11,10 @@ void MatchSubGroups(AppState& s) {
     s.grnoMatchMap.clear();
     const auto& car = s.car;
     auto rs = s.pcDb().query(
-        QStringLiteral("SELECT GDUGNO, GDGRNO, GDUCDT, GDUCWT, GDUC01, GDUC02, GDUC03, GDUC04, GDUC05, GDUC06, GDUC07,"
-                       " GDUC08, GDUC09, GDUC10, GDOPCT, GDOP01, GDOP02, GDOP03, GDOP04, GDOP05"
-                       " FROM MDBGDSPF WHERE GDBPNO = ?1 ORDER BY GDOPCT"),
+        QStringLiteral(
+            "SELECT GDUGNO, GDGRNO, GDUCDT, GDUCWT, GDUC01, GDUC02, GDUC03, GDUC04, GDUC05, GDUC06, GDUC07,"
+            " GDUC08, GDUC09, GDUC10, GDOPCT, GDOP01, GDOP02, GDOP03, GDOP04, GDOP05"
+            " FROM MDBGDSPF WHERE GDBPNO = ?1 ORDER BY GDOPCT"),
         {car.i_BPCNo});
 
     const bool vinMode = !car.i_OptStr.isEmpty() && !car.i_VIN.isEmpty();

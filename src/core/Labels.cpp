@@ -18,8 +18,8 @@ struct LabelQueries {
         for (int i = 0; i < 8; ++i) {
             label[i] = QStringLiteral("SELECT LBLEG, LBL%1 FROM FORMLABEL WHERE LBLTYPE = ?1 AND TINDEX = ?2")
                            .arg(langs[i]);
-            message[i] =
-                QStringLiteral("SELECT MMLEG, MML%1 FROM PGMMSG WHERE MMTYPE = ?1 AND MMSEQ = ?2").arg(langs[i]);
+            message[i] = QStringLiteral("SELECT MMLEG, MML%1 FROM PGMMSG WHERE MMTYPE = ?1 AND MMSEQ = ?2")
+                             .arg(langs[i]);
         }
     }
 };
@@ -65,7 +65,8 @@ QString FormatLabel(const QString& text, const QString& placeholder, const QStri
     return out.replace(placeholder, value, Qt::CaseSensitive);
 }
 
-void ShowStatusLabel(AppState& s, const char* type, int index, const QString& placeholder, const QString& value) {
+void ShowStatusLabel(AppState& s, const char* type, int index, const QString& placeholder,
+                     const QString& value) {
     const QString text = FormatLabel(GetLabel(s, type, index), placeholder, value);
     s.lastStatusText = text;
     if (s.showStatusText) s.showStatusText(text);

@@ -11,42 +11,42 @@ using platform::Database;
 
 namespace {
 
-QString lang(const AppState& s) { return columnLanguage(s.g_Lang, s.g_SelType); }
+QString lang(const AppState& s) {
+    return columnLanguage(s.g_Lang, s.g_SelType);
+}
 
 } // namespace
 
 QString GetCarImageName(AppState& s, const QString& catalogNo) {
-    auto rs = s.catalogDb()
-                  .query(QStringLiteral("SELECT CMCIMG FROM MDBCIMPF WHERE CMBPNO = ?1"), {catalogNo});
+    auto rs =
+        s.catalogDb().query(QStringLiteral("SELECT CMCIMG FROM MDBCIMPF WHERE CMBPNO = ?1"), {catalogNo});
     return rs.next() ? rs.field(0) : QString();
 }
 
 QString GetCalloutPage(AppState& s, const QString& groupNo, const QString& calloutKey) {
-    auto rs = s.pcDb()
-                  .query(QStringLiteral("SELECT ORILPG FROM MDBOCRPF WHERE ORGRNO = ?1 AND ORPNCD = ?2"),
-                         {groupNo, calloutKey});
+    auto rs = s.pcDb().query(QStringLiteral("SELECT ORILPG FROM MDBOCRPF WHERE ORGRNO = ?1 AND ORPNCD = ?2"),
+                             {groupNo, calloutKey});
     return rs.next() ? rs.field(0) : QStringLiteral("1");
 }
 
 PartPrices GetPartPrices(AppState& s, const QString& partNo) {
-    auto rs = s.userDb()
-                  .query(QStringLiteral("SELECT PRICE, DCRATE, DCPRICE FROM PARTPRICE WHERE PARTNO = ?1"), {partNo});
+    auto rs = s.userDb().query(
+        QStringLiteral("SELECT PRICE, DCRATE, DCPRICE FROM PARTPRICE WHERE PARTNO = ?1"), {partNo});
     if (!rs.next()) return {};
     return {rs.field(0), rs.field(1), rs.field(2)};
 }
 
 QString GetPartPrice(AppState& s, const QString& partNo, bool discount) {
-    auto rs = s.userDb()
-                  .query(QStringLiteral("SELECT PRICE, DCPRICE FROM PARTPRICE WHERE PARTNO = ?1"), {partNo});
+    auto rs =
+        s.userDb().query(QStringLiteral("SELECT PRICE, DCPRICE FROM PARTPRICE WHERE PARTNO = ?1"), {partNo});
     if (!rs.next()) return QStringLiteral("0");
     return rs.field(discount ? 1 : 0);
 }
 
 void SetUccHeadings(AppState& s, const QString& optionClass, const std::array<QLabel*, 6>& lblUCCHead) {
     const QString column = QStringLiteral("UDLG") + lang(s);
-    auto rs = s.catalogDb()
-                  .query(QStringLiteral("SELECT UDUCTP, %1 FROM MDBUCDPF WHERE UDPCGB = ?1").arg(column),
-                         {optionClass});
+    auto rs = s.catalogDb().query(
+        QStringLiteral("SELECT UDUCTP, %1 FROM MDBUCDPF WHERE UDPCGB = ?1").arg(column), {optionClass});
     static const QStringList types{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
                                    QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("DT")};
     while (rs.next()) {
@@ -57,11 +57,11 @@ void SetUccHeadings(AppState& s, const QString& optionClass, const std::array<QL
 
 PartPncName GetPartPncName(AppState& s, const QString& partNo) {
     const QString column = QStringLiteral("PNLG") + lang(s);
-    auto rs = s.catalogDb()
-                  .query(QStringLiteral("SELECT DISTINCT A.CDPNCD, B.%1 FROM MDBCDMPF A INNER JOIN MDBPNCPF B "
-                                        "ON A.CDPNCD = B.PNPNCD WHERE A.CDPTNO = ?1")
-                             .arg(column),
-                         {partNo});
+    auto rs = s.catalogDb().query(
+        QStringLiteral("SELECT DISTINCT A.CDPNCD, B.%1 FROM MDBCDMPF A INNER JOIN MDBPNCPF B "
+                       "ON A.CDPNCD = B.PNPNCD WHERE A.CDPTNO = ?1")
+            .arg(column),
+        {partNo});
     if (!rs.next()) return {};
     return {rs.field(0), rs.field(1)};
 }

@@ -19,24 +19,25 @@ inline constexpr const char* kSettingsFile = "TKTAV.INI";
 
 inline constexpr const char* kQev = "QEV";
 inline constexpr const char* kQevUrl = "QEVURL"; // host[:port] of the web catalogue server
-inline constexpr const char* kServicePassword = "SVCPW"; // password of the service account that registers web users
+inline constexpr const char* kServicePassword =
+    "SVCPW"; // password of the service account that registers web users
 
 inline constexpr const char* kTav = "TAV";
-inline constexpr const char* kLanguage = "LANGUAGE";         // KR, EG, GE, FR, SP, JP, CH, RU
-inline constexpr const char* kIllView = "CHKTIFVIEW";        // "0" = illustration panel off; bare
-inline constexpr const char* kUGrMatch = "UGRMATCH";         // "ON" or "ALL"
-inline constexpr const char* kTxtMatch = "TXTMATCH";         // "ON", "UCC" or "ALL"; written only
-inline constexpr const char* kVPrice = "VPRICE";             // "Y"/"N", list-price column
-inline constexpr const char* kVDc = "VDC";                   // "Y"/"N", discount-rate column
-inline constexpr const char* kVDcPrice = "VDCPRICE";         // "Y"/"N", discount-price column
-inline constexpr const char* kOdrPrice = "ODRPRICE";         // "0" list price, else discount price
-inline constexpr const char* kRegion = "REGION";             // last region of the model finder
-inline constexpr const char* kCarType = "CARTYPE";           // "0".."2"
-inline constexpr const char* kLargeGroup = "LARGEGROUP";     // combo index, 6 = none
-inline constexpr const char* kFindType = "FINDTYPE";         // "0".."3"
-inline constexpr const char* kOptViewType = "VOPTVIEWTYPE";  // "TABLE" or "LIST"
-inline constexpr const char* kIllPath = "ILLPATH";           // the data folder; written, never read
-inline constexpr const char* kWebId = "ID";                  // remembered web log-in id
+inline constexpr const char* kLanguage = "LANGUAGE";        // KR, EG, GE, FR, SP, JP, CH, RU
+inline constexpr const char* kIllView = "CHKTIFVIEW";       // "0" = illustration panel off; bare
+inline constexpr const char* kUGrMatch = "UGRMATCH";        // "ON" or "ALL"
+inline constexpr const char* kTxtMatch = "TXTMATCH";        // "ON", "UCC" or "ALL"; written only
+inline constexpr const char* kVPrice = "VPRICE";            // "Y"/"N", list-price column
+inline constexpr const char* kVDc = "VDC";                  // "Y"/"N", discount-rate column
+inline constexpr const char* kVDcPrice = "VDCPRICE";        // "Y"/"N", discount-price column
+inline constexpr const char* kOdrPrice = "ODRPRICE";        // "0" list price, else discount price
+inline constexpr const char* kRegion = "REGION";            // last region of the model finder
+inline constexpr const char* kCarType = "CARTYPE";          // "0".."2"
+inline constexpr const char* kLargeGroup = "LARGEGROUP";    // combo index, 6 = none
+inline constexpr const char* kFindType = "FINDTYPE";        // "0".."3"
+inline constexpr const char* kOptViewType = "VOPTVIEWTYPE"; // "TABLE" or "LIST"
+inline constexpr const char* kIllPath = "ILLPATH";          // the data folder; written, never read
+inline constexpr const char* kWebId = "ID";                 // remembered web log-in id
 
 inline constexpr const char* kShopJob = "SHOPJOB";
 inline constexpr const char* kSortType = "SORTTYPE";

@@ -37,9 +37,11 @@ void SaveComboHistory(const AppState& s, const QString& key, QComboBox* combo, c
     // a plain substring test: an entry that ends another one is taken as already there
     if (stored.contains(text + QChar(','))) return;
     combo->insertItem(0, text);
-    while (combo->count() > kComboHistoryMax) combo->removeItem(kComboHistoryMax);
+    while (combo->count() > kComboHistoryMax)
+        combo->removeItem(kComboHistoryMax);
     QString joined;
-    for (int i = 0; i < combo->count(); ++i) joined += combo->itemText(i) + QChar(',');
+    for (int i = 0; i < combo->count(); ++i)
+        joined += combo->itemText(i) + QChar(',');
     WriteIniQuoted(keys::kComboList, key, joined, s.g_IniPath);
 }
 

@@ -35,7 +35,8 @@ void LoadUccNames(AppState& s) {
     const QString column = QStringLiteral("UCLG") + textSuffix(s);
     Recordset rs = db.query(QStringLiteral("SELECT UCCRGB, UCUCTP, UCUCCD, %1 FROM MDBUCCPF").arg(column));
     StringMap map;
-    while (rs.next()) map.insert(uccNameKey(rs.field(0), rs.field(1), rs.field(2)), rs.field(3));
+    while (rs.next())
+        map.insert(uccNameKey(rs.field(0), rs.field(1), rs.field(2)), rs.field(3));
     s.uccNameMap = std::move(map);
 }
 
@@ -44,7 +45,8 @@ void LoadOptionNames(AppState& s) {
     const QString column = QStringLiteral("OMLG") + textSuffix(s);
     Recordset rs = db.query(QStringLiteral("SELECT OMOPCD, OMCRGB, %1 FROM MDBOPTPF").arg(column));
     StringMap map;
-    while (rs.next()) map.insert(rs.field(0) + rs.field(1), rs.field(2));
+    while (rs.next())
+        map.insert(rs.field(0) + rs.field(1), rs.field(2));
     s.optionNameMap = std::move(map);
 }
 
@@ -63,15 +65,18 @@ void LoadPartMemoKeys(AppState& s) {
     Database& db = s.userDb();
     StringMap map;
     Recordset rs = db.query(QStringLiteral("SELECT PMPTNO FROM PARTMEMO ORDER BY PMSEQ"));
-    while (rs.next()) map.insert(rs.field(0), kO);
+    while (rs.next())
+        map.insert(rs.field(0), kO);
     s.partMemoMap = std::move(map);
 }
 
 void LoadGroupMemoKeys(AppState& s) {
     Database& db = s.userDb();
     StringMap map;
-    Recordset rs = db.query(QStringLiteral("SELECT GMBPNO, GMGRNO, GMILPG, GMPNCD FROM GRMEMO ORDER BY GMSEQ"));
-    while (rs.next()) map.insert(rs.field(0) + rs.field(1) + rs.field(2) + rs.field(3), kO);
+    Recordset rs =
+        db.query(QStringLiteral("SELECT GMBPNO, GMGRNO, GMILPG, GMPNCD FROM GRMEMO ORDER BY GMSEQ"));
+    while (rs.next())
+        map.insert(rs.field(0) + rs.field(1) + rs.field(2) + rs.field(3), kO);
     s.groupMemoMap = std::move(map);
 }
 
@@ -82,7 +87,8 @@ void LoadPageMemoPncs(AppState& s, const QString& catalogNo, const QString& grou
                             {catalogNo, groupNo, page});
     // the map holds the page on screen only; the group memo map of every page stays as it is
     StringMap map;
-    while (rs.next()) map.insert(rs.field(0), kO);
+    while (rs.next())
+        map.insert(rs.field(0), kO);
     s.pageMemoMap = std::move(map);
 }
 

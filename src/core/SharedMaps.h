@@ -25,7 +25,8 @@ void LoadPageMemoPncs(AppState& s, const QString& catalogNo, const QString& grou
 inline QString uccNameKey(const QString& carGroup, const QString& type, const QString& code) {
     return carGroup + type + code;
 }
-inline QString groupMemoKey(const QString& catalogNo, const QString& groupNo, int page, const QString& callout) {
+inline QString groupMemoKey(const QString& catalogNo, const QString& groupNo, int page,
+                            const QString& callout) {
     return catalogNo + groupNo + QString::number(page) + callout;
 }
 

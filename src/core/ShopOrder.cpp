@@ -29,8 +29,8 @@ QString CurrentShopMonth(const AppState& s) {
 }
 
 int GetMaxShopSeq(AppState& s) {
-    const QVariant v =
-        s.userDb().scalar(QStringLiteral("SELECT MAX(SHOPSEQ) FROM SHOPLIST WHERE SHOPYM = ?1"), {CurrentShopMonth(s)});
+    const QVariant v = s.userDb().scalar(
+        QStringLiteral("SELECT MAX(SHOPSEQ) FROM SHOPLIST WHERE SHOPYM = ?1"), {CurrentShopMonth(s)});
     return v.isValid() ? v.toInt() : 0;
 }
 
@@ -52,24 +52,31 @@ int AddRowsToShopList(AppState& s, platform::Grid& grid) {
             bool qtyOk = false;
             int quantity = grid.cellText(kColQuantity, r).trimmed().toInt(&qtyOk);
             if (!qtyOk) quantity = 1;
-            const double price = numberOr(grid.cellText(discount ? kColDiscountPrice : kColListPrice, r), 0.0);
+            const double price =
+                numberOr(grid.cellText(discount ? kColDiscountPrice : kColListPrice, r), 0.0);
             if (!db.scalar(QStringLiteral("SELECT 1 FROM SHOPLIST WHERE PARTNO = ?1"), {partNo}).isValid()) {
-                db.execute(QStringLiteral("INSERT INTO SHOPLIST (PARTNO, BPCNO, CARNAME, PNC, PARTNAME, QTY, PRICE, SHOPYM,"
-                                          " SHOPSEQ) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
-                           {partNo, s.car.i_BPCNo, s.car.i_CarNm, grid.cellText(kColPnc, r),
-                            grid.cellText(kColPartName, r), quantity, price, CurrentShopMonth(s), GetMaxShopSeq(s) + 1});
+                db.execute(
+                    QStringLiteral(
+                        "INSERT INTO SHOPLIST (PARTNO, BPCNO, CARNAME, PNC, PARTNAME, QTY, PRICE, SHOPYM,"
+                        " SHOPSEQ) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
+                    {partNo, s.car.i_BPCNo, s.car.i_CarNm, grid.cellText(kColPnc, r),
+                     grid.cellText(kColPartName, r), quantity, price, CurrentShopMonth(s),
+                     GetMaxShopSeq(s) + 1});
             } else {
                 const QString question = FormatLabel(GetLabel(s, "FORM", 2), QStringLiteral("%s"), partNo);
-                if (platform::Dialogs::message(nullptr, question, QStringLiteral(" "), platform::MsgIcon::Question,
+                if (platform::Dialogs::message(nullptr, question, QStringLiteral(" "),
+                                               platform::MsgIcon::Question,
                                                platform::MsgButtons::YesNo) == platform::MsgAnswer::Yes) {
-                    db.execute(QStringLiteral("UPDATE SHOPLIST SET QTY = QTY + ?1 WHERE PARTNO = ?2"), {quantity, partNo});
+                    db.execute(QStringLiteral("UPDATE SHOPLIST SET QTY = QTY + ?1 WHERE PARTNO = ?2"),
+                               {quantity, partNo});
                 }
             }
             ++count;
         }
         tx.commit();
     } catch (const DbError& e) {
-        platform::Dialogs::message(nullptr, FormatLabel(GetLabel(s, "SYSTEM", 1), QStringLiteral("%s"), e.text()),
+        platform::Dialogs::message(nullptr,
+                                   FormatLabel(GetLabel(s, "SYSTEM", 1), QStringLiteral("%s"), e.text()),
                                    QString(), platform::MsgIcon::Critical);
         RefreshShopIcon(s);
         return -1;

@@ -40,7 +40,8 @@ void ensureUserDatabase(const AppState& s) {
     QFile::remove(temp);
     if (!QFile::copy(templ, temp) || !QFile::rename(temp, target)) {
         QFile::remove(temp);
-        throw StartupError(QStringLiteral("The user database %1 cannot be created from its template.").arg(target));
+        throw StartupError(
+            QStringLiteral("The user database %1 cannot be created from its template.").arg(target));
     }
     QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
 }
@@ -156,8 +157,10 @@ StartupOutcome Main(AppState& s, const QString& appFolder) {
 
 QString StartupReport(const AppState& s) {
     qint64 catalogues = 0;
-    if (s.g_DbCatalog) catalogues = s.g_DbCatalog->scalar(QStringLiteral("SELECT COUNT(*) FROM MDBCATPF")).toLongLong();
-    return QStringLiteral("Start-up complete: data folder %1, %2 catalogues, regions %3, language %4, user database %5")
+    if (s.g_DbCatalog)
+        catalogues = s.g_DbCatalog->scalar(QStringLiteral("SELECT COUNT(*) FROM MDBCATPF")).toLongLong();
+    return QStringLiteral(
+               "Start-up complete: data folder %1, %2 catalogues, regions %3, language %4, user database %5")
         .arg(s.g_DataPath)
         .arg(catalogues)
         .arg(s.g_RegionList.isEmpty() ? QStringLiteral("(none)") : s.g_RegionList, s.g_Lang,

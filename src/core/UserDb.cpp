@@ -19,7 +19,9 @@ bool hasIndexNamed(Database& db, const QString& table, const QString& name) {
 
 } // namespace
 
-void OpenUserDb(AppState& s) { s.g_DbUser = Database::open(s.appFile(QStringLiteral("USER_TAV.mdb"))); }
+void OpenUserDb(AppState& s) {
+    s.g_DbUser = Database::open(s.appFile(QStringLiteral("USER_TAV.mdb")));
+}
 
 void UpgradePartPrice(AppState& s) {
     Database& db = s.userDb();
@@ -35,7 +37,8 @@ void UpgradeShopList(AppState& s) {
     db.addColumn(table, QStringLiteral("SHOPYM"), QStringLiteral("TEXT DEFAULT ''"));
     db.addColumn(table, QStringLiteral("SHOPSEQ"), QStringLiteral("INTEGER DEFAULT 0"));
     // SQLite's own indexes (of primary keys and unique columns) are not ours to drop
-    for (const QString& index : db.indexes(table)) db.dropIndex(table, index);
+    for (const QString& index : db.indexes(table))
+        db.dropIndex(table, index);
     db.createIndex(table, QStringLiteral("idxKey"), {QStringLiteral("SHOPYM"), QStringLiteral("SHOPSEQ")});
     db.createIndex(table, QStringLiteral("idxPartNo"), {QStringLiteral("PARTNO")});
     db.execute(QStringLiteral("UPDATE SHOPLIST SET SHOPSEQ = 0"));
@@ -92,7 +95,8 @@ void AddVinHistory(AppState& s, const QString& vin, const QString& carText) {
         if (count >= kVinHistoryMax)
             db.execute(QStringLiteral("DELETE FROM VINBAK WHERE BAKSEQ > ?1"), {kVinHistoryMax});
     }
-    db.execute(QStringLiteral("INSERT INTO VINBAK (BAKSEQ, BAKVIN, BAKCAR) VALUES (1, ?1, ?2)"), {vin, carText});
+    db.execute(QStringLiteral("INSERT INTO VINBAK (BAKSEQ, BAKVIN, BAKCAR) VALUES (1, ?1, ?2)"),
+               {vin, carText});
     tx.commit();
 }
 

@@ -12,18 +12,17 @@ using platform::Database;
 
 namespace {
 
-const char* const kUserListTable =
-    "CREATE TABLE MDBREGPF ("
-    " RGUSID TEXT COLLATE NOCASE PRIMARY KEY,"
-    " RGPSWD TEXT DEFAULT '',"
-    " RGDIST TEXT DEFAULT '',"
-    " RGUSNM TEXT DEFAULT '',"
-    " RGDEAR TEXT DEFAULT '',"
-    " RGTLNO TEXT DEFAULT '',"
-    " RGFXNO TEXT DEFAULT '',"
-    " RGADDR TEXT DEFAULT '',"
-    " RGEMAL TEXT DEFAULT '',"
-    " RGLGCD TEXT DEFAULT '')";
+const char* const kUserListTable = "CREATE TABLE MDBREGPF ("
+                                   " RGUSID TEXT COLLATE NOCASE PRIMARY KEY,"
+                                   " RGPSWD TEXT DEFAULT '',"
+                                   " RGDIST TEXT DEFAULT '',"
+                                   " RGUSNM TEXT DEFAULT '',"
+                                   " RGDEAR TEXT DEFAULT '',"
+                                   " RGTLNO TEXT DEFAULT '',"
+                                   " RGFXNO TEXT DEFAULT '',"
+                                   " RGADDR TEXT DEFAULT '',"
+                                   " RGEMAL TEXT DEFAULT '',"
+                                   " RGLGCD TEXT DEFAULT '')";
 
 } // namespace
 

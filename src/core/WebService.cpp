@@ -67,7 +67,8 @@ WebReply WebSearch(AppState& s, const QString& sql, const QString& charset) {
 }
 
 bool LoadPartPhotoSet(AppState& s, QString* error) {
-    const WebReply reply = WebSearch(s, QStringLiteral("SELECT DISTINCT PIPTNO FROM WOGAM0LIB.WOGPILPF "), QString());
+    const WebReply reply =
+        WebSearch(s, QStringLiteral("SELECT DISTINCT PIPTNO FROM WOGAM0LIB.WOGPILPF "), QString());
     if (!reply.reached || !reply.error.isEmpty()) {
         if (error) *error = reply.error;
         return false;

@@ -18,9 +18,9 @@ QString CharsetForLanguage(const QString& lang);
 // One exchange with the web catalogue service, walked as its answers are laid out: the root holds
 // sections, each section holds result, vocnt, vo (one row) and val items.
 struct WebReply {
-    bool reached = false; // an XML answer came back
-    QString error;        // why not, fit to show the user (never holds a password)
-    QStringList results;  // the texts of every result item
+    bool reached = false;                // an XML answer came back
+    QString error;                       // why not, fit to show the user (never holds a password)
+    QStringList results;                 // the texts of every result item
     QList<QHash<QString, QString>> rows; // the vo rows, column -> value, until a vocnt of 0 or less
 };
 

@@ -1,5 +1,5 @@
-#include "FormLayout.h"
 #include "frmAbout.h"
+#include "FormLayout.h"
 
 #include "AppState.h"
 #include "Labels.h"
@@ -35,7 +35,8 @@ frmAbout::frmAbout(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
     lblNotice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblNotice->setStyleSheet(QStringLiteral("color: #404a57;"));
 
-    btnClose = NewControl<controls::imgButton>(this, "btnClose", ButtonPictures(s, QStringLiteral("btn_close")));
+    btnClose =
+        NewControl<controls::imgButton>(this, "btnClose", ButtonPictures(s, QStringLiteral("btn_close")));
     btnClose->setBackColor(0xE5E5E5);
     btnClose->move((kWidth - btnClose->width()) / 2, 302);
     connect(btnClose, &controls::imgButton::Click, this, &frmAbout::btnClose_Click);

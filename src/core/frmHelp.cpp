@@ -1,5 +1,5 @@
-#include "FormLayout.h"
 #include "frmHelp.h"
+#include "FormLayout.h"
 
 #include "AppState.h"
 #include "Labels.h"
@@ -21,10 +21,7 @@ namespace core {
 using platform::pixelsToTwips;
 using platform::twipsToPixels;
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 frmHelp::frmHelp(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
     setObjectName(QStringLiteral("frmHelp"));
@@ -38,7 +35,8 @@ frmHelp::frmHelp(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
     WebBrowser1->setOpenLinks(true);
     WebBrowser1->setOpenExternalLinks(false);
 
-    btnClose = NewControl<controls::imgButton>(this, "btnClose", ButtonPictures(s, QStringLiteral("btn_close")));
+    btnClose =
+        NewControl<controls::imgButton>(this, "btnClose", ButtonPictures(s, QStringLiteral("btn_close")));
     btnClose->setBackColor(colors::kDialogBack);
     connect(btnClose, &controls::imgButton::Click, this, &frmHelp::btnClose_Click);
 

@@ -1,5 +1,5 @@
-#include "FormLayout.h"
 #include "frmLogin.h"
+#include "FormLayout.h"
 
 #include "AppState.h"
 #include "CapitalLetters.h"
@@ -35,7 +35,6 @@ using platform::twipsToPixels;
 
 namespace {
 
-
 const char* const kTitle = "Torvanik TAV";
 
 } // namespace
@@ -61,22 +60,27 @@ frmLogin::frmLogin(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
     PlaceTwips(txtPW, 4050, 2310, 2800, 360);
     TypeInCapitals(txtPW);
 
-    btnTAVLogin = NewControl<controls::imgButton>(this, "btnTAVLogin", ButtonPictures(s, QStringLiteral("btn_ok")));
+    btnTAVLogin =
+        NewControl<controls::imgButton>(this, "btnTAVLogin", ButtonPictures(s, QStringLiteral("btn_ok")));
     btnTAVLogin->setBackColor(colors::kPanel);
     MoveTwips(btnTAVLogin, 7050, 1800);
-    btnCancel = NewControl<controls::imgButton>(this, "btnCancel", ButtonPictures(s, QStringLiteral("btn_cancel")));
+    btnCancel =
+        NewControl<controls::imgButton>(this, "btnCancel", ButtonPictures(s, QStringLiteral("btn_cancel")));
     btnCancel->setBackColor(colors::kPanel);
     MoveTwips(btnCancel, 7050, 2340);
 
     // the two share a place: the one that fits the user list shows
-    btnAddUserInfo = NewControl<controls::imgButton>(this, "btnAddUserInfo", ButtonPictures(s, QStringLiteral("btn_go")));
+    btnAddUserInfo =
+        NewControl<controls::imgButton>(this, "btnAddUserInfo", ButtonPictures(s, QStringLiteral("btn_go")));
     btnAddUserInfo->setBackColor(colors::kPanel);
     MoveTwips(btnAddUserInfo, 4050, 3000);
-    btnChangePW = NewControl<controls::imgButton>(this, "btnChangePW", ButtonPictures(s, QStringLiteral("btn_go")));
+    btnChangePW =
+        NewControl<controls::imgButton>(this, "btnChangePW", ButtonPictures(s, QStringLiteral("btn_go")));
     btnChangePW->setBackColor(colors::kPanel);
     MoveTwips(btnChangePW, 4050, 3000);
 
-    btnLoginHelp = NewControl<controls::imgButton>(this, "btnLoginHelp", ButtonPictures(s, QStringLiteral("btn_help")));
+    btnLoginHelp =
+        NewControl<controls::imgButton>(this, "btnLoginHelp", ButtonPictures(s, QStringLiteral("btn_help")));
     btnLoginHelp->setBackColor(colors::kTitleBand);
     btnLoginHelp->move(width() - twipsToPixels(300) - btnLoginHelp->width(),
                        twipsToPixels(120 + 525 / 2) - btnLoginHelp->height() / 2);

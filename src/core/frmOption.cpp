@@ -1,5 +1,5 @@
-#include "FormLayout.h"
 #include "frmOption.h"
+#include "FormLayout.h"
 
 #include "AppState.h"
 #include "Labels.h"
@@ -26,7 +26,6 @@ namespace core {
 using platform::twipsToPixels;
 
 namespace {
-
 
 constexpr int kWidthTwips = 5700;
 constexpr int kHeightTwips = 5700;
@@ -83,10 +82,12 @@ frmOption::frmOption(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
     for (int i = 0; i < 2; ++i) {
         optShopPrice[i] = new QRadioButton(panShopPrice);
         optShopPrice[i]->setObjectName(QStringLiteral("optShopPrice(%1)").arg(i));
-        PlaceTwips(optShopPrice[i], 180 + i * (kWidthTwips - 240) / 2, 75, (kWidthTwips - 240) / 2 - 240, 330);
+        PlaceTwips(optShopPrice[i], 180 + i * (kWidthTwips - 240) / 2, 75, (kWidthTwips - 240) / 2 - 240,
+                   330);
     }
 
-    btnClose = NewControl<controls::imgButton>(this, "btnClose", ButtonPictures(s, QStringLiteral("btn_close")));
+    btnClose =
+        NewControl<controls::imgButton>(this, "btnClose", ButtonPictures(s, QStringLiteral("btn_close")));
     btnClose->setBackColor(colors::kDialogBack);
     btnClose->move((width() - btnClose->width()) / 2, twipsToPixels(4800));
     connect(btnClose, &controls::imgButton::Click, this, &frmOption::btnClose_Click);
@@ -147,7 +148,8 @@ void frmOption::paintEvent(QPaintEvent*) {
     p.setPen(platform::colorFromBgr(colors::kBorder));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     DrawTitleBand(p, kWidthTwips);
-    DrawRoundBox(p, true, true, true, true, 120, 1740, kWidthTwips - 240, 525, 105, colors::kPanel, colors::kPanel);
+    DrawRoundBox(p, true, true, true, true, 120, 1740, kWidthTwips - 240, 525, 105, colors::kPanel,
+                 colors::kPanel);
 }
 
 } // namespace core

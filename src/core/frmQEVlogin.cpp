@@ -1,5 +1,5 @@
-#include "FormLayout.h"
 #include "frmQEVlogin.h"
+#include "FormLayout.h"
 
 #include "AppState.h"
 #include "CapitalLetters.h"
@@ -33,7 +33,6 @@ using platform::MsgIcon;
 using platform::twipsToPixels;
 
 namespace {
-
 
 bool isEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -72,7 +71,8 @@ frmQEVlogin::frmQEVlogin(AppState& s, WebSession& session, QWidget* parent)
 
     btnOK = NewControl<controls::imgButton>(this, "btnOK", ButtonPictures(s, QStringLiteral("btn_ok")));
     btnOK->setBackColor(colors::kPanel);
-    btnCancel = NewControl<controls::imgButton>(this, "btnCancel", ButtonPictures(s, QStringLiteral("btn_cancel")));
+    btnCancel =
+        NewControl<controls::imgButton>(this, "btnCancel", ButtonPictures(s, QStringLiteral("btn_cancel")));
     btnCancel->setBackColor(colors::kPanel);
     const int gap = twipsToPixels(150);
     const int left = (width() - btnOK->width() - gap - btnCancel->width()) / 2;

@@ -1,5 +1,5 @@
-#include "FormLayout.h"
 #include "frmUserInfo.h"
+#include "FormLayout.h"
 
 #include "AppState.h"
 #include "CapitalLetters.h"
@@ -33,7 +33,6 @@ using platform::MsgIcon;
 using platform::twipsToPixels;
 
 namespace {
-
 
 constexpr int kWidthTwips = 8100;
 constexpr int kLabelLeft = 300, kLabelWidth = 3400;
@@ -94,7 +93,8 @@ frmUserInfo::frmUserInfo(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
 
     btnOK = NewControl<controls::imgButton>(this, "btnOK", ButtonPictures(s, QStringLiteral("btn_ok")));
     btnOK->setBackColor(colors::kDialogBack);
-    btnCancel = NewControl<controls::imgButton>(this, "btnCancel", ButtonPictures(s, QStringLiteral("btn_cancel")));
+    btnCancel =
+        NewControl<controls::imgButton>(this, "btnCancel", ButtonPictures(s, QStringLiteral("btn_cancel")));
     btnCancel->setBackColor(colors::kDialogBack);
     connect(btnOK, &controls::imgButton::Click, this, &frmUserInfo::btnOK_Click);
     connect(btnCancel, &controls::imgButton::Click, this, &frmUserInfo::btnCancel_Click);
@@ -272,8 +272,7 @@ void frmUserInfo::registerOnWeb() {
             return;
         }
     }
-    const QString servicePassword =
-        ReadIni(keys::kQev, keys::kServicePassword, m_s.g_IniPath);
+    const QString servicePassword = ReadIni(keys::kQev, keys::kServicePassword, m_s.g_IniPath);
     if (servicePassword.isEmpty()) {
         Dialogs::message(this, GetLabel(m_s, "FRMUSERINFO", 16), QString(), MsgIcon::Information);
         return;

@@ -1,5 +1,5 @@
-#include "FormLayout.h"
 #include "frmWait.h"
+#include "FormLayout.h"
 
 #include "AppState.h"
 #include "Labels.h"

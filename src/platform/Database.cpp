@@ -34,7 +34,9 @@ void configureSqlite() {
     (void)done;
 }
 
-QString quotedPath(const QString& path) { return QStringLiteral("\"%1\"").arg(path); }
+QString quotedPath(const QString& path) {
+    return QStringLiteral("\"%1\"").arg(path);
+}
 
 void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
     if (!v.isValid() || v.isNull()) {
@@ -101,7 +103,9 @@ Recordset& Recordset::operator=(Recordset&& other) noexcept {
     return *this;
 }
 
-Recordset::~Recordset() { release(); }
+Recordset::~Recordset() {
+    release();
+}
 
 void Recordset::release() {
     if (!m_stmt) return;
@@ -125,7 +129,9 @@ bool Recordset::next() {
     return false;
 }
 
-int Recordset::columnCount() const { return m_stmt ? sqlite3_column_count(m_stmt->stmt) : 0; }
+int Recordset::columnCount() const {
+    return m_stmt ? sqlite3_column_count(m_stmt->stmt) : 0;
+}
 
 QString Recordset::columnName(int index) const {
     return m_stmt ? QString::fromUtf8(sqlite3_column_name(m_stmt->stmt, index)) : QString();
@@ -179,7 +185,9 @@ QByteArrayView Recordset::fieldView(int index) const {
     return QByteArrayView(text, sqlite3_column_bytes(s, index));
 }
 
-QString Recordset::field(const QString& name) const { return field(requireColumn(name)); }
+QString Recordset::field(const QString& name) const {
+    return field(requireColumn(name));
+}
 
 qint64 Recordset::fieldInt(const QString& name) const {
     if (!m_stmt || !m_started || m_done) throw DbError(QStringLiteral("No current row."));
@@ -250,20 +258,23 @@ std::unique_ptr<Database> Database::open(const QString& path, bool readOnly) {
 }
 
 std::unique_ptr<Database> Database::openUnchanging(const QString& path) {
-    const QByteArray uri = "file:" + QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/") + "?immutable=1";
+    const QByteArray uri =
+        "file:" + QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/") + "?immutable=1";
     return openWith(path, uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI);
 }
 
 std::unique_ptr<Database> Database::openWith(const QString& path, const QByteArray& name, int flags) {
     configureSqlite();
     const QFileInfo info(path);
-    if (!info.exists()) throw DbError(QStringLiteral("The database %1 does not exist.").arg(quotedPath(path)));
+    if (!info.exists())
+        throw DbError(QStringLiteral("The database %1 does not exist.").arg(quotedPath(path)));
     if (!info.isFile()) throw DbError(QStringLiteral("The database %1 is not a file.").arg(quotedPath(path)));
 
     sqlite3* handle = nullptr;
     const int rc = sqlite3_open_v2(name.constData(), &handle, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString reason = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
+        const QString reason =
+            handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(handle);
         throw DbError(QStringLiteral("The database %1 cannot be opened: %2.").arg(quotedPath(path), reason));
     }
@@ -274,19 +285,22 @@ std::unique_ptr<Database> Database::openWith(const QString& path, const QByteArr
         const QString reason = QString::fromUtf8(err ? err : sqlite3_errmsg(handle));
         sqlite3_free(err);
         sqlite3_close_v2(handle);
-        throw DbError(QStringLiteral("The file %1 is not a usable database: %2.").arg(quotedPath(path), reason));
+        throw DbError(
+            QStringLiteral("The file %1 is not a usable database: %2.").arg(quotedPath(path), reason));
     }
     return std::unique_ptr<Database>(new Database(handle, path));
 }
 
 std::unique_ptr<Database> Database::create(const QString& path) {
     configureSqlite();
-    if (QFileInfo::exists(path)) throw DbError(QStringLiteral("The file %1 already exists.").arg(quotedPath(path)));
+    if (QFileInfo::exists(path))
+        throw DbError(QStringLiteral("The file %1 already exists.").arg(quotedPath(path)));
     sqlite3* handle = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        const QString reason = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
+        const QString reason =
+            handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(handle);
         throw DbError(QStringLiteral("The database %1 cannot be created: %2.").arg(quotedPath(path), reason));
     }
@@ -296,7 +310,9 @@ std::unique_ptr<Database> Database::create(const QString& path) {
     return db;
 }
 
-QString Database::errorText() const { return QString::fromUtf8(sqlite3_errmsg(m_db)); }
+QString Database::errorText() const {
+    return QString::fromUtf8(sqlite3_errmsg(m_db));
+}
 
 void Database::fail(const QString& what) const {
     throw DbError(QStringLiteral("%1 in %2: %3.").arg(what, quotedPath(m_path), errorText()));
@@ -310,8 +326,8 @@ Recordset::Cached* Database::prepare(const QString& sql, const SqlParams& params
     } else {
         sqlite3_stmt* stmt = nullptr;
         const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v3(m_db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
-            SQLITE_OK) {
+        if (sqlite3_prepare_v3(m_db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
+                               nullptr) != SQLITE_OK) {
             throw DbError(QStringLiteral("The statement cannot be prepared in %1: %2\n%3")
                               .arg(quotedPath(m_path), errorText(), sql));
         }
@@ -333,7 +349,8 @@ Recordset::Cached* Database::prepare(const QString& sql, const SqlParams& params
                           .arg(params.size())
                           .arg(sql));
     }
-    for (int i = 0; i < int(params.size()); ++i) bindValue(c->stmt, i + 1, params[size_t(i)]);
+    for (int i = 0; i < int(params.size()); ++i)
+        bindValue(c->stmt, i + 1, params[size_t(i)]);
     return c;
 }
 
@@ -348,7 +365,9 @@ void Database::giveBack(Recordset::Cached* c) {
     }
 }
 
-Recordset Database::query(const QString& sql, const SqlParams& params) { return Recordset(this, prepare(sql, params)); }
+Recordset Database::query(const QString& sql, const SqlParams& params) {
+    return Recordset(this, prepare(sql, params));
+}
 
 int Database::execute(const QString& sql, const SqlParams& params) {
     Recordset rs(this, prepare(sql, params));
@@ -373,20 +392,23 @@ QVariant Database::scalar(const QString& sql, const SqlParams& params) {
 }
 
 bool Database::hasTable(const QString& table) {
-    return scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE"),
+    return scalar(QStringLiteral(
+                      "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE"),
                   {table})
         .isValid();
 }
 
 bool Database::hasColumn(const QString& table, const QString& column) {
-    return scalar(QStringLiteral("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE"), {table, column})
+    return scalar(QStringLiteral("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE"),
+                  {table, column})
         .isValid();
 }
 
 QStringList Database::indexes(const QString& table) {
     QStringList names;
     const QString prefix = table + QChar('_');
-    Recordset rs = query(QStringLiteral("SELECT name FROM pragma_index_list(?1) WHERE origin = 'c' ORDER BY name"), {table});
+    Recordset rs = query(
+        QStringLiteral("SELECT name FROM pragma_index_list(?1) WHERE origin = 'c' ORDER BY name"), {table});
     while (rs.next()) {
         const QString name = rs.field(0);
         names << (name.startsWith(prefix, Qt::CaseInsensitive) ? name.mid(prefix.size()) : name);
@@ -394,20 +416,23 @@ QStringList Database::indexes(const QString& table) {
     return names;
 }
 
-void Database::createIndex(const QString& table, const QString& name, const QStringList& columns, bool unique) {
+void Database::createIndex(const QString& table, const QString& name, const QStringList& columns,
+                           bool unique) {
     QStringList cols;
-    for (const QString& c : columns) cols << checkIdentifier(c);
+    for (const QString& c : columns)
+        cols << checkIdentifier(c);
     execute(QStringLiteral("CREATE %1INDEX %2_%3 ON %2 (%4)")
-                .arg(unique ? QStringLiteral("UNIQUE ") : QString(), checkIdentifier(table), checkIdentifier(name),
-                     cols.join(QStringLiteral(", "))));
+                .arg(unique ? QStringLiteral("UNIQUE ") : QString(), checkIdentifier(table),
+                     checkIdentifier(name), cols.join(QStringLiteral(", "))));
 }
 
 void Database::dropIndex(const QString& table, const QString& name) {
     const QString stored = checkIdentifier(table) + QChar('_') + checkIdentifier(name);
-    const bool prefixed = scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?1 "
-                                                "COLLATE NOCASE"),
-                                 {stored})
-                              .isValid();
+    const bool prefixed =
+        scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?1 "
+                              "COLLATE NOCASE"),
+               {stored})
+            .isValid();
     execute(QStringLiteral("DROP INDEX %1").arg(prefixed ? stored : name));
 }
 
@@ -417,7 +442,9 @@ void Database::addColumn(const QString& table, const QString& column, const QStr
                 .arg(checkIdentifier(table), checkIdentifier(column), columnDefinition));
 }
 
-bool Database::inTransaction() const { return sqlite3_get_autocommit(m_db) == 0; }
+bool Database::inTransaction() const {
+    return sqlite3_get_autocommit(m_db) == 0;
+}
 
 const QString& Database::checkIdentifier(const QString& name) {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));

@@ -104,7 +104,8 @@ public:
     // global to the file, so an index `name` of `table` is stored as "<table>_<name>".
     // indexes() lists the indexes created by statements (never SQLite's automatic ones) by name.
     QStringList indexes(const QString& table);
-    void createIndex(const QString& table, const QString& name, const QStringList& columns, bool unique = false);
+    void createIndex(const QString& table, const QString& name, const QStringList& columns,
+                     bool unique = false);
     void dropIndex(const QString& table, const QString& name);
     // columnDefinition is the type and constraints, e.g. "TEXT NOT NULL DEFAULT ''".
     void addColumn(const QString& table, const QString& column, const QString& columnDefinition);

@@ -29,7 +29,8 @@ TestQueue& testQueue() {
 
 QString appTitle(const QString& title) {
     if (!title.isEmpty()) return title;
-    return QCoreApplication::applicationName().isEmpty() ? QStringLiteral("TAV") : QCoreApplication::applicationName();
+    return QCoreApplication::applicationName().isEmpty() ? QStringLiteral("TAV")
+                                                         : QCoreApplication::applicationName();
 }
 
 QMessageBox::Icon toQt(MsgIcon icon) {
@@ -98,25 +99,33 @@ MsgAnswer Dialogs::message(QWidget* parent, const QString& text, const QString& 
     return fromQt(box.exec());
 }
 
-QString Dialogs::openFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter) {
-    if (handler()) return handler()({DialogKind::OpenFile, title, folder, MsgIcon::None, MsgButtons::Ok, filter}).fileName;
+QString Dialogs::openFileName(QWidget* parent, const QString& title, const QString& folder,
+                              const QString& filter) {
+    if (handler())
+        return handler()({DialogKind::OpenFile, title, folder, MsgIcon::None, MsgButtons::Ok, filter})
+            .fileName;
     return QFileDialog::getOpenFileName(parent, title, folder, filter);
 }
 
-QString Dialogs::saveFileName(QWidget* parent, const QString& title, const QString& startPath, const QString& filter) {
+QString Dialogs::saveFileName(QWidget* parent, const QString& title, const QString& startPath,
+                              const QString& filter) {
     if (handler())
-        return handler()({DialogKind::SaveFile, title, startPath, MsgIcon::None, MsgButtons::Ok, filter}).fileName;
+        return handler()({DialogKind::SaveFile, title, startPath, MsgIcon::None, MsgButtons::Ok, filter})
+            .fileName;
     return QFileDialog::getSaveFileName(parent, title, startPath, filter);
 }
 
 QString Dialogs::folder(QWidget* parent, const QString& title, const QString& startFolder) {
-    if (handler()) return handler()({DialogKind::Folder, title, startFolder, MsgIcon::None, MsgButtons::Ok, {}}).fileName;
+    if (handler())
+        return handler()({DialogKind::Folder, title, startFolder, MsgIcon::None, MsgButtons::Ok, {}})
+            .fileName;
     return QFileDialog::getExistingDirectory(parent, title, startFolder);
 }
 
 bool Dialogs::print(QWidget* parent, QPrinter& printer, const QString& title) {
     if (handler()) {
-        const DialogReply reply = handler()({DialogKind::Print, title, {}, MsgIcon::None, MsgButtons::OkCancel, {}});
+        const DialogReply reply =
+            handler()({DialogKind::Print, title, {}, MsgIcon::None, MsgButtons::OkCancel, {}});
         if (reply.answer != MsgAnswer::Ok) return false;
         if (!reply.fileName.isEmpty()) {
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -129,7 +138,9 @@ bool Dialogs::print(QWidget* parent, QPrinter& printer, const QString& title) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-void Dialogs::setHandler(Handler h) { handler() = std::move(h); }
+void Dialogs::setHandler(Handler h) {
+    handler() = std::move(h);
+}
 
 void Dialogs::enableTestMode() {
     setHandler([](const DialogRequest& request) {
@@ -146,13 +157,17 @@ void Dialogs::enableTestMode() {
     });
 }
 
-void Dialogs::queueAnswer(MsgAnswer answer) { testQueue().replies.push_back({answer, {}}); }
+void Dialogs::queueAnswer(MsgAnswer answer) {
+    testQueue().replies.push_back({answer, {}});
+}
 
 void Dialogs::queueFileName(const QString& fileName) {
     testQueue().replies.push_back({fileName.isEmpty() ? MsgAnswer::Cancel : MsgAnswer::Ok, fileName});
 }
 
-const QList<DialogRequest>& Dialogs::requests() { return testQueue().requests; }
+const QList<DialogRequest>& Dialogs::requests() {
+    return testQueue().requests;
+}
 
 void Dialogs::clearRequests() {
     testQueue().requests.clear();

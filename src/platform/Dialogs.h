@@ -39,8 +39,10 @@ class Dialogs {
 public:
     static MsgAnswer message(QWidget* parent, const QString& text, const QString& title = QString(),
                              MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok);
-    static QString openFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter);
-    static QString saveFileName(QWidget* parent, const QString& title, const QString& startPath, const QString& filter);
+    static QString openFileName(QWidget* parent, const QString& title, const QString& folder,
+                                const QString& filter);
+    static QString saveFileName(QWidget* parent, const QString& title, const QString& startPath,
+                                const QString& filter);
     static QString folder(QWidget* parent, const QString& title, const QString& startFolder);
     // Shows the printer dialog for the printer; false when the user cancels.
     static bool print(QWidget* parent, QPrinter& printer, const QString& title = QString());

@@ -83,7 +83,8 @@ Grid::~Grid() {
     m_view->verticalScrollBar()->disconnect(this);
     m_view->horizontalScrollBar()->disconnect(this);
     m_hHeader->disconnect(this);
-    for (QWidget* w : {m_view->viewport(), m_hHeader->viewport(), m_vHeader->viewport()}) w->removeEventFilter(this);
+    for (QWidget* w : {m_view->viewport(), m_hHeader->viewport(), m_vHeader->viewport()})
+        w->removeEventFilter(this);
     delete m_view;
     m_view = nullptr;
     m_hHeader = m_vHeader = nullptr;

@@ -12,6 +12,8 @@ InstanceLock::InstanceLock(const QString& folder)
 
 InstanceLock::~InstanceLock() = default;
 
-bool InstanceLock::acquire() { return m_lock->isLocked() || m_lock->tryLock(0); }
+bool InstanceLock::acquire() {
+    return m_lock->isLocked() || m_lock->tryLock(0);
+}
 
 } // namespace platform

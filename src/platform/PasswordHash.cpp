@@ -28,7 +28,8 @@ bool PasswordHash::verify(const QString& stored, const QString& password) {
     const QByteArray h = stored.toLatin1();
     if (h.size() >= crypto_pwhash_STRBYTES) return false;
     const QByteArray pw = password.toUtf8();
-    return crypto_pwhash_str_verify(h.constData(), pw.constData(), static_cast<unsigned long long>(pw.size())) == 0;
+    return crypto_pwhash_str_verify(h.constData(), pw.constData(),
+                                    static_cast<unsigned long long>(pw.size())) == 0;
 }
 
 } // namespace platform

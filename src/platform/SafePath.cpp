@@ -20,7 +20,8 @@ QString SafePath::child(const QString& folder, const QString& name) {
     if (QFileInfo::exists(direct)) return direct;
     const QDir dir(folder);
     if (dir.exists()) {
-        const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList entries =
+            dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QString& e : entries) {
             if (e.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(e);
         }

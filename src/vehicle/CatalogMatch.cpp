@@ -12,7 +12,8 @@ std::vector<CatalogCandidate> FindCatalogCandidates(AppState& s, MatchWhen when,
     const QString date = c.i_SDate.isEmpty() ? c.i_PDate : c.i_SDate;
 
     QString sql = QStringLiteral(
-        "SELECT DISTINCT B.MLMICD, B.MLUCDT, B.MLUC01, B.MLUC02, B.MLUC03, B.MLUC04, B.MLUC05, B.MLUC06, B.MLUC07,"
+        "SELECT DISTINCT B.MLMICD, B.MLUCDT, B.MLUC01, B.MLUC02, B.MLUC03, B.MLUC04, B.MLUC05, B.MLUC06, "
+        "B.MLUC07,"
         " B.MLUC08, B.MLUC09, B.MLUC10, A.CMBPNO, A.CMHSGB, A.CMHKGB, A.CMGRTY, A.CMREG1, A.CMCRNM, A.CMCRGB,"
         " A.CMPKGB, A.CMPNGB, A.CMPCGB, A.CMSGDS, A.CMSGMT, A.CMEFIN, A.CMEFOT"
         " FROM MDBCATPF A INNER JOIN MDBMLAPF B ON A.CMBPNO = B.MLBPNO WHERE B.MLMICD = ?1");
@@ -24,11 +25,13 @@ std::vector<CatalogCandidate> FindCatalogCandidates(AppState& s, MatchWhen when,
 
     if (when == MatchWhen::Later) {
         const QString d = bind(date);
-        sql += QStringLiteral(" AND (A.CMEFIN = '' OR A.CMEFIN >= %1) AND (A.CMEFOT = '' OR A.CMEFOT > %1)").arg(d);
+        sql += QStringLiteral(" AND (A.CMEFIN = '' OR A.CMEFIN >= %1) AND (A.CMEFOT = '' OR A.CMEFOT > %1)")
+                   .arg(d);
     } else if (c.i_VinTag != QLatin1String("5")) {
         // the first day counts as inside, the end day as outside; overseas-built cars take any date
         const QString d = bind(date);
-        sql += QStringLiteral(" AND (A.CMEFIN = '' OR A.CMEFIN <= %1) AND (A.CMEFOT = '' OR A.CMEFOT > %1)").arg(d);
+        sql += QStringLiteral(" AND (A.CMEFIN = '' OR A.CMEFIN <= %1) AND (A.CMEFOT = '' OR A.CMEFOT > %1)")
+                   .arg(d);
     }
 
     if (mode == MatchMode::Vin) {
@@ -48,7 +51,8 @@ std::vector<CatalogCandidate> FindCatalogCandidates(AppState& s, MatchWhen when,
         CatalogCandidate k;
         k.MLMICD = rs.field(0);
         k.MLUCDT = rs.field(1);
-        for (int i = 0; i < 10; ++i) k.MLUC[size_t(i)] = rs.field(2 + i);
+        for (int i = 0; i < 10; ++i)
+            k.MLUC[size_t(i)] = rs.field(2 + i);
         k.CMBPNO = rs.field(12);
         k.CMHSGB = rs.field(13);
         k.CMHKGB = rs.field(14);
@@ -84,7 +88,8 @@ void TakeCatalog(AppState& s, const CatalogCandidate& k, TakeOptions options) {
     c.i_SgmtDesc = k.CMSGDS;
     c.i_Sgmt = k.CMSGMT;
     if (options.driveTypeFromModel) c.i_DT = k.MLUCDT;
-    for (int i = 0; i < 10; ++i) c.i_VinUCC[size_t(i + 1)] = k.MLUC[size_t(i)];
+    for (int i = 0; i < 10; ++i)
+        c.i_VinUCC[size_t(i + 1)] = k.MLUC[size_t(i)];
     if (options.dateFromCatalogue) c.i_PDate = k.CMEFIN;
     core::OpenPcDb(s, c.i_BPCNo);
 }

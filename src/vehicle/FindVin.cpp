@@ -120,7 +120,8 @@ void frmFindModel::findVin(const QString& text) {
     // not found, or no catalogue: the window stays open for another VIN
 }
 
-frmFindModel::Lookup frmFindModel::matchFoundVin(bool inTable, MatchMode mode, void (*applyOptions)(core::AppState&)) {
+frmFindModel::Lookup frmFindModel::matchFoundVin(bool inTable, MatchMode mode,
+                                                 void (*applyOptions)(core::AppState&)) {
     if (!inTable) return Lookup::NotFound;
     switch (matchCatalogue(mode)) {
     case Match::None:

@@ -30,8 +30,8 @@ public:
     // The colour swatches of the vehicle panel.
     virtual void HideExteriorSwatches() = 0;
     virtual void ClearExteriorTips() = 0;
-    virtual void ShowExterior(const QString& code1, const QString& code2, const QString& tip, const QColor& tone1,
-                              const QColor& tone2) = 0;
+    virtual void ShowExterior(const QString& code1, const QString& code2, const QString& tip,
+                              const QColor& tone1, const QColor& tone2) = 0;
     virtual void HideInteriorSwatch() = 0;
     virtual void ShowInterior(const QString& code, const QString& tip, const QColor& colour) = 0;
 };

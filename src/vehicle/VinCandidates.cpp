@@ -36,7 +36,9 @@ Database* stageDb(AppState& s, int stage) {
     }
 }
 
-const StageTable& stageTable(int stage) { return stage == 3 ? kOld : stage == 4 ? kExport : kDomestic; }
+const StageTable& stageTable(int stage) {
+    return stage == 3 ? kOld : stage == 4 ? kExport : kDomestic;
+}
 
 } // namespace
 
@@ -88,7 +90,8 @@ std::vector<VinCandidate> VinCandidateCursor::next(int count) {
             if (m_havePosition) where += QStringLiteral(" AND %1 > %2").arg(head, bind(m_lastHead));
         } else if (m_text.size() <= 11) {
             if (m_havePosition) {
-                where = QStringLiteral("(%1, %2) > (%3, %4)").arg(head, serial, bind(m_lastHead), bind(m_lastSerial));
+                where = QStringLiteral("(%1, %2) > (%3, %4)")
+                            .arg(head, serial, bind(m_lastHead), bind(m_lastSerial));
             } else {
                 where = QStringLiteral("%1 >= %2").arg(head, bind(m_text));
             }
@@ -97,7 +100,8 @@ std::vector<VinCandidate> VinCandidateCursor::next(int count) {
         } else {
             const QString rest = m_text.mid(11);
             where = QStringLiteral("%1 = %2 AND %3 %4 %5")
-                        .arg(head, bind(m_text.left(11)), serial, m_havePosition ? QStringLiteral(">") : QStringLiteral(">="),
+                        .arg(head, bind(m_text.left(11)), serial,
+                             m_havePosition ? QStringLiteral(">") : QStringLiteral(">="),
                              bind(m_havePosition ? m_lastSerial : rest));
             const QString upper = PrefixUpperBound(rest);
             if (!upper.isEmpty()) where += QStringLiteral(" AND %1 < %2").arg(serial, bind(upper));

@@ -23,7 +23,9 @@ void appendSlots(const QString& column, int width, QString* out) {
 
 } // namespace
 
-VinKey SplitVin(const QString& vin) { return {vin.left(11), vin.mid(11, 6)}; }
+VinKey SplitVin(const QString& vin) {
+    return {vin.left(11), vin.mid(11, 6)};
+}
 
 bool IsDigitsOnly(const QString& text) {
     if (text.isEmpty()) return false;
@@ -48,17 +50,23 @@ QString BuildOptionString(const QString& standardOptions, const QString& optiona
     QString out = QStringLiteral("*");
     appendSlots(standardOptions, width, &out);
     appendSlots(optionalOptions, width, &out);
-    out += (nation.isEmpty() ? kNoCode : nation) + QChar('*') + (area.isEmpty() ? kNoCode : area) + QChar('*');
+    out +=
+        (nation.isEmpty() ? kNoCode : nation) + QChar('*') + (area.isEmpty() ? kNoCode : area) + QChar('*');
     return out;
 }
 
-QString NationOf(const AppState& s) { return s.car.i_Naif.isEmpty() ? kNoCode : s.car.i_Naif.left(3); }
-QString AreaOf(const AppState& s) { return s.car.i_Area.isEmpty() ? kNoCode : s.car.i_Area; }
+QString NationOf(const AppState& s) {
+    return s.car.i_Naif.isEmpty() ? kNoCode : s.car.i_Naif.left(3);
+}
+QString AreaOf(const AppState& s) {
+    return s.car.i_Area.isEmpty() ? kNoCode : s.car.i_Area;
+}
 
 bool LookupDomesticVin(AppState& s, const QString& vin) {
     const VinKey key = SplitVin(vin);
-    const QString sql = QStringLiteral("SELECT VXTAG, VDNAIF, VDMICD, VDOOCN, VDVER, VDPDAT, VDSDAT, VDAREA, VDPJYY, "
-                                       "VDECRD, VDICRD FROM MDBVNDPF WHERE VDVIN = ?1 AND VDVINS = ?2");
+    const QString sql =
+        QStringLiteral("SELECT VXTAG, VDNAIF, VDMICD, VDOOCN, VDVER, VDPDAT, VDSDAT, VDAREA, VDPJYY, "
+                       "VDECRD, VDICRD FROM MDBVNDPF WHERE VDVIN = ?1 AND VDVINS = ?2");
     for (Database* db : {s.g_Db5Vin.get(), s.g_DbDVin.get()}) {
         if (!db) continue;
         auto rs = db->query(sql, {key.head, key.serial});
@@ -85,8 +93,9 @@ bool LookupDomesticVin(AppState& s, const QString& vin) {
 bool LookupExportVin(AppState& s, const QString& vin) {
     const VinKey key = SplitVin(vin);
     auto rs = AppState::requireOpen(s.g_DbEVin, "export VIN database")
-                  .query(QStringLiteral("SELECT VXTAG, VENAIF, VEMICD, VEOOCN, VEVER, VEPDAT, VEAREA, VEYEAR, VEECRD, "
-                                        "VEICRD FROM MDBVNEPF WHERE VEVIN = ?1 AND VEVINS = ?2"),
+                  .query(QStringLiteral(
+                             "SELECT VXTAG, VENAIF, VEMICD, VEOOCN, VEVER, VEPDAT, VEAREA, VEYEAR, VEECRD, "
+                             "VEICRD FROM MDBVNEPF WHERE VEVIN = ?1 AND VEVINS = ?2"),
                          {key.head, key.serial});
     if (!rs.next()) return false;
     auto& c = s.car;
@@ -108,10 +117,11 @@ bool LookupExportVin(AppState& s, const QString& vin) {
 
 bool LookupOldVin(AppState& s, const QString& vin) {
     const VinKey key = SplitVin(vin);
-    auto rs = AppState::requireOpen(s.g_DbOldVin, "old VIN database")
-                  .query(QStringLiteral("SELECT OVMICD, OVPDAT, OVECRD, OVICRD FROM MDBOVMPF WHERE OVVIN = ?1 AND "
-                                        "OVVINS = ?2"),
-                         {key.head, key.serial});
+    auto rs =
+        AppState::requireOpen(s.g_DbOldVin, "old VIN database")
+            .query(QStringLiteral("SELECT OVMICD, OVPDAT, OVECRD, OVICRD FROM MDBOVMPF WHERE OVVIN = ?1 AND "
+                                  "OVVINS = ?2"),
+                   {key.head, key.serial});
     if (!rs.next()) return false;
     auto& c = s.car;
     c.i_VIN = vin;
@@ -130,11 +140,11 @@ void ApplyDomesticOptions(AppState& s) {
     // with no nation the rows without one count too
     const QString nationCondition = NationOf(s) == kNoCode ? QStringLiteral("(VONAIF = ?5 OR VONAIF = '')")
                                                            : QStringLiteral("VONAIF = ?5");
-    auto rs = s.catalogDb()
-                  .query(QStringLiteral("SELECT VOUCDT, VOSOPT, VOOOPT FROM MDBVNOPF WHERE VOMICD = ?1 AND VOOOCN = ?2 "
-                                        "AND VOVER = ?3 AND VOTPGB = ?4 AND %1")
-                             .arg(nationCondition),
-                         {c.i_MiCd, c.i_OoCn, c.i_Ver, c.i_TPGB, c.i_Naif});
+    auto rs = s.catalogDb().query(
+        QStringLiteral("SELECT VOUCDT, VOSOPT, VOOOPT FROM MDBVNOPF WHERE VOMICD = ?1 AND VOOOCN = ?2 "
+                       "AND VOVER = ?3 AND VOTPGB = ?4 AND %1")
+            .arg(nationCondition),
+        {c.i_MiCd, c.i_OoCn, c.i_Ver, c.i_TPGB, c.i_Naif});
     if (!rs.next()) return;
     c.i_DT = rs.field(0);
     c.i_OptStr = BuildOptionString(rs.field(1), rs.field(2), 4, NationOf(s), AreaOf(s));
@@ -144,11 +154,11 @@ void ApplyExportOptions(AppState& s) {
     auto& c = s.car;
     const QString nationCondition = NationOf(s) == kNoCode ? QStringLiteral("(VNNAIF = ?4 OR VNNAIF = '')")
                                                            : QStringLiteral("VNNAIF = ?4");
-    auto rs = s.catalogDb()
-                  .query(QStringLiteral("SELECT VNUCDT, VNSOPT, VNOOPT FROM MDBVNNPF WHERE VNMICD = ?1 AND VNOOCN = ?2 "
-                                        "AND VNVER = ?3 AND %1")
-                             .arg(nationCondition),
-                         {c.i_MiCd, c.i_OoCn, c.i_Ver, c.i_Naif});
+    auto rs = s.catalogDb().query(
+        QStringLiteral("SELECT VNUCDT, VNSOPT, VNOOPT FROM MDBVNNPF WHERE VNMICD = ?1 AND VNOOCN = ?2 "
+                       "AND VNVER = ?3 AND %1")
+            .arg(nationCondition),
+        {c.i_MiCd, c.i_OoCn, c.i_Ver, c.i_Naif});
     if (!rs.next()) return;
     c.i_DT = rs.field(0);
     c.i_OptStr = BuildOptionString(rs.field(1), rs.field(2), 6, NationOf(s), AreaOf(s));

@@ -14,7 +14,8 @@ using testsupport::AppFolder;
 namespace {
 
 QString flag(AppState& s, const QString& region, const QString& catalogNo) {
-    return s.g_DbCatalog->scalar(QString("SELECT CMR%1 FROM MDBCATPF WHERE CMBPNO = ?1").arg(region), {catalogNo})
+    return s.g_DbCatalog
+        ->scalar(QString("SELECT CMR%1 FROM MDBCATPF WHERE CMBPNO = ?1").arg(region), {catalogNo})
         .toString();
 }
 
@@ -65,7 +66,9 @@ TEST(CatalogLists, ClearGroupFolderRemovesOnlyRealSubfolders) {
     app.write("DATA/GROUP/A100.tkf", "pack");
     app.write("DATA/GROUP/A100/page.png", "cached");
     app.write("DATA/GROUP/B200/sub/page.png", "cached");
-    ASSERT_EQ(symlink(outside.file("precious").toUtf8().constData(), app.data("GROUP/link").toUtf8().constData()), 0);
+    ASSERT_EQ(
+        symlink(outside.file("precious").toUtf8().constData(), app.data("GROUP/link").toUtf8().constData()),
+        0);
     AppState s;
     testsupport::startUp(s, app);
     EXPECT_TRUE(QFile::exists(app.data("GROUP/A100.tkf")));

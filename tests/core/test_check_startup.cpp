@@ -44,7 +44,8 @@ TEST(CheckStartup, StartupErrorIsPrintedAndExitsNonZero) {
 TEST(CheckStartup, DemoCatalogueStartsUp) {
     testsupport::TempFolder app;
     QProcess gen;
-    gen.start(testsupport::binPath("gendata"), {"--out", app.file("DATA"), "--app-dir", app.path(), "--size", "demo"});
+    gen.start(testsupport::binPath("gendata"),
+              {"--out", app.file("DATA"), "--app-dir", app.path(), "--size", "demo"});
     ASSERT_TRUE(gen.waitForFinished(60000));
     ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
     for (const char* name : {"tav", "LABEL.mdb", "USER_BASE.mdb"})

@@ -18,7 +18,8 @@ void openGroups(AppState& s, testsupport::TempFolder& dir, const QString& rows) 
         " GDOP01 TEXT DEFAULT '', GDOP02 TEXT DEFAULT '', GDOP03 TEXT DEFAULT '', GDOP04 TEXT DEFAULT '',"
         " GDOP05 TEXT DEFAULT '');";
     if (!rows.isEmpty())
-        script += "INSERT INTO MDBGDSPF (GDUGNO, GDGRNO, GDUCDT, GDUC01, GDOPCT, GDOP01, GDOP02) VALUES " + rows + ";";
+        script += "INSERT INTO MDBGDSPF (GDUGNO, GDGRNO, GDUCDT, GDUC01, GDOPCT, GDOP01, GDOP02) VALUES " +
+                  rows + ";";
     s.g_DbPC = testsupport::makeDatabase(dir.file("K10.mdb"), script);
     s.car.i_BPCNo = "K10";
 }
@@ -29,8 +30,8 @@ TEST(GroupMatch, ModelVehicleByAttributeCodesAndDriveType) {
     testsupport::TempFolder dir;
     AppState s;
     openGroups(s, dir,
-               "('U1', 'G1', '', 'A', 0, 'NOPE', ''), ('U1', 'G2', '', 'B', 0, '', ''),"  // one fits: "1"
-               "('U2', 'G3', 'D2', '', 0, '', ''), ('U2', 'G4', '', 'B', 0, '', ''),"     // none fit: "X"
+               "('U1', 'G1', '', 'A', 0, 'NOPE', ''), ('U1', 'G2', '', 'B', 0, '', '')," // one fits: "1"
+               "('U2', 'G3', 'D2', '', 0, '', ''), ('U2', 'G4', '', 'B', 0, '', ''),"    // none fit: "X"
                "('U3', 'G5', '', '', 0, '', '')");
     s.car.i_VinUCC[1] = "A";
     s.car.i_DT = "D1";
@@ -47,14 +48,15 @@ TEST(GroupMatch, VinVehicleNeedsOptionsCountAndFittingLines) {
     testsupport::TempFolder dir;
     AppState s;
     openGroups(s, dir,
-               "('U1', 'G1', '', '', 0, 'O1', '-O9'),"  // options fit
-               "('U2', 'G2', '', '', 0, '+O9', ''),"    // required code missing
-               "('U3', 'G3', '', '', 0, '', 'O2'),"     // an empty condition is skipped
-               "('U4', 'G4', '', '', 0, '', ''),"       // no fitting part line in G4
+               "('U1', 'G1', '', '', 0, 'O1', '-O9')," // options fit
+               "('U2', 'G2', '', '', 0, '+O9', ''),"   // required code missing
+               "('U3', 'G3', '', '', 0, '', 'O2'),"    // an empty condition is skipped
+               "('U4', 'G4', '', '', 0, '', ''),"      // no fitting part line in G4
                "('U5', 'G5', '', '', 2, '', ''), ('U6', 'G5', '', '', 1, '', '')");
     s.car.i_VIN = "KMHAB12CD34567890";
     s.car.i_OptStr = "*O1*O2*K01*A99*";
-    for (const char* g : {"G1", "G2", "G3", "G5"}) s.partLineGroupMap.insert(g, "O");
+    for (const char* g : {"G1", "G2", "G3", "G5"})
+        s.partLineGroupMap.insert(g, "O");
     core::MatchSubGroups(s);
     EXPECT_EQ(s.ugrMatchMap.value("U1"), "1");
     EXPECT_EQ(s.ugrMatchMap.value("U2"), "X");

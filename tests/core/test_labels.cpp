@@ -15,14 +15,17 @@ namespace {
 void openLabels(AppState& s, testsupport::TempFolder& dir) {
     s.g_DbLabel = testsupport::makeDatabase(
         dir.file("LABEL.mdb"),
-        "CREATE TABLE FORMLABEL (LBLTYPE TEXT COLLATE NOCASE, TINDEX INTEGER, LBLKR TEXT, LBLEG TEXT, LBLGE TEXT,"
+        "CREATE TABLE FORMLABEL (LBLTYPE TEXT COLLATE NOCASE, TINDEX INTEGER, LBLKR TEXT, LBLEG TEXT, LBLGE "
+        "TEXT,"
         " LBLFR TEXT, LBLSP TEXT, LBLJP TEXT, LBLCH TEXT, LBLRU TEXT);"
-        "INSERT INTO FORMLABEL VALUES ('FORM', 1, '확인', 'OK', 'OK', 'Valider', 'Aceptar', '確認', '确定', 'ОК');"
+        "INSERT INTO FORMLABEL VALUES ('FORM', 1, '확인', 'OK', 'OK', 'Valider', 'Aceptar', '確認', '确定', "
+        "'ОК');"
         "INSERT INTO FORMLABEL VALUES ('FORM', 2, NULL, 'English only', '', NULL, NULL, NULL, NULL, NULL);"
         "INSERT INTO FORMLABEL VALUES ('MESSAGE', 3, '%d 건', '%d found, %d shown', '', '', '', '', '', '');"
         "CREATE TABLE PGMMSG (MMTYPE TEXT COLLATE NOCASE, MMSEQ INTEGER, MMLKR TEXT, MMLEG TEXT, MMLGE TEXT,"
         " MMLFR TEXT, MMLSP TEXT, MMLJP TEXT, MMLCH TEXT, MMLRU TEXT);"
-        "INSERT INTO PGMMSG VALUES ('ABOUT', 1, '안내', 'Notice', 'Hinweis', 'Avis', 'Aviso', '案内', '说明', 'Примечание');");
+        "INSERT INTO PGMMSG VALUES ('ABOUT', 1, '안내', 'Notice', 'Hinweis', 'Avis', 'Aviso', '案内', "
+        "'说明', 'Примечание');");
 }
 
 } // namespace
@@ -37,13 +40,19 @@ TEST(Labels, LanguageColumnThenEnglishThenEmpty) {
         int index;
         QString expected;
     } cases[] = {
-        {"FR", "FORM", 1, "Valider"}, {"EG", "FORM", 1, "OK"},          {"KR", "FORM", 2, "English only"},
-        {"GE", "FORM", 2, "English only"}, {"FR", "FORM", 9, ""},       {"FR", "NOSUCH", 1, ""},
-        {"XX", "FORM", 1, "确定"} /* unknown language: the default one */, {"RU", "form", 1, "ОК"},
+        {"FR", "FORM", 1, "Valider"},
+        {"EG", "FORM", 1, "OK"},
+        {"KR", "FORM", 2, "English only"},
+        {"GE", "FORM", 2, "English only"},
+        {"FR", "FORM", 9, ""},
+        {"FR", "NOSUCH", 1, ""},
+        {"XX", "FORM", 1, "确定"} /* unknown language: the default one */,
+        {"RU", "form", 1, "ОК"},
     };
     for (const Case& c : cases) {
         s.g_Lang = c.lang;
-        EXPECT_EQ(core::GetLabel(s, c.type, c.index), c.expected) << c.lang << " " << c.type << " " << c.index;
+        EXPECT_EQ(core::GetLabel(s, c.type, c.index), c.expected)
+            << c.lang << " " << c.type << " " << c.index;
     }
     s.g_Lang = "JP";
     EXPECT_EQ(core::GetProgramMessage(s, "ABOUT", 1), "案内");
@@ -69,7 +78,8 @@ TEST(Labels, EveryLabelTheCodeUsesIsShippedInAllLanguages) {
     const QRegularExpression use(
         R"re((GetLabel|ShowStatusLabel|GetProgramMessage|label|message)\(\s*(?:[A-Za-z_][\w.>-]*\s*,\s*)?"([A-Z]+)"\s*,\s*(\d+))re");
     auto db = platform::Database::open(testsupport::stagePath("LABEL.mdb"), true);
-    QDirIterator it(testsupport::sourcePath("src"), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(testsupport::sourcePath("src"), {"*.cpp", "*.h"}, QDir::Files,
+                    QDirIterator::Subdirectories);
     int uses = 0;
     while (it.hasNext()) {
         const QString path = it.next();
@@ -82,7 +92,8 @@ TEST(Labels, EveryLabelTheCodeUsesIsShippedInAllLanguages) {
             const QString sql = message ? "SELECT * FROM PGMMSG WHERE MMTYPE = ?1 AND MMSEQ = ?2"
                                         : "SELECT * FROM FORMLABEL WHERE LBLTYPE = ?1 AND TINDEX = ?2";
             auto rs = db->query(sql, {match.captured(2), match.captured(3).toInt()});
-            ASSERT_TRUE(rs.next()) << qPrintable(path) << ": " << qPrintable(match.captured(0)) << " is not shipped";
+            ASSERT_TRUE(rs.next()) << qPrintable(path) << ": " << qPrintable(match.captured(0))
+                                   << " is not shipped";
             for (int c = 2; c < rs.columnCount(); ++c)
                 EXPECT_FALSE(rs.field(c).trimmed().isEmpty())
                     << qPrintable(match.captured(0)) << " has no text in " << qPrintable(rs.columnName(c));

@@ -47,11 +47,13 @@ TEST(LocalAccounts, AccountChangesOnlyWithItsCurrentPassword) {
     changed.email = "new@example.test";
     EXPECT_EQ(core::SaveLocalUser(s, changed, "NEW", "WRONG"), SaveUserResult::CurrentPasswordWrong);
     EXPECT_EQ(core::SaveLocalUser(s, changed, "NEW", ""), SaveUserResult::CurrentPasswordWrong);
-    EXPECT_EQ(core::CheckLocalUser(s, "DEALER", "OLD"), core::Accepted) << "a refused change changed something";
+    EXPECT_EQ(core::CheckLocalUser(s, "DEALER", "OLD"), core::Accepted)
+        << "a refused change changed something";
     EXPECT_EQ(core::LoadLocalUser(s)->email, "parts@example.test");
 
     EXPECT_EQ(core::SaveLocalUser(s, changed, "NEW", "OLD"), SaveUserResult::Updated);
-    EXPECT_EQ(core::CheckLocalUser(s, "DEALER", "NEW"), core::Accepted) << "the id of an account never changes";
+    EXPECT_EQ(core::CheckLocalUser(s, "DEALER", "NEW"), core::Accepted)
+        << "the id of an account never changes";
     EXPECT_EQ(core::CheckLocalUser(s, "DEALER", "OLD"), core::WrongPassword);
     const auto loaded = core::LoadLocalUser(s);
     ASSERT_TRUE(loaded);
@@ -61,5 +63,6 @@ TEST(LocalAccounts, AccountChangesOnlyWithItsCurrentPassword) {
 
     changed.email = "third@example.test";
     EXPECT_EQ(core::SaveLocalUser(s, changed, "", "NEW"), SaveUserResult::Updated);
-    EXPECT_EQ(core::CheckLocalUser(s, "DEALER", "NEW"), core::Accepted) << "no new password keeps the old one";
+    EXPECT_EQ(core::CheckLocalUser(s, "DEALER", "NEW"), core::Accepted)
+        << "no new password keeps the old one";
 }

@@ -30,7 +30,8 @@ TEST(Lookups, PricesOfPartsWithAndWithoutARow) {
     AppFolder app;
     AppState s;
     testsupport::startUp(s, app);
-    s.g_DbUser->execute("INSERT INTO PARTPRICE (PARTNO, PRICE, DCRATE, DCPRICE) VALUES ('P''1', 100, 0.1, 90)");
+    s.g_DbUser->execute(
+        "INSERT INTO PARTPRICE (PARTNO, PRICE, DCRATE, DCPRICE) VALUES ('P''1', 100, 0.1, 90)");
     const auto p = core::GetPartPrices(s, "P'1");
     EXPECT_EQ(p.price, "100");
     EXPECT_EQ(p.dcRate, "0.1");
@@ -56,7 +57,8 @@ TEST(Lookups, UccHeadingsFillTheirSlotsOnly) {
     core::SetUccHeadings(s, "S1", heads);
     EXPECT_EQ(labels[0].text(), "Engine") << "the type is trimmed";
     EXPECT_EQ(labels[5].text(), "Drive");
-    for (size_t i = 1; i < 5; ++i) EXPECT_EQ(labels[i].text(), "unchanged") << i;
+    for (size_t i = 1; i < 5; ++i)
+        EXPECT_EQ(labels[i].text(), "unchanged") << i;
 }
 
 TEST(Lookups, DetailDatabaseNamesStayInsideTheirFolder) {
@@ -64,7 +66,8 @@ TEST(Lookups, DetailDatabaseNamesStayInsideTheirFolder) {
     AppState s;
     testsupport::startUp(s, app);
     app.write("DATA/secret.mdb", "");
-    for (const char* bad : {"../secret", "..", "", "A100/../../x", "A100\\x"}) EXPECT_FALSE(core::OpenPcDb(s, bad)) << bad;
+    for (const char* bad : {"../secret", "..", "", "A100/../../x", "A100\\x"})
+        EXPECT_FALSE(core::OpenPcDb(s, bad)) << bad;
     EXPECT_FALSE(core::OpenPcDb(s, "Z999"));
     EXPECT_TRUE(core::OpenPcDb(s, "a100")) << "file names are found without regard to case";
     EXPECT_EQ(s.pcCatalog, "a100");

@@ -12,7 +12,8 @@ namespace {
 
 QStringList items(const QComboBox& c) {
     QStringList out;
-    for (int i = 0; i < c.count(); ++i) out << c.itemText(i);
+    for (int i = 0; i < c.count(); ++i)
+        out << c.itemText(i);
     return out;
 }
 
@@ -33,7 +34,8 @@ TEST(Settings, ComboHistoryNewestFirstAtMostTwenty) {
     AppState s;
     s.g_IniPath = dir.file("TKTAV.INI");
     QComboBox combo;
-    for (int i = 1; i <= 21; ++i) core::SaveComboHistory(s, "CBOPART", &combo, QString("P%1").arg(i));
+    for (int i = 1; i <= 21; ++i)
+        core::SaveComboHistory(s, "CBOPART", &combo, QString("P%1").arg(i));
     ASSERT_EQ(combo.count(), 20);
     EXPECT_EQ(combo.itemText(0), "P21");
     EXPECT_EQ(combo.itemText(19), "P2");

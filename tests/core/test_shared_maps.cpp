@@ -33,13 +33,15 @@ TEST(SharedMaps, ClearCarInfoKeepsSecondDateAndSource) {
     s.car.i_VIN = "KMHVIN00000000001";
     s.car.i_SDate = "20200101";
     s.car.i_VinSrc = "D";
-    for (int k = 1; k <= 10; ++k) s.car.i_VinUCC[size_t(k)] = "X";
+    for (int k = 1; k <= 10; ++k)
+        s.car.i_VinUCC[size_t(k)] = "X";
     s.partLineMap.insert("11010|1|||P1", "O");
     core::ClearCarInfo(s);
     EXPECT_TRUE(captionsCleared);
     EXPECT_EQ(s.car.i_BPCNo, "");
     EXPECT_EQ(s.car.i_VIN, "");
-    for (int k = 1; k <= 10; ++k) EXPECT_EQ(s.car.i_VinUCC[size_t(k)], "");
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_EQ(s.car.i_VinUCC[size_t(k)], "");
     EXPECT_TRUE(s.partLineMap.isEmpty());
     EXPECT_EQ(s.car.i_SDate, "20200101");
     EXPECT_EQ(s.car.i_VinSrc, "D");
@@ -51,14 +53,19 @@ TEST(SharedMaps, MemoMapsFromTheUserDatabase) {
     testsupport::startUp(s, app);
     auto& db = *s.g_DbUser;
     db.execute("INSERT INTO PARTMEMO (PMPTNO, PMSEQ) VALUES ('P1', 1)");
-    db.execute("INSERT INTO GRMEMO (GMBPNO, GMGRNO, GMILPG, GMPNCD, GMSEQ) VALUES ('A100', '28110', 1, '12', 1)");
-    db.execute("INSERT INTO GRMEMO (GMBPNO, GMGRNO, GMILPG, GMPNCD, GMSEQ) VALUES ('A100', '28110', 2, '7', 2)");
-    db.execute("INSERT INTO GRMEMO (GMBPNO, GMGRNO, GMILPG, GMPNCD, GMSEQ) VALUES ('A''1', '28110', 1, '9', 3)");
+    db.execute(
+        "INSERT INTO GRMEMO (GMBPNO, GMGRNO, GMILPG, GMPNCD, GMSEQ) VALUES ('A100', '28110', 1, '12', 1)");
+    db.execute(
+        "INSERT INTO GRMEMO (GMBPNO, GMGRNO, GMILPG, GMPNCD, GMSEQ) VALUES ('A100', '28110', 2, '7', 2)");
+    db.execute(
+        "INSERT INTO GRMEMO (GMBPNO, GMGRNO, GMILPG, GMPNCD, GMSEQ) VALUES ('A''1', '28110', 1, '9', 3)");
     core::LoadPartMemoKeys(s);
     core::LoadGroupMemoKeys(s);
     EXPECT_EQ(s.partMemoMap.value("P1"), "O");
     EXPECT_EQ(s.groupMemoMap.value(core::groupMemoKey("A100", "28110", 2, "7")), "O");
-    EXPECT_EQ(s.groupMemoMap.value("A100281102" "7"), "O");
+    EXPECT_EQ(s.groupMemoMap.value("A100281102"
+                                   "7"),
+              "O");
 
     s.groupMemoMap.insert("kept", "O");
     core::LoadPageMemoPncs(s, "A100", "28110", 1);

@@ -53,19 +53,23 @@ struct Bag {
 
 TEST(ShopOrder, SelectedRowsBecomeBagLinesWithMonthAndSequence) {
     Bag b;
-    b.s.g_DbUser->execute("INSERT INTO SHOPLIST (PARTNO, QTY, SHOPYM, SHOPSEQ) VALUES ('OLD1', 1, '202611', 7)");
+    b.s.g_DbUser->execute(
+        "INSERT INTO SHOPLIST (PARTNO, QTY, SHOPYM, SHOPSEQ) VALUES ('OLD1', 1, '202611', 7)");
     fill(b.grid, {{true, "28113 25000", "02", "10.5", "9.5", "28113", "Air filter"},
                   {false, "99999 00000", "1", "1", "1", "", "not selected"},
                   {true, "31100 1A000", "AR", "x", "3", "31100", "Pump"},
                   {true, "", "1", "1", "1", "", "no part number"}});
     EXPECT_EQ(core::AddRowsToShopList(b.s, b.grid), 2);
-    EXPECT_EQ(b.value("SELECT QTY || '/' || PRICE || '/' || SHOPYM || '/' || SHOPSEQ || '/' || BPCNO || '/' || CARNAME "
+    EXPECT_EQ(b.value("SELECT QTY || '/' || PRICE || '/' || SHOPYM || '/' || SHOPSEQ || '/' || BPCNO || '/' "
+                      "|| CARNAME "
                       "FROM SHOPLIST WHERE PARTNO = '2811325000'")
                   .toString(),
               "2/10.5/202612/1/K10/Sedan")
         << "blanks removed, list price, the first line of a new month gets 1";
-    EXPECT_EQ(b.value("SELECT QTY || '/' || PRICE || '/' || SHOPSEQ FROM SHOPLIST WHERE PARTNO = '311001A000'").toString(),
-              "1/0.0/2")
+    EXPECT_EQ(
+        b.value("SELECT QTY || '/' || PRICE || '/' || SHOPSEQ FROM SHOPLIST WHERE PARTNO = '311001A000'")
+            .toString(),
+        "1/0.0/2")
         << "a quantity that is no number is 1, a price that is none is 0";
     EXPECT_EQ(b.s.lastStatusText, "2 part line(s) added to the shopping bag.");
     EXPECT_EQ(b.pictures, QList<bool>{true});
@@ -103,7 +107,8 @@ TEST(ShopOrder, FailingInsertStoresNothingAndSaysSo) {
     fill(b.grid, {{true, "P1", "1", "1", "1", "", ""}, {true, "P2", "1", "1", "1", "", ""}});
     b.s.lastStatusText = "before";
     EXPECT_EQ(core::AddRowsToShopList(b.s, b.grid), -1);
-    EXPECT_EQ(b.value("SELECT COUNT(*) FROM SHOPLIST").toInt(), 0) << "the first row was kept without the second";
+    EXPECT_EQ(b.value("SELECT COUNT(*) FROM SHOPLIST").toInt(), 0)
+        << "the first row was kept without the second";
     ASSERT_EQ(Dialogs::requests().size(), 1);
     EXPECT_TRUE(Dialogs::requests()[0].text.contains("disk full"));
     EXPECT_EQ(b.s.lastStatusText, "before") << "a failed order reports no count";

@@ -26,8 +26,8 @@ TEST(Startup, RunsEveryStepOnAFreshFolder) {
     EXPECT_EQ(s.uccNameMap.value("SD01A"), "汽油");
     EXPECT_EQ(s.nationCodeSet.value("A01"), "O");
     EXPECT_GT(s.g_ScreenWidth, 0);
-    for (auto* db : {s.g_DbDVin.get(), s.g_Db5Vin.get(), s.g_DbEVin.get(), s.g_DbOldVin.get(), s.g_DbCatalog.get(),
-                     s.g_DbLabel.get()})
+    for (auto* db : {s.g_DbDVin.get(), s.g_Db5Vin.get(), s.g_DbEVin.get(), s.g_DbOldVin.get(),
+                     s.g_DbCatalog.get(), s.g_DbLabel.get()})
         EXPECT_NE(db, nullptr);
     EXPECT_EQ(s.g_DbPC, nullptr);
 }
@@ -36,8 +36,10 @@ TEST(Startup, DataFolderIsThePrefixOfDbPathBeforeData) {
     struct Case {
         const char* setting;
         QString expected;
-    } cases[] = {{"", "/app/DATA/"}, {"sub\\", "/app/sub/DATA/"}, {"..\\", "/DATA/"}, {"a/b/", "/app/a/b/DATA/"}};
-    for (const Case& c : cases) EXPECT_EQ(core::DataFolderFor("/app", c.setting), c.expected) << c.setting;
+    } cases[] = {
+        {"", "/app/DATA/"}, {"sub\\", "/app/sub/DATA/"}, {"..\\", "/DATA/"}, {"a/b/", "/app/a/b/DATA/"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(core::DataFolderFor("/app", c.setting), c.expected) << c.setting;
 }
 
 TEST(Startup, DataFolderFromDbPathIni) {
@@ -56,7 +58,7 @@ TEST(Startup, LanguageFromSettingsOrCatalogueType) {
         const char* language; // nullptr = no key
         const char* expected;
     } cases[] = {{"2", nullptr, "KR"}, {"4", nullptr, "KR"}, {"1", nullptr, "CH"}, {"3", nullptr, "CH"},
-                 {"", nullptr, "CH"},  {"2", "FR", "FR"},    {"2", "XX", "KR"},  {"1", "kr", "CH"}};
+                 {"", nullptr, "CH"},  {"2", "FR", "FR"},    {"2", "XX", "KR"},    {"1", "kr", "CH"}};
     for (const Case& c : cases) {
         AppFolder app;
         app.write("DATA/CTTAV.INI", QByteArray("[CATALOG]\nSELTYPE=") + c.selType + "\n");
@@ -68,7 +70,8 @@ TEST(Startup, LanguageFromSettingsOrCatalogueType) {
 }
 
 TEST(Startup, IllustrationViewOffOnlyForExactlyZero) {
-    for (const auto& [value, expected] : {std::pair{"0", false}, {"1", true}, {"no", true}, {"", true}, {" 0", false}}) {
+    for (const auto& [value, expected] :
+         {std::pair{"0", false}, {"1", true}, {"no", true}, {"", true}, {" 0", false}}) {
         AppFolder app;
         app.write("TKTAV.INI", QByteArray("[TAV]\nCHKTIFVIEW=") + value + "\n");
         AppState s;
@@ -78,8 +81,8 @@ TEST(Startup, IllustrationViewOffOnlyForExactlyZero) {
 }
 
 TEST(Startup, MissingOrDamagedDatabaseStopsWithItsName) {
-    for (const char* name : {"DATA/D_VIN.mdb", "DATA/E_VIN.mdb", "DATA/5_VIN.mdb", "DATA/OLD_VIN.mdb", "DATA/TAV.mdb",
-                             "LABEL.mdb"}) {
+    for (const char* name : {"DATA/D_VIN.mdb", "DATA/E_VIN.mdb", "DATA/5_VIN.mdb", "DATA/OLD_VIN.mdb",
+                             "DATA/TAV.mdb", "LABEL.mdb"}) {
         for (const bool damaged : {false, true}) {
             AppFolder app;
             QFile::remove(app.file(name));

@@ -20,7 +20,8 @@ struct WebFixture {
 TEST(WebService, LoginResultsAndLogout) {
     WebFixture f;
     ASSERT_TRUE(f.service.ok()) << f.service.error().toStdString();
-    EXPECT_EQ(core::QevLogin(f.s, "  demo ", "Demo").results, QStringList{"9"}) << "sent trimmed, in capitals";
+    EXPECT_EQ(core::QevLogin(f.s, "  demo ", "Demo").results, QStringList{"9"})
+        << "sent trimmed, in capitals";
     EXPECT_EQ(core::QevLogin(f.s, "NOBODY", "x").results, QStringList{"1"});
     EXPECT_EQ(core::QevLogin(f.s, "DEMO", "wrong").results, QStringList{"2"});
     const auto out = core::QevLogout(f.s, "DEMO");
@@ -52,9 +53,10 @@ TEST(WebService, UnreachableOrUnconfiguredServerIsAFailureWithAReason) {
 }
 
 TEST(WebService, CharsetsByLanguage) {
-    const std::pair<const char*, const char*> cases[] = {{"KR", "euc-kr"},     {"EG", "iso-8859-1"},
-                                                         {"SP", "iso-8859-1"}, {"JP", "Shift_JIS"},
-                                                         {"CH", "GB2312"},     {"RU", "KOI8-I"},
-                                                         {"XX", ""}};
-    for (const auto& [lang, charset] : cases) EXPECT_EQ(core::CharsetForLanguage(lang), charset) << lang;
+    const std::pair<const char*, const char*> cases[] = {
+        {"KR", "euc-kr"},    {"EG", "iso-8859-1"}, {"SP", "iso-8859-1"},
+        {"JP", "Shift_JIS"}, {"CH", "GB2312"},     {"RU", "KOI8-I"},
+        {"XX", ""}};
+    for (const auto& [lang, charset] : cases)
+        EXPECT_EQ(core::CharsetForLanguage(lang), charset) << lang;
 }

@@ -20,9 +20,12 @@ public:
                          "CDPNCD TEXT DEFAULT ''",    "CDEFIN TEXT DEFAULT ''",      "CDEFOT TEXT DEFAULT ''",
                          "CDUCDT TEXT DEFAULT ''",    "CDUCWT TEXT DEFAULT ''",      "CDKYCL TEXT DEFAULT ''",
                          "CDOPCT TEXT DEFAULT '0'"};
-        for (int i = 1; i <= 10; ++i) cols << QString("CDUC%1 TEXT DEFAULT ''").arg(i, 2, 10, QChar('0'));
-        for (int i = 1; i <= 30; ++i) cols << QString("CDOP%1 TEXT DEFAULT ''").arg(i, 2, 10, QChar('0'));
-        db = testsupport::makeDatabase(dir.file("K10.mdb"), "CREATE TABLE MDBCDMPF (" + cols.join(", ") + ");");
+        for (int i = 1; i <= 10; ++i)
+            cols << QString("CDUC%1 TEXT DEFAULT ''").arg(i, 2, 10, QChar('0'));
+        for (int i = 1; i <= 30; ++i)
+            cols << QString("CDOP%1 TEXT DEFAULT ''").arg(i, 2, 10, QChar('0'));
+        db = testsupport::makeDatabase(dir.file("K10.mdb"),
+                                       "CREATE TABLE MDBCDMPF (" + cols.join(", ") + ");");
     }
     void add(const QMap<QString, QString>& values) {
         db->execute(QString("INSERT INTO MDBCDMPF (%1) VALUES (%2)")
@@ -35,7 +38,8 @@ public:
 
 QString options(int count) {
     QString s = "*";
-    for (int i = 1; i <= count; ++i) s += QString("O%1*").arg(i, 3, 10, QChar('0'));
+    for (int i = 1; i <= count; ++i)
+        s += QString("O%1*").arg(i, 3, 10, QChar('0'));
     return s + "K01*B20*";
 }
 

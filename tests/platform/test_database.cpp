@@ -11,11 +11,11 @@ using testsupport::TempFolder;
 namespace {
 
 std::unique_ptr<Database> partsDb(const TempFolder& dir) {
-    return testsupport::makeDatabase(dir.file("parts.mdb"),
-                                     "CREATE TABLE PARTS (PARTNO TEXT COLLATE NOCASE, NAME TEXT, QTY INTEGER, "
-                                     "PRICE REAL);"
-                                     "INSERT INTO PARTS VALUES ('AB123', 'Filter', 2, 12.5);"
-                                     "INSERT INTO PARTS VALUES ('CD456', NULL, NULL, 3.0);");
+    return testsupport::makeDatabase(
+        dir.file("parts.mdb"), "CREATE TABLE PARTS (PARTNO TEXT COLLATE NOCASE, NAME TEXT, QTY INTEGER, "
+                               "PRICE REAL);"
+                               "INSERT INTO PARTS VALUES ('AB123', 'Filter', 2, 12.5);"
+                               "INSERT INTO PARTS VALUES ('CD456', NULL, NULL, 3.0);");
 }
 
 } // namespace
@@ -42,7 +42,8 @@ TEST(Database, OpenRefusesTruncatedDatabase) {
     TempFolder dir;
     {
         auto db = testsupport::makeDatabase(dir.file("full.mdb"), "CREATE TABLE T (A TEXT);");
-        for (int i = 0; i < 2000; ++i) db->execute("INSERT INTO T VALUES (?1)", {QString(200, QChar('x'))});
+        for (int i = 0; i < 2000; ++i)
+            db->execute("INSERT INTO T VALUES (?1)", {QString(200, QChar('x'))});
     }
     const QByteArray bytes = dir.read("full.mdb");
     dir.write("cut.mdb", bytes.left(50));
@@ -81,8 +82,10 @@ TEST(Database, ValuesAreBoundNeverPastedIntoSql) {
     const QString hostile = "x' OR '1'='1";
     EXPECT_FALSE(db->scalar("SELECT 1 FROM PARTS WHERE PARTNO = ?1", {hostile}).isValid());
     db->execute("INSERT INTO PARTS (PARTNO, NAME) VALUES (?1, ?2)", {"Q'1", "it's; DROP TABLE PARTS"});
-    EXPECT_EQ(db->scalar("SELECT NAME FROM PARTS WHERE PARTNO = ?1", {"q'1"}).toString(), "it's; DROP TABLE PARTS");
-    EXPECT_THROW(db->execute("INSERT INTO PARTS (PARTNO) VALUES (?1)", {}), DbError) << "missing value accepted";
+    EXPECT_EQ(db->scalar("SELECT NAME FROM PARTS WHERE PARTNO = ?1", {"q'1"}).toString(),
+              "it's; DROP TABLE PARTS");
+    EXPECT_THROW(db->execute("INSERT INTO PARTS (PARTNO) VALUES (?1)", {}), DbError)
+        << "missing value accepted";
 }
 
 TEST(Database, TextKeysDeclaredNoCaseCompareWithoutCase) {

@@ -8,7 +8,8 @@ using testsupport::TempFolder;
 
 TEST(IniFile, ReadsCaseInsensitiveNamesAndStripsOnePairOfQuotes) {
     TempFolder dir;
-    dir.write("a.ini", "; comment\r\n[Tav]\r\n Language = \"KR\" \r\nchktifview=0\r\nPAIR=\"\"x\"\"\r\n[QEV]\nQEVURL=host:81\n");
+    dir.write("a.ini", "; comment\r\n[Tav]\r\n Language = \"KR\" "
+                       "\r\nchktifview=0\r\nPAIR=\"\"x\"\"\r\n[QEV]\nQEVURL=host:81\n");
     const QString f = dir.file("a.ini");
     EXPECT_EQ(IniFile::read(f, "TAV", "LANGUAGE"), "KR");
     EXPECT_EQ(IniFile::read(f, "tav", "CHKTIFVIEW"), "0");
@@ -53,9 +54,10 @@ TEST(IniFile, WriteCreatesFileAndSectionAndKeepsEverythingElse) {
     ASSERT_TRUE(IniFile::write(k, "tav", "language", "\"FR\""));
     ASSERT_TRUE(IniFile::write(k, "TAV", "CHKTIFVIEW", "0"));
     ASSERT_TRUE(IniFile::write(k, "SHOPJOB", "SORTTYPE", "\"1\""));
-    EXPECT_EQ(QString::fromUtf8(dir.read("keep.ini")),
-              "; my notes\n[TAV]\nlanguage=\"FR\"\nCHKTIFVIEW=0\n\n[COMBOLIST]\nCBOPART=\"A,B,\"\n\n[SHOPJOB]\n"
-              "SORTTYPE=\"1\"\n");
+    EXPECT_EQ(
+        QString::fromUtf8(dir.read("keep.ini")),
+        "; my notes\n[TAV]\nlanguage=\"FR\"\nCHKTIFVIEW=0\n\n[COMBOLIST]\nCBOPART=\"A,B,\"\n\n[SHOPJOB]\n"
+        "SORTTYPE=\"1\"\n");
 }
 
 TEST(IniFile, ValueCannotAddLinesOrSections) {

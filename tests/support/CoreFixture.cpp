@@ -17,11 +17,13 @@ QString fixture(const QString& name) {
 
 AppFolder::AppFolder() {
     for (const char* name : {"LABEL.mdb", "USER_BASE.mdb"}) {
-        if (!QFile::copy(stagePath(name), dir.file(name))) throw std::runtime_error("cannot copy shipped databases");
+        if (!QFile::copy(stagePath(name), dir.file(name)))
+            throw std::runtime_error("cannot copy shipped databases");
     }
     QDir(dir.path()).mkpath("DATA/PC");
     const QString vins = fixture("vin_databases.sql");
-    for (const char* name : {"D_VIN.mdb", "5_VIN.mdb", "E_VIN.mdb", "OLD_VIN.mdb"}) makeDatabase(data(name), vins);
+    for (const char* name : {"D_VIN.mdb", "5_VIN.mdb", "E_VIN.mdb", "OLD_VIN.mdb"})
+        makeDatabase(data(name), vins);
     makeDatabase(data("TAV.mdb"), fixture("catalog_master.sql"));
     makeDatabase(data("PC/A100.mdb"), fixture("detail_catalog.sql"));
 }

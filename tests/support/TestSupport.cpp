@@ -12,7 +12,9 @@ TempFolder::TempFolder() {
     if (!m_dir.isValid()) throw std::runtime_error("cannot create a temporary folder");
 }
 
-QString TempFolder::file(const QString& relative) const { return QDir(m_dir.path()).filePath(relative); }
+QString TempFolder::file(const QString& relative) const {
+    return QDir(m_dir.path()).filePath(relative);
+}
 
 void TempFolder::write(const QString& relative, const QByteArray& bytes) const {
     const QString path = file(relative);
@@ -35,11 +37,17 @@ std::unique_ptr<platform::Database> makeDatabase(const QString& path, const QStr
     return db;
 }
 
-QString sourcePath(const QString& relative) { return QDir(QStringLiteral(TAV_SOURCE_DIR)).filePath(relative); }
-QString stagePath(const QString& relative) { return QDir(QStringLiteral(TAV_STAGE_DIR)).filePath(relative); }
+QString sourcePath(const QString& relative) {
+    return QDir(QStringLiteral(TAV_SOURCE_DIR)).filePath(relative);
+}
+QString stagePath(const QString& relative) {
+    return QDir(QStringLiteral(TAV_STAGE_DIR)).filePath(relative);
+}
 
 } // namespace testsupport
 
 namespace testsupport {
-QString binPath(const QString& name) { return QDir(QStringLiteral(TAV_BIN_DIR)).filePath(name); }
+QString binPath(const QString& name) {
+    return QDir(QStringLiteral(TAV_BIN_DIR)).filePath(name);
+}
 } // namespace testsupport

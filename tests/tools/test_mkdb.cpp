@@ -23,14 +23,18 @@ int runMkdb(const TempFolder& dir, QString* err) {
 TEST(Mkdb, LabelFoldersBecomeTheLabelDatabase) {
     TempFolder dir;
     // columns in another order are put in their place
-    dir.write("form/a.tsv", "LBLTYPE\tTINDEX\tEG\tKR\tGE\tFR\tSP\tJP\tCH\tRU\nFORM\t1\tOK\t확인\tOK\tOK\tOK\tOK\t确定\tОК\n");
+    dir.write(
+        "form/a.tsv",
+        "LBLTYPE\tTINDEX\tEG\tKR\tGE\tFR\tSP\tJP\tCH\tRU\nFORM\t1\tOK\t확인\tOK\tOK\tOK\tOK\t确定\tОК\n");
     dir.write("form/b.tsv", kHeader + "MAIN\t2\t줄\\n바꿈\tline\\nbreak\tz\tz\tz\tz\tz\tz\n");
     dir.write("msg/m.tsv", kHeader + "ABOUT\t1\ta\tb\tc\td\te\tf\tg\th\n");
     QString err;
     ASSERT_EQ(runMkdb(dir, &err), 0) << err.toStdString();
     auto db = platform::Database::open(dir.file("out.mdb"), true);
-    EXPECT_EQ(db->scalar("SELECT LBLKR FROM FORMLABEL WHERE LBLTYPE = 'form' AND TINDEX = 1").toString(), "확인");
-    EXPECT_EQ(db->scalar("SELECT LBLEG FROM FORMLABEL WHERE LBLTYPE = 'MAIN' AND TINDEX = 2").toString(), "line\nbreak");
+    EXPECT_EQ(db->scalar("SELECT LBLKR FROM FORMLABEL WHERE LBLTYPE = 'form' AND TINDEX = 1").toString(),
+              "확인");
+    EXPECT_EQ(db->scalar("SELECT LBLEG FROM FORMLABEL WHERE LBLTYPE = 'MAIN' AND TINDEX = 2").toString(),
+              "line\nbreak");
     EXPECT_EQ(db->scalar("SELECT MMLRU FROM PGMMSG WHERE MMTYPE = 'ABOUT' AND MMSEQ = 1").toString(), "h");
 }
 

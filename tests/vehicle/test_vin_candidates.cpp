@@ -10,7 +10,8 @@ namespace {
 
 QStringList vins(const std::vector<VinCandidate>& v) {
     QStringList out;
-    for (const auto& c : v) out << c.vin();
+    for (const auto& c : v)
+        out << c.vin();
     return out;
 }
 
@@ -43,8 +44,8 @@ TEST(VinCandidates, StagesInOrderAndPagesReadOnlyWhatTheyReturn) {
     EXPECT_EQ(vins(c.next(2)), (QStringList{"KMHAA000001000123", "KMHA_000001000001"}));
     EXPECT_EQ(c.stage(), 2) << "5_VIN had one, D_VIN gives the second";
     EXPECT_EQ(vins(c.next(2)), (QStringList{"KMHAA000001000124", "KMHAB000001000123"}));
-    EXPECT_EQ(vins(c.next(10)),
-              (QStringList{"KMHAB000001100000", "KMHOLD00001000123", "KMHEX000001000123", "kmhex000001000124"}));
+    EXPECT_EQ(vins(c.next(10)), (QStringList{"KMHAB000001100000", "KMHOLD00001000123", "KMHEX000001000123",
+                                             "kmhex000001000124"}));
     EXPECT_TRUE(c.atEnd());
     EXPECT_TRUE(c.next(5).empty());
 }
@@ -56,12 +57,14 @@ TEST(VinCandidates, SerialsPrefixesAndTheirOwnWildcards) {
         const char* kind;
         QStringList expected;
     } cases[] = {
-        {"000123", "N", {"KMHAA000001000123", "KMHAB000001000123", "KMZZZ000001000123", "KMHOLD00001000123",
-                         "KMHEX000001000123"}},
-        {"KMHAB0000011", "C", {"KMHAB000001100000"}},         // head and the beginning of the serial
+        {"000123",
+         "N",
+         {"KMHAA000001000123", "KMHAB000001000123", "KMZZZ000001000123", "KMHOLD00001000123",
+          "KMHEX000001000123"}},
+        {"KMHAB0000011", "C", {"KMHAB000001100000"}},               // head and the beginning of the serial
         {"kmhab", "C", {"KMHAB000001000123", "KMHAB000001100000"}}, // case does not matter
-        {"KM%", "C", {"KM%AA000001000001"}},                   // % matches only itself
-        {"KMHA_", "C", {"KMHA_000001000001"}},                 // and _ too
+        {"KM%", "C", {"KM%AA000001000001"}},                        // % matches only itself
+        {"KMHA_", "C", {"KMHA_000001000001"}},                      // and _ too
         {"KMH'", "C", {}},
         {"ZZZ", "C", {}},
     };

@@ -13,7 +13,8 @@ namespace {
 // Catalogues of one model code "MC1" with areas, dates and a second catalogue for two fits.
 const char* kCatalogues =
     "DELETE FROM MDBCATPF;"
-    "INSERT INTO MDBCATPF (CMBPNO, CMCRNM, CMCRGB, CMPCGB, CMPKGB, CMHSGB, CMHKGB, CMEFIN, CMEFOT, CMVIEW, CMRDOM)"
+    "INSERT INTO MDBCATPF (CMBPNO, CMCRNM, CMCRGB, CMPCGB, CMPKGB, CMHSGB, CMHKGB, CMEFIN, CMEFOT, CMVIEW, "
+    "CMRDOM)"
     " VALUES ('K10', 'Sedan 2019', 'SD', 'S1', 'K', 'P', 'H1', '20190101', '20210101', 'Y', 'Y'),"
     "        ('K20', 'Sedan 2021', 'SD', 'S1', 'K', 'T', 'H1', '20210101', '', 'Y', 'Y'),"
     "        ('K30', 'Sedan 2023', 'SD', 'S1', 'K', 'P', 'H1', '20230101', '', 'N', 'Y');"
@@ -30,7 +31,8 @@ AppState& started(AppState& s, const AppFolder& app) {
 
 QStringList numbers(const std::vector<CatalogCandidate>& v) {
     QStringList out;
-    for (const auto& c : v) out << c.CMBPNO + "/" + c.MLUCDT;
+    for (const auto& c : v)
+        out << c.CMBPNO + "/" + c.MLUCDT;
     out.sort();
     return out;
 }
@@ -42,9 +44,10 @@ TEST(VinDecoding, TypedTextsThatAreNotAWholeVin) {
         const char* text;
         const char* key;
         const char* kind;
-    } cases[] = {{"12345", "012345", "N"}, {"123", "000123", "N"},   {"12345678", "12345678", "N"},
-                 {"KMH", "KMH", "C"},      {"1e3", "1e3", "C"},      {"-5", "-5", "C"},
-                 {"1,000", "1,000", "C"},  {"KMHVIN000000000001", "KMHVIN000000000001", "C"}};
+    } cases[] = {{"12345", "012345", "N"},      {"123", "000123", "N"},
+                 {"12345678", "12345678", "N"}, {"KMH", "KMH", "C"},
+                 {"1e3", "1e3", "C"},           {"-5", "-5", "C"},
+                 {"1,000", "1,000", "C"},       {"KMHVIN000000000001", "KMHVIN000000000001", "C"}};
     for (const Case& c : cases) {
         const auto search = CandidateSearchFor(c.text);
         EXPECT_EQ(search.key, c.key) << c.text;
@@ -73,13 +76,16 @@ TEST(VinDecoding, DomesticVinPrefersTheOverseasDatabaseAndBuildsOptions) {
     AppFolder app;
     AppState s;
     started(s, app);
-    s.g_DbDVin->execute("INSERT INTO MDBVNDPF (VDVIN, VDVINS, VDMICD, VDNAIF, VDAREA, VDOOCN, VDVER, VDPDAT, VXTAG)"
-                        " VALUES ('KMHAB12CD34', '567890', 'MC1', 'K01XX', '', 'OC', 'V1', '20200505', '')");
-    s.g_Db5Vin->execute("INSERT INTO MDBVNDPF (VDVIN, VDVINS, VDMICD, VDNAIF, VDAREA, VDOOCN, VDVER, VDPDAT, VDSDAT,"
-                        " VXTAG, VDECRD) VALUES ('KMHAB12CD34', '567890', 'MC1', 'K01XX', 'B20', 'OC', 'V1', '20200505',"
-                        " '20200601', '5', 'WH')");
-    s.g_DbCatalog->execute("INSERT INTO MDBVNOPF (VOMICD, VONAIF, VOOOCN, VOVER, VOTPGB, VOUCDT, VOSOPT, VOOOPT)"
-                           " VALUES ('MC1', 'K01XX', 'OC', 'V1', 'P', 'D2', '0001    0002', '0003')");
+    s.g_DbDVin->execute(
+        "INSERT INTO MDBVNDPF (VDVIN, VDVINS, VDMICD, VDNAIF, VDAREA, VDOOCN, VDVER, VDPDAT, VXTAG)"
+        " VALUES ('KMHAB12CD34', '567890', 'MC1', 'K01XX', '', 'OC', 'V1', '20200505', '')");
+    s.g_Db5Vin->execute(
+        "INSERT INTO MDBVNDPF (VDVIN, VDVINS, VDMICD, VDNAIF, VDAREA, VDOOCN, VDVER, VDPDAT, VDSDAT,"
+        " VXTAG, VDECRD) VALUES ('KMHAB12CD34', '567890', 'MC1', 'K01XX', 'B20', 'OC', 'V1', '20200505',"
+        " '20200601', '5', 'WH')");
+    s.g_DbCatalog->execute(
+        "INSERT INTO MDBVNOPF (VOMICD, VONAIF, VOOOCN, VOVER, VOTPGB, VOUCDT, VOSOPT, VOOOPT)"
+        " VALUES ('MC1', 'K01XX', 'OC', 'V1', 'P', 'D2', '0001    0002', '0003')");
     ASSERT_TRUE(LookupDomesticVin(s, "KMHAB12CD34567890"));
     EXPECT_EQ(s.car.i_VinTag, "5") << "5_VIN is searched first";
     EXPECT_EQ(s.car.i_SDate, "20200601");
@@ -96,8 +102,9 @@ TEST(VinDecoding, ExportAndOldVinFields) {
     AppFolder app;
     AppState s;
     started(s, app);
-    s.g_DbEVin->execute("INSERT INTO MDBVNEPF (VEVIN, VEVINS, VEMICD, VENAIF, VEAREA, VEOOCN, VEVER, VEPDAT, VEYEAR)"
-                        " VALUES ('KMHEX000001', '000001', 'MC1', '', '', 'OC', 'V1', '20200505', '2020')");
+    s.g_DbEVin->execute(
+        "INSERT INTO MDBVNEPF (VEVIN, VEVINS, VEMICD, VENAIF, VEAREA, VEOOCN, VEVER, VEPDAT, VEYEAR)"
+        " VALUES ('KMHEX000001', '000001', 'MC1', '', '', 'OC', 'V1', '20200505', '2020')");
     s.g_DbCatalog->execute("INSERT INTO MDBVNNPF (VNMICD, VNNAIF, VNOOCN, VNVER, VNUCDT, VNSOPT, VNOOPT)"
                            " VALUES ('MC1', '', 'OC', 'V1', 'E1', 'AAAAAABBBBBB', '')");
     s.car.i_SDate = "stale";
@@ -127,11 +134,11 @@ TEST(CatalogMatch, DateWindowAreaAndOverseasTag) {
         const char* tag;
         QStringList expected;
     } cases[] = {
-        {"20190101", "", "", "", "", {"K10/D1"}},                   // the first day is inside
-        {"20210101", "", "", "", "", {"K20/D1"}},                   // the end day is outside
-        {"20200505", "20210105", "", "", "", {"K20/D1"}},           // the second date decides
-        {"20200505", "", "A99", "", "", {"K10/D1"}},                // A99 matches '' and A99 rows once
-        {"20200505", "", "B20", "K01", "", {"K10/D2", "K10/D3"}},   // area or nation, not ''
+        {"20190101", "", "", "", "", {"K10/D1"}},                      // the first day is inside
+        {"20210101", "", "", "", "", {"K20/D1"}},                      // the end day is outside
+        {"20200505", "20210105", "", "", "", {"K20/D1"}},              // the second date decides
+        {"20200505", "", "A99", "", "", {"K10/D1"}},                   // A99 matches '' and A99 rows once
+        {"20200505", "", "B20", "K01", "", {"K10/D2", "K10/D3"}},      // area or nation, not ''
         {"20100101", "", "", "", "5", {"K10/D1", "K20/D1", "K30/D1"}}, // overseas: any date
         {"20100101", "", "", "", "", {}},
     };

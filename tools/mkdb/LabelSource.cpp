@@ -48,7 +48,8 @@ bool readFile(const QString& path, LabelTable* table, QHash<QString, QString>* s
             for (const QString& lang : labelLanguages()) {
                 const int i = int(fields.indexOf(lang));
                 if (i < 2) {
-                    *error = QStringLiteral("%1: the header must name type, index and the column %2").arg(where, lang);
+                    *error = QStringLiteral("%1: the header must name type, index and the column %2")
+                                 .arg(where, lang);
                     return false;
                 }
                 column.push_back(i);
@@ -56,8 +57,10 @@ bool readFile(const QString& path, LabelTable* table, QHash<QString, QString>* s
             continue;
         }
         if (fields.size() != labelLanguages().size() + 2) {
-            *error = QStringLiteral("%1: %2 columns, %3 expected").arg(where).arg(fields.size()).arg(
-                labelLanguages().size() + 2);
+            *error = QStringLiteral("%1: %2 columns, %3 expected")
+                         .arg(where)
+                         .arg(fields.size())
+                         .arg(labelLanguages().size() + 2);
             return false;
         }
         LabelRow row;

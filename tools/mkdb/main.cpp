@@ -22,7 +22,8 @@ const QStringList& kLanguages = labelLanguages();
 void writeTable(Database& db, const LabelTable& t, const QString& table, const QString& typeCol,
                 const QString& indexCol, const QString& prefix) {
     QStringList cols{typeCol, indexCol};
-    QStringList defs{typeCol + QStringLiteral(" TEXT COLLATE NOCASE NOT NULL"), indexCol + QStringLiteral(" INTEGER NOT NULL")};
+    QStringList defs{typeCol + QStringLiteral(" TEXT COLLATE NOCASE NOT NULL"),
+                     indexCol + QStringLiteral(" INTEGER NOT NULL")};
     QStringList marks{QStringLiteral("?1"), QStringLiteral("?2")};
     for (int i = 0; i < kLanguages.size(); ++i) {
         cols << prefix + kLanguages[i];
@@ -35,7 +36,8 @@ void writeTable(Database& db, const LabelTable& t, const QString& table, const Q
                                .arg(table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     for (const LabelRow& row : t.rows) {
         platform::SqlParams values{row.type, row.index};
-        for (const QString& text : row.texts) values.push_back(text);
+        for (const QString& text : row.texts)
+            values.push_back(text);
         db.execute(insert, values);
     }
 }
@@ -68,10 +70,10 @@ int main(int argc, char** argv) {
             {
                 auto db = Database::create(temp);
                 platform::Transaction tx(*db);
-                writeTable(*db, labels, QStringLiteral("FORMLABEL"), QStringLiteral("LBLTYPE"), QStringLiteral("TINDEX"),
-                           QStringLiteral("LBL"));
-                writeTable(*db, messages, QStringLiteral("PGMMSG"), QStringLiteral("MMTYPE"), QStringLiteral("MMSEQ"),
-                           QStringLiteral("MML"));
+                writeTable(*db, labels, QStringLiteral("FORMLABEL"), QStringLiteral("LBLTYPE"),
+                           QStringLiteral("TINDEX"), QStringLiteral("LBL"));
+                writeTable(*db, messages, QStringLiteral("PGMMSG"), QStringLiteral("MMTYPE"),
+                           QStringLiteral("MMSEQ"), QStringLiteral("MML"));
                 tx.commit();
             }
             return finish(temp, args[1]);
