@@ -1,0 +1,298 @@
+#include "frmSetUCC.h"
+
+#include "ModelLookups.h"
+#include "VehicleHost.h"
+
+#include "core/AppState.h"
+#include "core/FormLayout.h"
+#include "core/GroupMatch.h"
+#include "core/Labels.h"
+#include "core/ModalDialog.h"
+#include "core/WindowRegistry.h"
+#include "core/WindowRoutines.h"
+#include "core/frmChkMem.h"
+
+#include "main_window/controls/imgButton.h"
+#include "platform/GridColor.h"
+#include "platform/Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+
+namespace vehicle {
+
+using core::GetLabel;
+using platform::pixelsToTwips;
+using platform::twipsToPixels;
+
+namespace {
+
+constexpr int kBackColor = core::colors::kLightGrey;
+constexpr int kHeadBand = 0xEADED6; // RGB(214, 222, 234)
+constexpr int kPanelTop = 480;
+constexpr int kButtonLeft = 60, kButtonTop = 60, kButtonHeight = 405;
+// Left and width of panUCC(0..5): the drive type is the rightmost column.
+constexpr std::array<int, 6> kPanelLeft{6300, 90, 1500, 2640, 3780, 5160};
+constexpr std::array<int, 6> kPanelWidth{765, 1425, 1155, 1155, 1395, 1155};
+const char* const kCodeProperty = "code";
+
+} // namespace
+
+frmSetUCC::frmSetUCC(core::AppState& s, VehicleHost& host, QWidget* parent)
+    : QDialog(parent), m_s(s), m_host(host) {
+    setObjectName(QStringLiteral("frmSetUCC"));
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setModal(false);
+    core::WindowRegistry::Register(this);
+    resize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, platform::colorFromBgr(kBackColor));
+    setPalette(pal);
+
+    lblFormCaption = core::NewControl<QLabel>(this, "lblFormCaption");
+    core::MoveTwips(lblFormCaption, 300, 270);
+    lblFormCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+
+    panBase = core::NewControl<QWidget>(this, "panBase", 0, 780, 7065, 1155);
+    panBase->installEventFilter(this);
+    for (int k = 0; k < kColumns; ++k) {
+        auto* pan = new QWidget(panBase);
+        pan->setObjectName(QStringLiteral("panUCC_%1").arg(k));
+        core::PlaceTwips(pan, kPanelLeft[size_t(k)], kPanelTop, kPanelWidth[size_t(k)], kOptionStep + 120);
+        pan->setAutoFillBackground(true);
+        QPalette white = pan->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        pan->setPalette(white);
+        panUCC[size_t(k)] = pan;
+        auto* first = new QRadioButton(pan);
+        first->setObjectName(k == 0 ? QStringLiteral("optUCDT_0") : QStringLiteral("optUC0%1_0").arg(k));
+        core::PlaceTwips(first, kButtonLeft, kButtonTop, kPanelWidth[size_t(k)] - 90, kButtonHeight);
+        first->hide();
+        optUCC[size_t(k)].push_back(first);
+    }
+    for (int h = 0; h < 6; ++h) {
+        const int column = h < 5 ? h + 1 : 0;
+        auto* head = new QLabel(panBase);
+        head->setObjectName(QStringLiteral("lblUCCHead_%1").arg(h));
+        core::PlaceTwips(head, kPanelLeft[size_t(column)], 0, kPanelWidth[size_t(column)], 495);
+        head->setAlignment(Qt::AlignCenter);
+        head->setWordWrap(true);
+        head->setAutoFillBackground(true);
+        QPalette band = head->palette();
+        band.setColor(QPalette::Window, platform::colorFromBgr(kHeadBand));
+        head->setPalette(band);
+        lblUCCHead[size_t(h)] = head;
+    }
+
+    btnOK = new controls::imgButton(core::ButtonPictures(s, QStringLiteral("btn_ok")), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setBackColor(kBackColor);
+    btnCancel = new controls::imgButton(core::ButtonPictures(s, QStringLiteral("btn_cancel")), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setBackColor(kBackColor);
+    connect(btnOK, &controls::imgButton::Click, this, &frmSetUCC::btnOK_Click);
+    connect(btnCancel, &controls::imgButton::Click, this, &frmSetUCC::btnCancel_Click);
+
+    lgrClick = [this] {
+        if (QWidget* main = m_host.hostWindow()) core::WindowRegistry::invoke(main, "G_LGrClick");
+    };
+    openDiagnostics = [this] {
+        core::frmChkMem diagnostics(m_s, this);
+        core::ShowModal(diagnostics);
+    };
+
+    core::DialogMover::install(this);
+    core::SetFormFont(s, this, QStringLiteral("GulimChe"));
+    SetLang();
+}
+
+frmSetUCC::~frmSetUCC() = default;
+
+void frmSetUCC::SetLang() {
+    lblFormCaption->setText(GetLabel(m_s, "ICON", 33));
+    lblFormCaption->adjustSize();
+    setWindowTitle(lblFormCaption->text());
+    btnOK->setToolTip(GetLabel(m_s, "BUTTON", 8));
+    btnCancel->setToolTip(GetLabel(m_s, "BUTTON", 7));
+}
+
+// ---- the columns ----
+
+void frmSetUCC::ClearOptArray(int column) {
+    auto& buttons = optUCC[size_t(column)];
+    while (buttons.size() > 1) {
+        delete buttons.back();
+        buttons.pop_back();
+    }
+    QRadioButton* first = buttons.front();
+    first->setProperty(kCodeProperty, QString());
+    first->setAutoExclusive(false);
+    first->setChecked(false);
+    first->setAutoExclusive(true);
+    first->hide();
+}
+
+void frmSetUCC::SetUCC(const QString& catalogNo, const QString& carGroup) {
+    int most = 1;
+    for (int k = 0; k < kColumns; ++k) {
+        ClearOptArray(k);
+        QStringList codes;
+        try {
+            codes = AttributeCodesOf(m_s, catalogNo, k);
+        } catch (const platform::DbError&) {
+            // a catalogue that cannot be read offers no codes
+        }
+        auto& buttons = optUCC[size_t(k)];
+        for (int i = 0; i < codes.size(); ++i) {
+            QRadioButton* b = buttons.front();
+            if (i > 0) {
+                b = new QRadioButton(panUCC[size_t(k)]);
+                b->setObjectName(buttons.front()->objectName().chopped(1) + QString::number(i));
+                b->setFont(buttons.front()->font());
+                core::PlaceTwips(b, kButtonLeft, i * kOptionStep + kButtonTop, kPanelWidth[size_t(k)] - 90,
+                                 kButtonHeight);
+                buttons.push_back(b);
+            }
+            b->setText(m_s.uccNameMap.value(carGroup + AttributePosition(k) + codes[i]));
+            b->setToolTip(b->text());
+            b->setProperty(kCodeProperty, codes[i]);
+            b->show();
+        }
+        most = std::max(most, int(codes.size()));
+    }
+    const int panelHeight = most * kOptionStep + 120;
+    for (QWidget* pan : panUCC) {
+        core::PlaceTwips(pan, pixelsToTwips(pan->x()), kPanelTop, pixelsToTwips(pan->width()), panelHeight);
+    }
+    core::PlaceTwips(panBase, 0, 780, 7065, panelHeight + 570);
+    resize(width(), twipsToPixels(panelHeight + 570 + 1440));
+    for (int k = 0; k < kColumns; ++k) {
+        if (codeCount(k) == 1) optUCC[size_t(k)].front()->setChecked(true);
+    }
+    ApplyUCC();
+}
+
+QString& frmSetUCC::fieldOf(int column) {
+    return column == 0 ? m_s.car.i_DT : m_s.car.i_VinUCC[size_t(column)];
+}
+
+int frmSetUCC::codeCount(int column) const {
+    int n = 0;
+    for (QRadioButton* b : optUCC[size_t(column)])
+        if (!b->property(kCodeProperty).toString().isEmpty()) ++n;
+    return n;
+}
+
+QString frmSetUCC::selectedCode(int column) const {
+    for (QRadioButton* b : optUCC[size_t(column)])
+        if (b->isChecked()) return b->property(kCodeProperty).toString();
+    return QString();
+}
+
+void frmSetUCC::ApplyUCC() {
+    for (int k = 0; k < kColumns; ++k) {
+        const QString value = fieldOf(k);
+        auto& buttons = optUCC[size_t(k)];
+        if (value.isEmpty() || buttons.front()->property(kCodeProperty).toString().isEmpty()) continue;
+        for (QRadioButton* b : buttons) {
+            if (b->property(kCodeProperty).toString() == value) {
+                b->setChecked(true);
+                break;
+            }
+        }
+    }
+}
+
+void frmSetUCC::SaveUCC() {
+    for (int k = 0; k < kColumns; ++k) {
+        for (QRadioButton* b : optUCC[size_t(k)]) {
+            if (b->isChecked() && !b->property(kCodeProperty).toString().isEmpty()) {
+                fieldOf(k) = b->property(kCodeProperty).toString();
+                break;
+            }
+        }
+    }
+}
+
+// ---- OK and Cancel ----
+
+void frmSetUCC::btnOK_Click() {
+    SaveUCC();
+    m_host.DispCarInfo();
+    const auto& c = m_s.car;
+    try {
+        // a VIN vehicle's part lines depend on its codes: they are matched anew before the
+        // groups, which count only groups with a fitting line
+        if (!c.i_VIN.isEmpty() && !c.i_OptStr.isEmpty()) m_host.GetMatchParts();
+        core::MatchSubGroups(m_s);
+    } catch (const platform::DbError&) {
+        // the maps keep what was built; the dialog reports nothing
+    }
+    refreshActiveWindow();
+    close();
+}
+
+void frmSetUCC::refreshActiveWindow() {
+    auto& registry = core::WindowRegistry::instance();
+    QWidget* child = registry.activeChild();
+    const QString name = registry.activeChildName();
+    if (!child) return;
+    if (name == QLatin1String("FRMTXTSEARCH")) {
+        if (child->property("Tag").toString() != QLatin1String("ILL")) {
+            QMetaObject::invokeMethod(child, "dispTxt");
+        } else {
+            const auto* grNo = child->findChild<QLabel*>(QStringLiteral("lblGrNo"));
+            QMetaObject::invokeMethod(child, "dispGR", Q_ARG(QString, grNo ? grNo->text() : QString()));
+        }
+    } else if (name == QLatin1String("FRMUGRSEARCH")) {
+        const auto* find = child->findChild<QLineEdit*>(QStringLiteral("txtFindText"));
+        if (!find || find->text().trimmed().isEmpty()) {
+            if (lgrClick) lgrClick();
+        } else {
+            QMetaObject::invokeMethod(child, "G_UGrClick");
+        }
+    }
+}
+
+void frmSetUCC::btnCancel_Click() {
+    close();
+}
+
+void frmSetUCC::panBase_Click() {
+    if (openDiagnostics) openDiagnostics();
+}
+
+// ---- window ----
+
+bool frmSetUCC::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == panBase && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        panBase_Click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmSetUCC::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    raise();
+}
+
+void frmSetUCC::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const int top = pixelsToTwips(height()) - 480;
+    core::MoveTwips(btnOK, 3078, top);
+    core::MoveTwips(btnCancel, 3626, top);
+}
+
+void frmSetUCC::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), platform::colorFromBgr(kBackColor));
+    core::DrawTitleBand(p, pixelsToTwips(width()));
+}
+
+} // namespace vehicle
