@@ -9,9 +9,12 @@
 #include "core/frmLogin.h"
 #include "main_window/mdiMain.h"
 #include "platform/Dialogs.h"
+#include "vehicle/CandidateListHookup.h"
 #include "vehicle/frmFindModel.h"
+#include "vehicle/frmVinSearch.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include <cstdio>
 #include <cstring>
@@ -28,7 +31,13 @@ void ShowMainWindow(core::AppState& state) {
     // the model finder opens at once and whenever the user asks for another vehicle
     main->openModelFinder = [&state, main] {
         vehicle::frmFindModel finder(state, *main, main);
+        vehicle::ConnectCandidateList(state, finder);
         finder.exec();
+    };
+    // tab 2: the VIN search window, made when it is not loaded
+    main->tabWindow[2] = [&state, main, search = QPointer<vehicle::frmVinSearch>()]() mutable -> QWidget* {
+        if (!search) search = new vehicle::frmVinSearch(state, *main);
+        return search;
     };
     main->UpdateCommands();
     main->Start();
