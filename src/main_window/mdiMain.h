@@ -108,7 +108,7 @@ public:
     // A left click on the large-group picture of that index.
     void SelectLargeGr(int index) override;
     // A left click on the large group that lblNowIDX holds (after the attribute codes changed).
-    Q_INVOKABLE void G_LGrClick();
+    Q_INVOKABLE void G_LGrClick() override;
     // Marks tab `index` as selected and the others as not (child windows call it when they come
     // to the front).
     Q_INVOKABLE void G_LeftTab_Click(int index);

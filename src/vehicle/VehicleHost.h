@@ -26,6 +26,8 @@ public:
     virtual void GetMatchParts() = 0;
     // Acts as a left click on the large-group picture of that index (0..5).
     virtual void SelectLargeGr(int index) = 0;
+    // Acts as a left click on the large group shown now (after the attribute codes changed).
+    virtual void G_LGrClick() = 0;
 
     // The colour swatches of the vehicle panel.
     virtual void HideExteriorSwatches() = 0;

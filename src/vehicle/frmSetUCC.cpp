@@ -98,7 +98,7 @@ frmSetUCC::frmSetUCC(core::AppState& s, VehicleHost& host, QWidget* parent)
     connect(btnCancel, &controls::imgButton::Click, this, &frmSetUCC::btnCancel_Click);
 
     lgrClick = [this] {
-        if (QWidget* main = m_host.hostWindow()) core::WindowRegistry::invoke(main, "G_LGrClick");
+        m_host.G_LGrClick();
     };
     openDiagnostics = [this] {
         core::frmChkMem diagnostics(m_s, this);

@@ -49,8 +49,7 @@ public:
     // The number of buttons with a code in a column.
     int codeCount(int column) const;
 
-    // The main window's re-run of its current large group (by default its G_LGrClick, called by
-    // name on the host window).
+    // The main window's re-run of its current large group (by default the host's G_LGrClick).
     std::function<void()> lgrClick;
     // The diagnostics window opened by a click beside the buttons (default: frmChkMem, modal).
     std::function<void()> openDiagnostics;

@@ -103,6 +103,7 @@ public:
             m_s, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     }
     void SelectLargeGr(int index) override { calls << QStringLiteral("SelectLargeGr(%1)").arg(index); }
+    void G_LGrClick() override { calls << QStringLiteral("G_LGrClick"); }
     void HideExteriorSwatches() override { calls << "HideExteriorSwatches"; }
     void ClearExteriorTips() override { calls << "ClearExteriorTips"; }
     void ShowExterior(const QString& code1, const QString& code2, const QString& tip, const QColor& tone1,
