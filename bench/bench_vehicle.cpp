@@ -43,6 +43,7 @@ public:
     void SelectLargeGr(int) override {
         if (lines) core::MatchSubGroups(m_s);
     }
+    void G_LGrClick() override { SelectLargeGr(0); }
     void HideExteriorSwatches() override {}
     void ClearExteriorTips() override {}
     void ShowExterior(const QString&, const QString&, const QString&, const QColor&, const QColor&) override {
