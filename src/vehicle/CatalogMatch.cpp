@@ -8,7 +8,11 @@ namespace vehicle {
 using core::AppState;
 
 std::vector<CatalogCandidate> FindCatalogCandidates(AppState& s, MatchWhen when, MatchMode mode) {
-    const auto& c = s.car;
+    return FindCatalogCandidates(s, s.car, when, mode);
+}
+
+std::vector<CatalogCandidate> FindCatalogCandidates(AppState& s, const core::CurrentVehicle& c,
+                                                    MatchWhen when, MatchMode mode) {
     const QString date = c.i_SDate.isEmpty() ? c.i_PDate : c.i_SDate;
 
     QString sql = QStringLiteral(
@@ -73,7 +77,11 @@ std::vector<CatalogCandidate> FindCatalogCandidates(AppState& s, MatchWhen when,
 }
 
 void TakeCatalog(AppState& s, const CatalogCandidate& k, TakeOptions options) {
-    auto& c = s.car;
+    ApplyCatalogFields(s.car, k, options);
+    core::OpenPcDb(s, s.car.i_BPCNo);
+}
+
+void ApplyCatalogFields(core::CurrentVehicle& c, const CatalogCandidate& k, TakeOptions options) {
     c.i_BPCNo = k.CMBPNO;
     c.i_HkGB = k.CMHKGB;
     c.i_Host = k.CMHSGB;
@@ -91,7 +99,6 @@ void TakeCatalog(AppState& s, const CatalogCandidate& k, TakeOptions options) {
     for (int i = 0; i < 10; ++i)
         c.i_VinUCC[size_t(i + 1)] = k.MLUC[size_t(i)];
     if (options.dateFromCatalogue) c.i_PDate = k.CMEFIN;
-    core::OpenPcDb(s, c.i_BPCNo);
 }
 
 } // namespace vehicle

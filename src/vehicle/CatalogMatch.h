@@ -7,7 +7,8 @@
 
 namespace core {
 struct AppState;
-}
+struct CurrentVehicle;
+} // namespace core
 
 namespace vehicle {
 
@@ -29,8 +30,11 @@ enum class MatchMode {
     OldVin, // old VINs: no area condition; the drive type comes from the model row
 };
 
-// The catalogues whose model rows fit the current vehicle's model code, date and area.
+// The catalogues whose model rows fit a vehicle's model code, date and area (the current vehicle
+// unless another record is given, as the VIN search window keeps its own).
 std::vector<CatalogCandidate> FindCatalogCandidates(core::AppState& s, MatchWhen when, MatchMode mode);
+std::vector<CatalogCandidate> FindCatalogCandidates(core::AppState& s, const core::CurrentVehicle& car,
+                                                    MatchWhen when, MatchMode mode);
 
 // What taking a catalogue writes besides its own fields.
 struct TakeOptions {
@@ -41,5 +45,7 @@ struct TakeOptions {
 // Makes the candidate the current catalogue: its fields and attribute codes into the current
 // vehicle, and its detail database opened.
 void TakeCatalog(core::AppState& s, const CatalogCandidate& c, TakeOptions options);
+// The catalogue's fields and attribute codes into a vehicle record.
+void ApplyCatalogFields(core::CurrentVehicle& car, const CatalogCandidate& c, TakeOptions options);
 
 } // namespace vehicle

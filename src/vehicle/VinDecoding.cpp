@@ -62,30 +62,32 @@ QString AreaOf(const AppState& s) {
     return s.car.i_Area.isEmpty() ? kNoCode : s.car.i_Area;
 }
 
-bool LookupDomesticVin(AppState& s, const QString& vin) {
+bool ReadDomesticVin(Database& db, const QString& vin, core::CurrentVehicle& c) {
     const VinKey key = SplitVin(vin);
-    const QString sql =
+    auto rs = db.query(
         QStringLiteral("SELECT VXTAG, VDNAIF, VDMICD, VDOOCN, VDVER, VDPDAT, VDSDAT, VDAREA, VDPJYY, "
-                       "VDECRD, VDICRD FROM MDBVNDPF WHERE VDVIN = ?1 AND VDVINS = ?2");
+                       "VDECRD, VDICRD FROM MDBVNDPF WHERE VDVIN = ?1 AND VDVINS = ?2"),
+        {key.head, key.serial});
+    if (!rs.next()) return false;
+    c.i_VIN = vin;
+    c.i_VinTag = rs.field(0);
+    c.i_VinSrc = QStringLiteral("D");
+    c.i_Naif = rs.field(1);
+    c.i_MiCd = rs.field(2);
+    c.i_OoCn = rs.field(3);
+    c.i_Ver = rs.field(4);
+    c.i_PDate = rs.field(5);
+    c.i_SDate = rs.field(6);
+    c.i_Area = rs.field(7);
+    c.i_Year = rs.field(8);
+    c.i_ExColor = rs.field(9);
+    c.i_InColor = rs.field(10);
+    return true;
+}
+
+bool LookupDomesticVin(AppState& s, const QString& vin) {
     for (Database* db : {s.g_Db5Vin.get(), s.g_DbDVin.get()}) {
-        if (!db) continue;
-        auto rs = db->query(sql, {key.head, key.serial});
-        if (!rs.next()) continue;
-        auto& c = s.car;
-        c.i_VIN = vin;
-        c.i_VinTag = rs.field(0);
-        c.i_VinSrc = QStringLiteral("D");
-        c.i_Naif = rs.field(1);
-        c.i_MiCd = rs.field(2);
-        c.i_OoCn = rs.field(3);
-        c.i_Ver = rs.field(4);
-        c.i_PDate = rs.field(5);
-        c.i_SDate = rs.field(6);
-        c.i_Area = rs.field(7);
-        c.i_Year = rs.field(8);
-        c.i_ExColor = rs.field(9);
-        c.i_InColor = rs.field(10);
-        return true;
+        if (db && ReadDomesticVin(*db, vin, s.car)) return true;
     }
     return false;
 }

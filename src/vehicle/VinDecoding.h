@@ -4,6 +4,11 @@
 
 namespace core {
 struct AppState;
+struct CurrentVehicle;
+} // namespace core
+
+namespace platform {
+class Database;
 }
 
 namespace vehicle {
@@ -38,6 +43,8 @@ QString BuildOptionString(const QString& standardOptions, const QString& optiona
 // The three VIN tables. Each writes the fields of its kind of VIN into the current vehicle (the
 // caller has reset it) and returns whether the VIN is in its table.
 bool LookupDomesticVin(core::AppState& s, const QString& vin); // 5_VIN first, then D_VIN
+// The row of a VIN in one domestic VIN database into a vehicle record.
+bool ReadDomesticVin(platform::Database& db, const QString& vin, core::CurrentVehicle& c);
 bool LookupExportVin(core::AppState& s, const QString& vin);
 bool LookupOldVin(core::AppState& s, const QString& vin);
 

@@ -1,6 +1,7 @@
 #include "frmVinSearch.h"
 
 #include "CandidateListHookup.h"
+#include "CatalogMatch.h"
 #include "ColourLookups.h"
 #include "ModelLookups.h"
 #include "VehicleHost.h"
@@ -60,82 +61,6 @@ void paintWhite(QWidget* w) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, Qt::white);
     w->setPalette(pal);
-}
-
-// One catalogue that fits the window's vehicle.
-struct WindowCatalog {
-    QString CMBPNO, CMCRNM, CMHSGB, CMHKGB, CMGRTY, CMREG1, CMCRGB, CMPKGB, CMPNGB, CMPCGB, CMSGDS, CMEFIN;
-    QString MLUCDT;
-    std::array<QString, 10> MLUC;
-};
-
-// The catalogues whose model rows fit the vehicle: on its date (current) or beginning on or after
-// it (later); the area decides for a VIN, not for an old VIN.
-std::vector<WindowCatalog> windowCatalogs(core::AppState& s, const core::CurrentVehicle& c, bool later,
-                                          bool oldVin) {
-    const QString date = c.i_SDate.isEmpty() ? c.i_PDate : c.i_SDate;
-    QString sql = QStringLiteral(
-        "SELECT DISTINCT B.MLUCDT, B.MLUC01, B.MLUC02, B.MLUC03, B.MLUC04, B.MLUC05, B.MLUC06, B.MLUC07, "
-        "B.MLUC08,"
-        " B.MLUC09, B.MLUC10, A.CMBPNO, A.CMCRNM, A.CMHSGB, A.CMHKGB, A.CMGRTY, A.CMREG1, A.CMCRGB, A.CMPKGB,"
-        " A.CMPNGB, A.CMPCGB, A.CMSGDS, A.CMEFIN"
-        " FROM MDBCATPF A INNER JOIN MDBMLAPF B ON A.CMBPNO = B.MLBPNO WHERE B.MLMICD = ?1");
-    platform::SqlParams params{c.i_MiCd, date};
-    if (later)
-        sql += QStringLiteral(" AND (A.CMEFIN = '' OR A.CMEFIN >= ?2) AND (A.CMEFOT = '' OR A.CMEFOT > ?2)");
-    else
-        sql += QStringLiteral(" AND (A.CMEFIN = '' OR A.CMEFIN <= ?2) AND (A.CMEFOT = '' OR A.CMEFOT > ?2)");
-    if (!oldVin) {
-        if (!c.i_Area.isEmpty() && c.i_Area != kNoCode) {
-            params.push_back(c.i_Area);
-            params.push_back(c.i_Naif.left(3));
-            sql += QStringLiteral(" AND (B.MLAREA = ?3 OR B.MLAREA = ?4)");
-        } else {
-            sql += QStringLiteral(" AND (B.MLAREA = '' OR B.MLAREA = 'A99')");
-        }
-    }
-    if (later) sql += QStringLiteral(" AND A.CMVIEW = 'Y'");
-    std::vector<WindowCatalog> out;
-    auto rs = s.catalogDb().query(sql, params);
-    while (rs.next()) {
-        WindowCatalog k;
-        k.MLUCDT = rs.field(0);
-        for (int i = 0; i < 10; ++i)
-            k.MLUC[size_t(i)] = rs.field(1 + i);
-        k.CMBPNO = rs.field(11);
-        k.CMCRNM = rs.field(12);
-        k.CMHSGB = rs.field(13);
-        k.CMHKGB = rs.field(14);
-        k.CMGRTY = rs.field(15);
-        k.CMREG1 = rs.field(16);
-        k.CMCRGB = rs.field(17);
-        k.CMPKGB = rs.field(18);
-        k.CMPNGB = rs.field(19);
-        k.CMPCGB = rs.field(20);
-        k.CMSGDS = rs.field(21);
-        k.CMEFIN = rs.field(22);
-        out.push_back(std::move(k));
-        if (later) break; // the first row returned is taken
-    }
-    return out;
-}
-
-void takeWindowCatalog(core::CurrentVehicle& c, const WindowCatalog& k, bool oldVin) {
-    c.i_BPCNo = k.CMBPNO;
-    c.i_CarNm = k.CMCRNM;
-    c.i_Host = k.CMHSGB;
-    c.i_TPGB = k.CMHSGB == QLatin1String("P") ? QStringLiteral("P") : QStringLiteral("T");
-    c.i_HkGB = k.CMHKGB;
-    c.i_GrTy = k.CMGRTY;
-    c.i_Reg1 = k.CMREG1;
-    c.i_CarGB = k.CMCRGB;
-    c.i_PKGb = k.CMPKGB;
-    c.i_PncGB = k.CMPNGB;
-    c.i_optCarGB = k.CMPCGB;
-    c.i_SgmtDesc = k.CMSGDS;
-    if (oldVin) c.i_DT = k.MLUCDT;
-    for (int i = 0; i < 10; ++i)
-        c.i_VinUCC[size_t(i + 1)] = k.MLUC[size_t(i)];
 }
 
 // The VIN rows of a serial or a VIN beginning in D_VIN or OLD_VIN, under the candidate list's
@@ -368,26 +293,10 @@ void frmVinSearch::findCandidates(const QString& text) {
 }
 
 bool frmVinSearch::GetVinData(const QString& vin) {
-    if (!m_s.g_DbDVin) return false;
-    const VinKey key = SplitVin(vin);
-    auto rs = m_s.g_DbDVin->query(
-        QStringLiteral(
-            "SELECT VXTAG, VDNAIF, VDMICD, VDOOCN, VDVER, VDPDAT, VDSDAT, VDAREA, VDPJYY, VDECRD, VDICRD "
-            "FROM MDBVNDPF WHERE VDVIN = ?1 AND VDVINS = ?2"),
-        {key.head, key.serial});
-    if (!rs.next()) return false;
-    auto& c = m_car;
-    c.i_VIN = vin; // the VIN tag is selected but left alone: this window shows no VIN source
-    c.i_Naif = rs.field(1);
-    c.i_MiCd = rs.field(2);
-    c.i_OoCn = rs.field(3);
-    c.i_Ver = rs.field(4);
-    c.i_PDate = rs.field(5);
-    c.i_SDate = rs.field(6);
-    c.i_Area = rs.field(7);
-    c.i_Year = rs.field(8);
-    c.i_ExColor = rs.field(9);
-    c.i_InColor = rs.field(10);
+    if (!m_s.g_DbDVin || !ReadDomesticVin(*m_s.g_DbDVin, vin, m_car)) return false;
+    // the window reads no VIN tag or source: no overseas-plant rule, no source shown
+    m_car.i_VinTag.clear();
+    m_car.i_VinSrc.clear();
     if (!GetVinCatalog(Mode::Vin) && !GetLaterVinCatalog(Mode::Vin)) return false;
     readOptions();
     return true;
@@ -444,13 +353,14 @@ bool frmVinSearch::GetOldVinData(const QString& vin) {
 
 bool frmVinSearch::GetVinCatalog(Mode mode) {
     const bool oldVin = mode == Mode::OldVin;
-    const auto found = windowCatalogs(m_s, m_car, false, oldVin);
+    const auto found =
+        FindCatalogCandidates(m_s, m_car, MatchWhen::Current, oldVin ? MatchMode::OldVin : MatchMode::Vin);
     if (found.empty()) return false;
     sprBPCNO->setMaxRows(0);
     if (found.size() > 1) {
         // several fit: the user chooses in the model finder; this window only lists them
         QStringList listed;
-        for (const WindowCatalog& k : found) {
+        for (const CatalogCandidate& k : found) {
             if (listed.contains(k.CMBPNO)) continue;
             listed << k.CMBPNO;
             const int row = sprBPCNO->maxRows() + 1;
@@ -460,7 +370,7 @@ bool frmVinSearch::GetVinCatalog(Mode mode) {
         }
         return true;
     }
-    takeWindowCatalog(m_car, found.front(), oldVin);
+    ApplyCatalogFields(m_car, found.front(), {oldVin, false});
     sprBPCNO->setMaxRows(1);
     sprBPCNO->setCellText(1, 1, m_car.i_BPCNo);
     sprBPCNO->setCellText(2, 1, m_car.i_CarNm);
@@ -471,10 +381,10 @@ bool frmVinSearch::GetVinCatalog(Mode mode) {
 
 bool frmVinSearch::GetLaterVinCatalog(Mode mode) {
     const bool oldVin = mode == Mode::OldVin;
-    const auto found = windowCatalogs(m_s, m_car, true, oldVin);
+    const auto found =
+        FindCatalogCandidates(m_s, m_car, MatchWhen::Later, oldVin ? MatchMode::OldVin : MatchMode::Vin);
     if (found.empty()) return false;
-    takeWindowCatalog(m_car, found.front(), oldVin);
-    m_car.i_PDate = found.front().CMEFIN;
+    ApplyCatalogFields(m_car, found.front(), {oldVin, true});
     sprBPCNO->setMaxRows(1);
     sprBPCNO->setCellText(1, 1, m_car.i_BPCNo);
     sprBPCNO->setCellText(2, 1, m_car.i_CarNm);
