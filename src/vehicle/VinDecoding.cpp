@@ -55,8 +55,11 @@ QString BuildOptionString(const QString& standardOptions, const QString& optiona
     return out;
 }
 
+QString NationOf(const core::CurrentVehicle& c) {
+    return c.i_Naif.isEmpty() ? kNoCode : c.i_Naif.left(3);
+}
 QString NationOf(const AppState& s) {
-    return s.car.i_Naif.isEmpty() ? kNoCode : s.car.i_Naif.left(3);
+    return NationOf(s.car);
 }
 QString AreaOf(const AppState& s) {
     return s.car.i_Area.isEmpty() ? kNoCode : s.car.i_Area;
@@ -137,19 +140,23 @@ bool LookupOldVin(AppState& s, const QString& vin) {
     return true;
 }
 
-void ApplyDomesticOptions(AppState& s) {
-    auto& c = s.car;
-    // with no nation the rows without one count too
-    const QString nationCondition = NationOf(s) == kNoCode ? QStringLiteral("(VONAIF = ?5 OR VONAIF = '')")
+std::optional<OptionRow> DomesticOptionRow(AppState& s, const core::CurrentVehicle& c) {
+    const QString nationCondition = NationOf(c) == kNoCode ? QStringLiteral("(VONAIF = ?5 OR VONAIF = '')")
                                                            : QStringLiteral("VONAIF = ?5");
     auto rs = s.catalogDb().query(
-        QStringLiteral("SELECT VOUCDT, VOSOPT, VOOOPT FROM MDBVNOPF WHERE VOMICD = ?1 AND VOOOCN = ?2 "
-                       "AND VOVER = ?3 AND VOTPGB = ?4 AND %1")
+        QStringLiteral("SELECT VOUCDT, VOSOPT, VOOOPT FROM MDBVNOPF WHERE VOMICD = ?1 AND "
+                       "VOOOCN = ?2 AND VOVER = ?3 AND VOTPGB = ?4 AND %1")
             .arg(nationCondition),
         {c.i_MiCd, c.i_OoCn, c.i_Ver, c.i_TPGB, c.i_Naif});
-    if (!rs.next()) return;
-    c.i_DT = rs.field(0);
-    c.i_OptStr = BuildOptionString(rs.field(1), rs.field(2), 4, NationOf(s), AreaOf(s));
+    if (!rs.next()) return std::nullopt;
+    return OptionRow{rs.field(0), rs.field(1), rs.field(2)};
+}
+
+void ApplyDomesticOptions(AppState& s) {
+    const auto row = DomesticOptionRow(s, s.car);
+    if (!row) return;
+    s.car.i_DT = row->driveType;
+    s.car.i_OptStr = BuildOptionString(row->standardOptions, row->optionalOptions, 4, NationOf(s), AreaOf(s));
 }
 
 void ApplyExportOptions(AppState& s) {

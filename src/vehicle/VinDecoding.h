@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace core {
 struct AppState;
 struct CurrentVehicle;
@@ -48,6 +50,15 @@ bool ReadDomesticVin(platform::Database& db, const QString& vin, core::CurrentVe
 bool LookupExportVin(core::AppState& s, const QString& vin);
 bool LookupOldVin(core::AppState& s, const QString& vin);
 
+// The domestic option row of a vehicle record (model, option combination, version, host kind and
+// nation; with no nation the rows without one count too).
+struct OptionRow {
+    QString driveType;
+    QString standardOptions; // 4-character slots run together
+    QString optionalOptions;
+};
+std::optional<OptionRow> DomesticOptionRow(core::AppState& s, const core::CurrentVehicle& c);
+
 // The option row of a decoded VIN: sets the drive type and the option string (left empty when the
 // catalogue master has no row for the vehicle).
 void ApplyDomesticOptions(core::AppState& s);
@@ -55,6 +66,7 @@ void ApplyExportOptions(core::AppState& s);
 
 // Nation and area as the option string and the option rows use them.
 QString NationOf(const core::AppState& s);
+QString NationOf(const core::CurrentVehicle& c);
 QString AreaOf(const core::AppState& s);
 
 } // namespace vehicle

@@ -45,10 +45,6 @@ constexpr int kBorderColor = 12947053;
 constexpr int kFrameLine = 13743048;
 const QString kNoCode = QStringLiteral("A99");
 
-QString nationCode(const core::CurrentVehicle& c) {
-    return c.i_Naif.isEmpty() ? kNoCode : c.i_Naif.left(3);
-}
-
 void fillSwatch(QLabel* swatch, const QColor& colour) {
     QPixmap pm(swatch->size().isEmpty() ? QSize(33, 15) : swatch->size());
     pm.fill(colour);
@@ -304,17 +300,11 @@ bool frmVinSearch::GetVinData(const QString& vin) {
 
 void frmVinSearch::readOptions() {
     auto& c = m_car;
-    const QString nation = nationCode(c);
-    const QString nationCondition =
-        nation == kNoCode ? QStringLiteral("(VONAIF = ?5 OR VONAIF = '')") : QStringLiteral("VONAIF = ?5");
-    auto rs = m_s.catalogDb().query(
-        QStringLiteral("SELECT VOUCDT, VOSOPT, VOOOPT FROM MDBVNOPF WHERE VOMICD = ?1 AND "
-                       "VOOOCN = ?2 AND VOVER = ?3 AND VOTPGB = ?4 AND %1")
-            .arg(nationCondition),
-        {c.i_MiCd, c.i_OoCn, c.i_Ver, c.i_TPGB, c.i_Naif});
-    if (!rs.next()) return;
-    c.i_DT = rs.field(0);
-    const QString standard = rs.field(1), optional = rs.field(2);
+    const QString nation = NationOf(c);
+    const auto row = DomesticOptionRow(m_s, c);
+    if (!row) return;
+    c.i_DT = row->driveType;
+    const QString standard = row->standardOptions, optional = row->optionalOptions;
     c.i_OptStr = BuildOptionString(standard, optional, 4, nation, c.i_Area.isEmpty() ? kNoCode : c.i_Area);
     if (c.i_OptStr.isEmpty()) return;
     for (const QString& codes : {standard, optional}) {
@@ -426,7 +416,7 @@ void frmVinSearch::DispCarInfo() {
     clbl_MI->setCaption(c.i_MiCd);
     clbl_EngNo->setCaption(QString());
     // nation names live in the option name map, under nation code & option class
-    clbl_Nation->setCaption(m_s.optionNameMap.value(nationCode(c) + c.i_optCarGB));
+    clbl_Nation->setCaption(m_s.optionNameMap.value(NationOf(c) + c.i_optCarGB));
     QString desc;
     for (int n = 1; n <= 7; ++n) {
         const QString& code = c.i_VinUCC[size_t(n)];
