@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "vehicle/CandidateListHookup.h"
 #include "vehicle/frmFindModel.h"
+#include "vehicle/frmVinInfo.h"
 #include "vehicle/frmVinSearch.h"
 
 #include <QApplication>
@@ -38,6 +39,16 @@ void ShowMainWindow(core::AppState& state) {
     main->tabWindow[2] = [&state, main, search = QPointer<vehicle::frmVinSearch>()]() mutable -> QWidget* {
         if (!search) search = new vehicle::frmVinSearch(state, *main);
         return search;
+    };
+    // the vehicle information window beside the vehicle panel (one, refilled at each opening)
+    main->openVehicleInfo = [&state, main, info = QPointer<vehicle::frmVinInfo>()](const QPoint& topLeft,
+                                                                                   bool listView) mutable {
+        if (!info) info = new vehicle::frmVinInfo(state, main);
+        info->move(topLeft);
+        info->G_TabClick(listView);
+        info->ShowVinInfo();
+        info->show();
+        info->raise();
     };
     main->UpdateCommands();
     main->Start();

@@ -1,0 +1,398 @@
+#include "frmVinInfo.h"
+
+#include "ColourLookups.h"
+#include "VinInfoRules.h"
+
+#include "core/AppState.h"
+#include "core/FormLayout.h"
+#include "core/Labels.h"
+#include "core/SettingKeys.h"
+#include "core/Settings.h"
+#include "core/WindowRegistry.h"
+#include "core/WindowRoutines.h"
+
+#include "main_window/controls/Label_VCenter.h"
+#include "main_window/controls/clsSpread.h"
+#include "main_window/controls/imgButton.h"
+#include "platform/Database.h"
+#include "platform/Grid.h"
+#include "platform/GridColor.h"
+#include "platform/Twips.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vehicle {
+
+using core::GetLabel;
+using platform::Grid;
+using platform::pixelsToTwips;
+using platform::twipsToPixels;
+
+namespace {
+
+constexpr int kBackColor = core::colors::kLightGrey; // 15066597
+constexpr int kTabStripWidth = 4860, kTabStripHeight = 330;
+constexpr int kTableCols = 5;
+constexpr double kTableRowHeight = 12.95;
+const QString kViewTable = QStringLiteral("TABLE");
+const QString kViewList = QStringLiteral("LIST");
+
+QLabel* heading(QWidget* parent, const char* name, int left, int top, int width) {
+    auto* l = core::NewControl<QLabel>(parent, name, left, top, width, 195);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    return l;
+}
+
+QLabel* value(QWidget* parent, const char* name, int left, int top, int width) {
+    auto* l = core::NewControl<QLabel>(parent, name, left, top, width, 195);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return l;
+}
+
+QWidget* swatch(QWidget* parent, const char* name, int left, int top) {
+    auto* w = core::NewControl<QWidget>(parent, name, left, top, 495, 225);
+    w->setAutoFillBackground(true);
+    w->hide();
+    return w;
+}
+
+void paintSwatch(QWidget* w, const QColor& colour) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, colour);
+    w->setPalette(pal);
+    w->show();
+}
+
+// The tab strip with one of its two tabs selected: the selected tab in the title colour, the
+// other in the body colour, on a thin line of the title colour.
+QPixmap tabPicture(bool tableSelected) {
+    const int w = twipsToPixels(kTabStripWidth), h = twipsToPixels(kTabStripHeight);
+    QPixmap pm(w, h);
+    pm.fill(platform::colorFromBgr(kBackColor));
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor on = platform::colorFromBgr(core::colors::kTitleBand);
+    const QColor off = platform::colorFromBgr(0xA0A0A0);
+    const int split = twipsToPixels(frmVinInfo::kTableTabLeft);
+    const QRectF list(0.5, 0.5, split - 3, h + 4), table(split + 0.5, 0.5, w - split - 1.5, h + 4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(tableSelected ? off : on);
+    p.drawRoundedRect(list, 5, 5);
+    p.setBrush(tableSelected ? on : off);
+    p.drawRoundedRect(table, 5, 5);
+    p.fillRect(0, h - 2, w, 2, on);
+    return pm;
+}
+
+} // namespace
+
+frmVinInfo::frmVinInfo(core::AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
+    setObjectName(QStringLiteral("frmVinInfo"));
+    // a tool window stays with its owner and out of the taskbar
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setModal(false);
+    core::WindowRegistry::Register(this);
+    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, platform::colorFromBgr(kBackColor));
+    setPalette(pal);
+
+    // title band
+    Image1 = core::NewControl<QLabel>(this, "Image1");
+    Image1->setPixmap(core::Picture(s, QStringLiteral("icon_app"), QSize(16, 16))
+                          .scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    Image1->move(twipsToPixels(240), twipsToPixels(270));
+    Image1->resize(16, 16);
+    lblVinInfoCaption = core::NewControl<QLabel>(this, "lblVinInfoCaption");
+    lblVinInfoCaption->setText(QStringLiteral("VIN INFOMATION"));
+    core::MoveTwips(lblVinInfoCaption, 570, 285);
+    lblVinInfoCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+
+    // body band: headings right-aligned up to the swatch column
+    lbl_MI = heading(this, "lbl_MI", 180, 900, 1560);
+    lblMI = value(this, "lblMI", 1800, 900, 3120);
+    lbl_Nation = heading(this, "lbl_Nation", 180, 1170, 1560);
+    lblNation = value(this, "lblNation", 1800, 1170, 3120);
+    lbl_ExColor = heading(this, "lbl_ExColor", 180, 1440, 1560);
+    picExColor[0] = swatch(this, "picExColor_0", 1800, 1395);
+    lblExColor[0] = value(this, "lblExColor_0", 2370, 1440, 720);
+    lblExColorDesc[0] = value(this, "lblExColorDesc_0", 3120, 1440, 1860);
+    picExColor[1] = swatch(this, "picExColor_1", 1800, 1680);
+    lblExColor[1] = value(this, "lblExColor_1", 2370, 1740, 720);
+    lblExColorDesc[1] = value(this, "lblExColorDesc_1", 3120, 1740, 1860);
+    lbl_InColor = heading(this, "lbl_InColor", 180, 2055, 1560);
+    picInColor = swatch(this, "picInColor", 1800, 2025);
+    lblInColor = value(this, "lblInColor", 2370, 2070, 720);
+    lblInColorDesc = value(this, "lblInColorDesc", 3120, 2070, 1860);
+
+    // tab strip
+    imgTab[0] = tabPicture(false);
+    imgTab[1] = tabPicture(true);
+    picTab = core::NewControl<QLabel>(this, "picTab", 135, 2550, kTabStripWidth, kTabStripHeight);
+    picTab->setPixmap(imgTab[0]);
+    picTab->installEventFilter(this);
+    lbl_ListType = core::NewControl<QLabel>(picTab, "lbl_ListType");
+    core::MoveTwips(lbl_ListType, 405, 60);
+    lbl_TableType = core::NewControl<QLabel>(picTab, "lbl_TableType");
+    core::MoveTwips(lbl_TableType, 2535, 60);
+    for (QLabel* l : {lbl_ListType, lbl_TableType}) {
+        l->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+    }
+
+    // LIST grid: code and text
+    sprVinOpt = core::NewControl<Grid>(this, "sprVinOpt", 120, 2895, 4875, 5475);
+    sprVinOpt->setMaxCols(2);
+    sprVinOpt->setMaxRows(0);
+    sprVinOpt->setRowHeadersShow(false);
+    sprVinOpt->setSelectMode(Grid::SelectMode::SingleRow);
+    sprVinOpt->setColWidth(1, 10);
+    sprVinOpt->setColWidth(2, 34);
+    sprVinOpt->setRowHeight(Grid::SpreadHeader, 18);
+
+    // TABLE grid: bare codes, five to a row
+    sprVINOpt2 = core::NewControl<Grid>(this, "sprVINOpt2", 120, 2895, 4875, 5115);
+    sprVINOpt2->setMaxCols(kTableCols);
+    sprVINOpt2->setMaxRows(0);
+    sprVINOpt2->setRowHeadersShow(false);
+    sprVINOpt2->setColHeadersShow(false);
+    sprVINOpt2->setSelectMode(Grid::SelectMode::Cell);
+    for (int c = 1; c <= kTableCols; ++c)
+        sprVINOpt2->setColWidth(c, 8.5);
+    sprVINOpt2->hide();
+    connect(sprVINOpt2, &Grid::MouseMove, this,
+            [this](int, int, int x, int y) { sprVINOpt2_MouseMove(x, y); });
+    connect(sprVINOpt2, &Grid::LeaveCell, this,
+            [this](int, int, int newCol, int newRow, bool&) { sprVINOpt2_LeaveCell(newCol, newRow); });
+
+    clblOptDesc = core::NewControl<controls::Label_VCenter>(this, "clblOptDesc", 135, 8010, 4845, 345);
+    clblOptDesc->setBorderColor(core::colors::kBorder);
+
+    btnClose = new controls::imgButton(core::ButtonPictures(s, QStringLiteral("btn_close")), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setBackColor(kBackColor);
+    core::MoveTwips(btnClose, 2340, 8490);
+    connect(btnClose, &controls::imgButton::Click, this, &frmVinInfo::btnClose_Click);
+
+    core::DialogMover::install(this);
+    core::SetFormFont(s, this, QStringLiteral("GulimChe"));
+    SetLang();
+}
+
+frmVinInfo::~frmVinInfo() = default;
+
+bool frmVinInfo::ListViewSetting(const core::AppState& s) {
+    return core::ReadIni(core::keys::kTav, core::keys::kOptViewType, s.g_IniPath) != kViewTable;
+}
+
+void frmVinInfo::SetLang() {
+    lbl_ListType->setText(GetLabel(m_s, "VININFO", 1));
+    lbl_ListType->adjustSize();
+    lbl_TableType->setText(GetLabel(m_s, "VININFO", 2));
+    lbl_TableType->adjustSize();
+    lblVinInfoCaption->setText(GetLabel(m_s, "ICON", 30));
+    lblVinInfoCaption->adjustSize();
+    setWindowTitle(lblVinInfoCaption->text());
+    lbl_MI->setText(GetLabel(m_s, "FRMOTHERSEARCH", 7));
+    lbl_Nation->setText(GetLabel(m_s, "FRMOTHERSEARCH", 3));
+    lbl_ExColor->setText(GetLabel(m_s, "FRMOTHERSEARCH", 19));
+    lbl_InColor->setText(GetLabel(m_s, "FRMOTHERSEARCH", 5));
+    btnClose->setToolTip(GetLabel(m_s, "BUTTON", 2));
+    sprVinOpt->setRow(Grid::SpreadHeader);
+    sprVinOpt->setCol(1);
+    sprVinOpt->setText(GetLabel(m_s, "SPREAD", 21));
+    sprVinOpt->setCol(2);
+    sprVinOpt->setText(GetLabel(m_s, "SPREAD", 24));
+}
+
+QString frmVinInfo::optionText(const QString& code) {
+    // the map answers a missing key with "" (and keeps the key, as every reader of it does)
+    return m_s.optionNameMap[code + m_s.car.i_optCarGB];
+}
+
+// ---- filling ----
+
+void frmVinInfo::ShowVinInfo() {
+    const auto& car = m_s.car;
+    lblMI->setText(car.i_MiCd);
+    lblNation->setText(optionText(VinInfoNationCode(car.i_Naif)));
+    ShowExColor(car.i_ExColor, car.i_HkGB);
+    ShowInColor(car.i_InColor);
+    FillVinOptions();
+    sprVinOpt->lower();
+}
+
+void frmVinInfo::ShowExColor(const QString& code, const QString& keyGroup) {
+    auto hideBoth = [this] {
+        for (int t = 0; t < 2; ++t) {
+            lblExColorDesc[size_t(t)]->clear();
+            picExColor[size_t(t)]->hide();
+        }
+    };
+    if (code.isEmpty()) {
+        for (QLabel* l : lblExColor)
+            l->clear();
+        hideBoth();
+        return;
+    }
+    std::optional<VinExteriorColour> row;
+    try {
+        row = FindVinExteriorColour(m_s, code, keyGroup);
+    } catch (const platform::DbError&) {
+        // an unreadable table counts as a colour without a row
+    }
+    if (!row) {
+        // the codes keep what they showed
+        hideBoth();
+        return;
+    }
+    for (int t = 0; t < 2; ++t) {
+        lblExColor[size_t(t)]->setText(row->code[size_t(t)]);
+        lblExColorDesc[size_t(t)]->setText(row->name[size_t(t)]);
+        paintSwatch(picExColor[size_t(t)], row->tone[size_t(t)]);
+    }
+}
+
+void frmVinInfo::ShowInColor(const QString& code) {
+    if (code.isEmpty()) {
+        lblInColor->clear();
+        lblInColorDesc->clear();
+        picInColor->hide();
+        return;
+    }
+    std::optional<InteriorColour> row;
+    try {
+        row = FindInteriorColour(m_s, code);
+    } catch (const platform::DbError&) {
+        // as a colour without a row
+    }
+    if (!row) {
+        lblInColorDesc->clear();
+        picInColor->hide();
+        return;
+    }
+    lblInColor->setText(code);
+    lblInColorDesc->setText(row->name);
+    paintSwatch(picInColor, row->colour);
+}
+
+void frmVinInfo::FillVinOptions() {
+    controls::clsSpread colours;
+    colours.SetSpread(sprVinOpt);
+    const QStringList fields = VinInfoListFields(m_s.car.i_OptStr);
+    sprVinOpt->setReDraw(false);
+    sprVinOpt->setMaxRows(0);
+    sprVINOpt2->setMaxRows(0);
+    for (const QString& field : fields) {
+        const int row = sprVinOpt->maxRows() + 1;
+        sprVinOpt->setMaxRows(row);
+        sprVinOpt->setRow(row);
+        colours.SetRowBackColor(row, row % 2 == 1 ? kOddBack : kEvenBack);
+        sprVinOpt->setCellText(1, row, field);
+        sprVinOpt->setCellText(2, row, optionText(field));
+    }
+    sprVinOpt->setReDraw(true);
+    m_sortedCodes = VinInfoTableCodes(fields);
+
+    colours.SetSpread(sprVINOpt2);
+    show();
+
+    sprVINOpt2->setReDraw(false);
+    const int cols = sprVINOpt2->maxCols();
+    for (int i = 0; i < m_sortedCodes.size(); ++i) {
+        if (i % cols == 0) {
+            const int row = sprVINOpt2->maxRows() + 1;
+            sprVINOpt2->setMaxRows(row);
+            sprVINOpt2->setRow(row);
+            sprVINOpt2->setRowHeight(row, kTableRowHeight);
+        }
+        const int col = i % cols + 1;
+        const int row = sprVINOpt2->maxRows();
+        colours.SetCellBackColor(col, row, col % 2 == 1 ? kOddBack : kEvenBack);
+        sprVINOpt2->setCol(col);
+        sprVINOpt2->setRow(row);
+        sprVINOpt2->setText(m_sortedCodes[i]);
+    }
+    sprVINOpt2->setReDraw(true);
+    colours.SetSpread(nullptr);
+}
+
+// ---- the two views ----
+
+void frmVinInfo::G_TabClick(bool listView) {
+    picTab_MouseUp(listView ? 100 : 2220);
+}
+
+void frmVinInfo::picTab_MouseUp(int xTwips) {
+    m_listView = xTwips < kTableTabLeft;
+    sprVinOpt->setVisible(m_listView);
+    sprVINOpt2->setVisible(!m_listView);
+    picTab->setPixmap(imgTab[m_listView ? 0 : 1]);
+    core::WriteIniQuoted(core::keys::kTav, core::keys::kOptViewType, m_listView ? kViewList : kViewTable,
+                         m_s.g_IniPath);
+}
+
+void frmVinInfo::ShowOptDesc(int col, int row) {
+    sprVINOpt2->setCol(col);
+    sprVINOpt2->setRow(row);
+    const QString code = sprVINOpt2->text();
+    clblOptDesc->setCaption(code.isEmpty() ? QString() : optionText(code));
+}
+
+void frmVinInfo::sprVINOpt2_MouseMove(int xTwips, int yTwips) {
+    sprVINOpt2->setFocus();
+    int col = -1, row = -1;
+    sprVINOpt2->cellFromPoint(xTwips, yTwips, col, row);
+    sprVINOpt2->clearSelection();
+    if (row < 1 || row > sprVINOpt2->maxRows() || col < 1 || col > sprVINOpt2->maxCols()) return;
+    sprVINOpt2->setSelection(col, row, col, row);
+    ShowOptDesc(col, row);
+}
+
+void frmVinInfo::sprVINOpt2_LeaveCell(int newCol, int newRow) {
+    ShowOptDesc(newCol, newRow);
+}
+
+void frmVinInfo::btnClose_Click() {
+    close();
+}
+
+// ---- window ----
+
+bool frmVinInfo::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        (watched == picTab || watched == lbl_ListType || watched == lbl_TableType))
+        return true; // a press on the tabs is no drag of the window
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == lbl_ListType) {
+            G_TabClick(true);
+            return true;
+        }
+        if (watched == lbl_TableType) {
+            G_TabClick(false);
+            return true;
+        }
+        if (watched == picTab) {
+            picTab_MouseUp(pixelsToTwips(int(static_cast<QMouseEvent*>(event)->position().x())));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmVinInfo::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), platform::colorFromBgr(kBackColor));
+    const int inner = pixelsToTwips(width()) - 240;
+    core::DrawRoundBox(p, true, true, true, true, 120, 120, inner, 525, 105, core::colors::kTitleBand,
+                       core::colors::kTitleBand);
+    core::DrawRoundBox(p, true, true, true, true, 120, 795, inner, 1545, 105, core::colors::kPanel,
+                       core::colors::kPanel);
+}
+
+} // namespace vehicle
