@@ -2,6 +2,7 @@
 
 #include "platform/Twips.h"
 
+#include <QRect>
 #include <QWidget>
 
 class QPainter;
@@ -17,10 +18,15 @@ inline constexpr int kBorder = 0x8C8C8C;
 inline constexpr int kLightGrey = 15066597; // RGB(229, 229, 229)
 } // namespace colors
 
+// A rectangle given by its left, top, width and height in twips, in pixels.
+inline QRect TwipsRect(int left, int top, int width, int height) {
+    using platform::twipsToPixels;
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
 // Places a control by its left, top, width and height in twips.
 inline void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
-    using platform::twipsToPixels;
-    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    w->setGeometry(TwipsRect(left, top, width, height));
 }
 
 // Moves a control (one that keeps its own size, such as a picture button) to a point in twips.

@@ -173,16 +173,13 @@ void frmUserInfo::layoutBoxes() {
     QWidget* previous = nullptr;
     for (const auto& [label, box] : rows) {
         if (box == txtCurPW && !current) continue;
-        label->setGeometry(twipsToPixels(kLabelLeft), twipsToPixels(top), twipsToPixels(kLabelWidth),
-                           twipsToPixels(kBoxHeight));
-        box->setGeometry(twipsToPixels(kBoxLeft), twipsToPixels(top), twipsToPixels(kBoxWidth),
-                         twipsToPixels(kBoxHeight));
+        PlaceTwips(label, kLabelLeft, top, kLabelWidth, kBoxHeight);
+        PlaceTwips(box, kBoxLeft, top, kBoxWidth, kBoxHeight);
         if (previous) setTabOrder(previous, box);
         previous = box;
         top += kRowStep;
     }
-    lbl_IDPW->setGeometry(twipsToPixels(kLabelLeft), twipsToPixels(top), twipsToPixels(kWidthTwips - 600),
-                          twipsToPixels(450));
+    PlaceTwips(lbl_IDPW, kLabelLeft, top, kWidthTwips - 600, 450);
     top += 570;
     const int gap = 150;
     const int buttons = btnOK->width() + btnCancel->width() + twipsToPixels(gap);
@@ -190,8 +187,7 @@ void frmUserInfo::layoutBoxes() {
     btnOK->move(left, twipsToPixels(top));
     btnCancel->move(left + btnOK->width() + twipsToPixels(gap), twipsToPixels(top));
     setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(top) + btnOK->height() + twipsToPixels(300));
-    lblVinInfoCaption->setGeometry(twipsToPixels(300), twipsToPixels(120), twipsToPixels(kWidthTwips - 600),
-                                   twipsToPixels(525));
+    PlaceTwips(lblVinInfoCaption, 300, 120, kWidthTwips - 600, 525);
 }
 
 void frmUserInfo::btnOK_Click() {

@@ -3,6 +3,7 @@
 #include "mdiMainRules.h"
 
 #include "core/AppState.h"
+#include "core/FormLayout.h"
 #include "core/Labels.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
@@ -43,10 +44,7 @@ namespace {
 const QColor kStripColour(109, 142, 197);
 const QColor kPanelGrey(227, 227, 227);
 
-// A rectangle given in twips, in pixels.
-QRect tw(int left, int top, int width, int height) {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
+using core::TwipsRect;
 
 QSize twipsOf(const QSize& pixels) {
     return QSize(platform::pixelsToTwips(pixels.width()), platform::pixelsToTwips(pixels.height()));
@@ -256,31 +254,31 @@ void mdiMain::buildTopStrip() {
     top->onResize = [this] { layOutTopStrip(); };
 
     // the vehicle panel, on the white and the grey box painted behind it
-    imgCar = pictureBox(mPanTop, "imgCar", tw(60, 120, 1935, 1155));
-    lblCarName = caption(mPanTop, QStringLiteral("lblCarName"), tw(2115, 120, 4035, 255), true);
-    lblUCCDesc = caption(mPanTop, QStringLiteral("lblUCCDesc"), tw(2115, 375, 3990, 195));
+    imgCar = pictureBox(mPanTop, "imgCar", TwipsRect(60, 120, 1935, 1155));
+    lblCarName = caption(mPanTop, QStringLiteral("lblCarName"), TwipsRect(2115, 120, 4035, 255), true);
+    lblUCCDesc = caption(mPanTop, QStringLiteral("lblUCCDesc"), TwipsRect(2115, 375, 3990, 195));
 
     panVinInfo = new QFrame(mPanTop);
     panVinInfo->setObjectName(QStringLiteral("panVinInfo"));
-    panVinInfo->setGeometry(tw(2115, 570, 4035, 795));
+    panVinInfo->setGeometry(TwipsRect(2115, 570, 4035, 795));
     fillBackground(panVinInfo, kPanelGrey);
     panVinInfo->hide();
-    lbl_Pdate = caption(panVinInfo, QStringLiteral("lbl_Pdate"), tw(60, 30, 1620, 255), true);
-    lbl_ExColor = caption(panVinInfo, QStringLiteral("lbl_ExColor"), tw(60, 285, 1620, 255), true);
-    lbl_InColor = caption(panVinInfo, QStringLiteral("lbl_InColor"), tw(60, 540, 1620, 255), true);
-    lblPdate = caption(panVinInfo, QStringLiteral("lblPdate"), tw(1710, 30, 1800, 255));
+    lbl_Pdate = caption(panVinInfo, QStringLiteral("lbl_Pdate"), TwipsRect(60, 30, 1620, 255), true);
+    lbl_ExColor = caption(panVinInfo, QStringLiteral("lbl_ExColor"), TwipsRect(60, 285, 1620, 255), true);
+    lbl_InColor = caption(panVinInfo, QStringLiteral("lbl_InColor"), TwipsRect(60, 540, 1620, 255), true);
+    lblPdate = caption(panVinInfo, QStringLiteral("lblPdate"), TwipsRect(1710, 30, 1800, 255));
     for (int i = 0; i < 2; ++i) {
-        picExColor[size_t(i)] = pictureBox(panVinInfo, "", tw(1710 + i * 930, 315, 465, 195));
+        picExColor[size_t(i)] = pictureBox(panVinInfo, "", TwipsRect(1710 + i * 930, 315, 465, 195));
         picExColor[size_t(i)]->setObjectName(indexed("picExColor", i));
         picExColor[size_t(i)]->setFrameShape(QFrame::Box);
         picExColor[size_t(i)]->hide();
         lblExColor[size_t(i)] =
-            caption(panVinInfo, indexed("lblExColor", i), tw(2205 + i * 930, 285, 420, 255));
+            caption(panVinInfo, indexed("lblExColor", i), TwipsRect(2205 + i * 930, 285, 420, 255));
     }
-    picInColor = pictureBox(panVinInfo, "picInColor", tw(1710, 585, 465, 195));
+    picInColor = pictureBox(panVinInfo, "picInColor", TwipsRect(1710, 585, 465, 195));
     picInColor->setFrameShape(QFrame::Box);
     picInColor->hide();
-    lblInColor = caption(panVinInfo, QStringLiteral("lblInColor"), tw(2205, 540, 1300, 255));
+    lblInColor = caption(panVinInfo, QStringLiteral("lblInColor"), TwipsRect(2205, 540, 1300, 255));
     btnVinDetail =
         new controls::imgButton(core::ButtonPictures(m_s, QStringLiteral("btn_vindetail")), panVinInfo);
     btnVinDetail->setObjectName(QStringLiteral("btnVinDetail"));
@@ -289,10 +287,10 @@ void mdiMain::buildTopStrip() {
     connect(btnVinDetail, &controls::imgButton::Click, this, &mdiMain::btnVinDetail_Click);
 
     // the start picture covers the vehicle panel while no vehicle is shown
-    picExImage = pictureBox(mPanTop, "picExImage", tw(60, 60, 6165, 1305));
+    picExImage = pictureBox(mPanTop, "picExImage", TwipsRect(60, 60, 6165, 1305));
     picExImage->setPixmap(core::Picture(m_s, QStringLiteral("start"), picExImage->size()));
 
-    btnQEVLogIn = pictureBox(mPanTop, "btnQEVLogIn", tw(6270, 840, 795, 540));
+    btnQEVLogIn = pictureBox(mPanTop, "btnQEVLogIn", TwipsRect(6270, 840, 795, 540));
     btnQEVLogIn->setCursor(Qt::PointingHandCursor);
     btnQEVLogIn->installEventFilter(this);
     btnReload = new controls::imgButton(core::ButtonPictures(m_s, QStringLiteral("btn_reload")), mPanTop);
@@ -304,17 +302,17 @@ void mdiMain::buildTopStrip() {
     // the find box, the logo and the large groups
     panTGr = new QFrame(mPanTop);
     panTGr->setObjectName(QStringLiteral("panTGr"));
-    panTGr->setGeometry(tw(7710, 60, 7560, 1380));
+    panTGr->setGeometry(TwipsRect(7710, 60, 7560, 1380));
     fillBackground(panTGr, kStripColour);
     cboFindType = new QComboBox(panTGr);
     cboFindType->setObjectName(QStringLiteral("cboFindType"));
-    cboFindType->setGeometry(tw(150, 150, 1365, 300));
+    cboFindType->setGeometry(TwipsRect(150, 150, 1365, 300));
     cboFindType->addItems({QStringLiteral("Auto"), QStringLiteral("Part No"), QStringLiteral("Part Name"),
                            QStringLiteral("PNC")});
     connect(cboFindType, &QComboBox::activated, this, [this](int) { cboFindType_Click(); });
     cboFindStr = new QComboBox(panTGr);
     cboFindStr->setObjectName(QStringLiteral("cboFindStr"));
-    cboFindStr->setGeometry(tw(1560, 150, 2925, 300));
+    cboFindStr->setGeometry(TwipsRect(1560, 150, 2925, 300));
     cboFindStr->setEditable(true);
     cboFindStr->setInsertPolicy(QComboBox::NoInsert);
     cboFindStr->installEventFilter(this);
@@ -326,12 +324,12 @@ void mdiMain::buildTopStrip() {
     btnGo->setBackColor(0xC58E6D);
     btnGo->move(twipsToPixels(4560), twipsToPixels(120));
     connect(btnGo, &controls::imgButton::Click, this, &mdiMain::btnGo_Click);
-    imgLogo = pictureBox(panTGr, "imgLogo", tw(5940, 120, 1455, 405));
+    imgLogo = pictureBox(panTGr, "imgLogo", TwipsRect(5940, 120, 1455, 405));
     imgLogo->setPixmap(core::Picture(m_s, QStringLiteral("logo"), imgLogo->size()));
     imgLogo->installEventFilter(this);
     static constexpr std::array<int, 6> groupLeft{150, 1380, 2610, 3840, 5070, 6300};
     for (int i = 0; i < kLargeGroupCount; ++i) {
-        QLabel* g = pictureBox(panTGr, "", tw(groupLeft[size_t(i)], 675, 1215, 705));
+        QLabel* g = pictureBox(panTGr, "", TwipsRect(groupLeft[size_t(i)], 675, 1215, 705));
         g->setObjectName(indexed("imgTopGr", i));
         g->setPixmap(pictures.bsTopGrX[size_t(i)]);
         g->setCursor(Qt::PointingHandCursor);
@@ -353,15 +351,15 @@ void mdiMain::buildLeftStrip() {
     left->onResize = [this] { layOutLeftStrip(); };
     static constexpr std::array<int, 4> tabTop{0, 885, 1920, 2805};
     for (int i = 0; i < kLeftTabCount; ++i) {
-        QLabel* t = pictureBox(mPanLeft, "", tw(30, tabTop[size_t(i)], 705, 870));
+        QLabel* t = pictureBox(mPanLeft, "", TwipsRect(30, tabTop[size_t(i)], 705, 870));
         t->setObjectName(indexed("imgLeftTab", i));
         t->setPixmap(pictures.bsLeftX[size_t(i)]);
         t->installEventFilter(this);
         imgLeftTab[size_t(i)] = t;
     }
-    imgShop = pictureBox(mPanLeft, "imgShop", tw(82, 0, 600, 600));
+    imgShop = pictureBox(mPanLeft, "imgShop", TwipsRect(82, 0, 600, 600));
     imgShop->setPixmap(pictures.imgShopOff);
-    imgJob = pictureBox(mPanLeft, "imgJob", tw(82, 0, 600, 600));
+    imgJob = pictureBox(mPanLeft, "imgJob", TwipsRect(82, 0, 600, 600));
     imgJob->setPixmap(core::Picture(m_s, QStringLiteral("job"), imgJob->size()));
 }
 

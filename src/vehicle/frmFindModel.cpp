@@ -156,9 +156,9 @@ frmFindModel::frmFindModel(core::AppState& s, VehicleHost& host, QWidget* parent
     cboFindText->installEventFilter(this);
     imgFindCarNm = new controls::imgButton(historyArrow(), panVIN);
     imgFindCarNm->setObjectName(QStringLiteral("imgFindCarNm"));
-    imgFindCarNm->move(twipsToPixels(4785), twipsToPixels(315));
+    core::MoveTwips(imgFindCarNm, 4785, 315);
     btnFindVin = button("btn_search", "btnFindVin", panVIN, kDetailColor);
-    btnFindVin->move(twipsToPixels(5190), twipsToPixels(240));
+    core::MoveTwips(btnFindVin, 5190, 240);
     lblVINCarNm = label("lblVINCarNm", panVIN);
     PlaceTwips(lblVINCarNm, 1155, 690, 4400, 270);
     lbl_LGr[0] = label("lbl_LGr_0", panVIN);
@@ -197,7 +197,7 @@ frmFindModel::frmFindModel(core::AppState& s, VehicleHost& host, QWidget* parent
     cboUGrTypeMI->setObjectName(QStringLiteral("cboUGrTypeMI"));
     PlaceTwips(cboUGrTypeMI, 1500, 1110, 2400, 330);
     btnfindModel = button("btn_ok", "btnfindModel", panCar, kBoxColor);
-    btnfindModel->move(twipsToPixels(7200), twipsToPixels(1080));
+    core::MoveTwips(btnfindModel, 7200, 1080);
 
     panBase = new QWidget(panCar);
     panBase->setObjectName(QStringLiteral("panBase"));

@@ -25,7 +25,6 @@ using platform::twipsToPixels;
 namespace {
 
 constexpr int kBackColor = core::colors::kLightGrey;
-constexpr int kBandColor = core::colors::kTitleBand;
 constexpr int kGridLeft = 120, kGridTop = 810, kGridWidth = 7935, kGridHeight = 585;
 constexpr int kRowsShown = 10;
 
@@ -145,7 +144,7 @@ void frmSelectPC::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), platform::colorFromBgr(kBackColor));
     const int scaleWidth = platform::pixelsToTwips(width());
-    core::DrawTitleBand(p, scaleWidth, kBandColor);
+    core::DrawTitleBand(p, scaleWidth);
 }
 
 } // namespace vehicle

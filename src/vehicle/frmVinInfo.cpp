@@ -389,8 +389,7 @@ void frmVinInfo::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), platform::colorFromBgr(kBackColor));
     const int inner = pixelsToTwips(width()) - 240;
-    core::DrawRoundBox(p, true, true, true, true, 120, 120, inner, 525, 105, core::colors::kTitleBand,
-                       core::colors::kTitleBand);
+    core::DrawTitleBand(p, inner + 240);
     core::DrawRoundBox(p, true, true, true, true, 120, 795, inner, 1545, 105, core::colors::kPanel,
                        core::colors::kPanel);
 }
