@@ -6,9 +6,10 @@
 
 #include "core/AppState.h"
 #include "core/Startup.h"
-#include "core/frmLogin.h"
+#include "core_windows/frmLogin.h"
 #include "main_window/mdiMain.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
+#include "ui/WindowRoutines.h"
 #include "vehicle/CandidateListHookup.h"
 #include "vehicle/frmFindModel.h"
 #include "vehicle/frmVinInfo.h"
@@ -73,7 +74,11 @@ int main(int argc, char** argv) {
         });
     }
 
+    // messages asked below the windows (settings, start-up) show as message boxes too
+    Dialogs::installPresenter();
+
     core::AppState state;
+    ui::MeasureScreen(state);
     try {
         if (core::Main(state, QCoreApplication::applicationDirPath()) ==
             core::StartupOutcome::AlreadyRunning) {
@@ -89,7 +94,7 @@ int main(int argc, char** argv) {
     if (checkOnly) return 0;
 
     // the log-in window leads on to the main window, or ends the program (btnCancel)
-    auto* login = new core::frmLogin(state);
+    auto* login = new core_windows::frmLogin(state);
     login->setAttribute(Qt::WA_DeleteOnClose);
     login->onLoggedIn = [&state] { ShowMainWindow(state); };
     login->show();

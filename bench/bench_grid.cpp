@@ -2,7 +2,7 @@
 // repaint, the same with the parts list's joined cells, and the sort.
 
 #include "BenchSupport.h"
-#include "platform/Grid.h"
+#include "platform/widgets/Grid.h"
 
 #include <QPixmap>
 #include <QStringList>

@@ -7,11 +7,11 @@
 #include "core/AppState.h"
 #include "core/SharedMaps.h"
 #include "core/Startup.h"
-#include "core/WindowRegistry.h"
-#include "core/frmAbout.h"
-#include "core/frmHelp.h"
-#include "core/frmQEVlogin.h"
-#include "core/frmWait.h"
+#include "ui/WindowRegistry.h"
+#include "core_windows/frmAbout.h"
+#include "core_windows/frmHelp.h"
+#include "core_windows/frmQEVlogin.h"
+#include "core_windows/frmWait.h"
 #include "main_window/mdiMain.h"
 
 #include <QAction>
@@ -44,10 +44,10 @@ struct Session {
             s.catalogDb().scalar(QStringLiteral("SELECT CMBPNO FROM MDBCATPF LIMIT 1")).toString();
         s.car.i_CarNm = QStringLiteral("bench car");
         main->DispCarInfo();
-        core::frmHelp::Open(s, main.get(), QStringLiteral("vhelp00.htm"), false);
-        (new core::frmAbout(s, main.get()))->show();
-        core::frmWait::Open(s, main.get());
-        (new core::frmQEVlogin(s, main->webSession, main.get()))->show();
+        core_windows::frmHelp::Open(s, main.get(), QStringLiteral("vhelp00.htm"), false);
+        (new core_windows::frmAbout(s, main.get()))->show();
+        core_windows::frmWait::Open(s, main.get());
+        (new core_windows::frmQEVlogin(s, main->webSession, main.get()))->show();
         main->mnuChkMem->trigger();
         main->mnuOpt->trigger();
         QCoreApplication::processEvents();
@@ -72,7 +72,7 @@ void BM_LanguageSwitch(benchmark::State& state) {
         b.main->mnuSelLang[size_t(item)]->trigger();
         QCoreApplication::processEvents(); // the windows lay themselves out in the new fonts
     }
-    state.counters["windows"] = double(core::WindowRegistry::instance().loaded().size());
+    state.counters["windows"] = double(ui::WindowRegistry::instance().loaded().size());
 }
 BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,7 @@
 #include "BenchSupport.h"
 #include "core/AppState.h"
 #include "core/Startup.h"
-#include "platform/Grid.h"
+#include "platform/widgets/Grid.h"
 #include "vehicle/frmVINList.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,6 @@
 #include "AppState.h"
 #include "Codes.h"
 
-#include <QLabel>
 
 namespace core {
 
@@ -43,7 +42,8 @@ QString GetPartPrice(AppState& s, const QString& partNo, bool discount) {
     return rs.field(discount ? 1 : 0);
 }
 
-void SetUccHeadings(AppState& s, const QString& optionClass, const std::array<QLabel*, 6>& lblUCCHead) {
+std::array<std::optional<QString>, 6> UccHeadings(AppState& s, const QString& optionClass) {
+    std::array<std::optional<QString>, 6> headings;
     const QString column = QStringLiteral("UDLG") + lang(s);
     auto rs = s.catalogDb().query(
         QStringLiteral("SELECT UDUCTP, %1 FROM MDBUCDPF WHERE UDPCGB = ?1").arg(column), {optionClass});
@@ -51,8 +51,9 @@ void SetUccHeadings(AppState& s, const QString& optionClass, const std::array<QL
                                    QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("DT")};
     while (rs.next()) {
         const int slot = int(types.indexOf(rs.field(0).trimmed()));
-        if (slot >= 0 && lblUCCHead[size_t(slot)]) lblUCCHead[size_t(slot)]->setText(rs.field(1));
+        if (slot >= 0) headings[size_t(slot)] = rs.field(1);
     }
+    return headings;
 }
 
 PartPncName GetPartPncName(AppState& s, const QString& partNo) {

@@ -29,8 +29,9 @@ QString GetCalloutPage(AppState& s, const QString& groupNo, const QString& callo
 PartPrices GetPartPrices(AppState& s, const QString& partNo);
 // The list price, or the discount price when discount is true ("0" when the part has no row).
 QString GetPartPrice(AppState& s, const QString& partNo, bool discount);
-// The attribute headings of an option class into the six heading labels (01..05, DT).
-void SetUccHeadings(AppState& s, const QString& optionClass, const std::array<QLabel*, 6>& lblUCCHead);
+// The attribute headings of an option class for the six heading slots (01..05, DT); a slot that
+// no row names stays empty (its label keeps its text).
+std::array<std::optional<QString>, 6> UccHeadings(AppState& s, const QString& optionClass);
 // The part-name code and the name of a part number, from every catalogue's lines.
 PartPncName GetPartPncName(AppState& s, const QString& partNo);
 

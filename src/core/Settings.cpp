@@ -2,10 +2,9 @@
 
 #include "AppState.h"
 #include "SettingKeys.h"
-#include "platform/Dialogs.h"
+#include "platform/DialogRequests.h"
 #include "platform/IniFile.h"
 
-#include <QComboBox>
 #include <QStringList>
 
 namespace core {
@@ -16,8 +15,8 @@ QString ReadIni(const QString& section, const QString& key, const QString& file)
 
 void WriteIni(const QString& section, const QString& key, const QString& value, const QString& file) {
     if (!platform::IniFile::write(file, section, key, value)) {
-        platform::Dialogs::message(nullptr, QStringLiteral("기록 실패!"), QString(), platform::MsgIcon::None,
-                                   platform::MsgButtons::Ok);
+        platform::DialogRequests::message(QStringLiteral("기록 실패!"), QString(), platform::MsgIcon::None,
+                                          platform::MsgButtons::Ok);
     }
 }
 
@@ -25,24 +24,22 @@ void WriteIniQuoted(const QString& section, const QString& key, const QString& v
     WriteIni(section, key, QChar('"') + value + QChar('"'), file);
 }
 
-void LoadComboHistory(const AppState& s, const QString& key, QComboBox* combo) {
-    const QString stored = ReadIni(keys::kComboList, key, s.g_IniPath);
-    combo->clear();
-    const QStringList items = stored.split(QChar(','), Qt::SkipEmptyParts);
-    combo->addItems(items);
+QStringList ReadHistory(const AppState& s, const QString& key) {
+    return ReadIni(keys::kComboList, key, s.g_IniPath).split(QChar(','), Qt::SkipEmptyParts);
 }
 
-void SaveComboHistory(const AppState& s, const QString& key, QComboBox* combo, const QString& text) {
+bool AddToHistory(const AppState& s, const QString& key, QStringList& items, const QString& text) {
     const QString stored = ReadIni(keys::kComboList, key, s.g_IniPath);
     // a plain substring test: an entry that ends another one is taken as already there
-    if (stored.contains(text + QChar(','))) return;
-    combo->insertItem(0, text);
-    while (combo->count() > kComboHistoryMax)
-        combo->removeItem(kComboHistoryMax);
+    if (stored.contains(text + QChar(','))) return false;
+    items.prepend(text);
+    while (items.size() > kComboHistoryMax)
+        items.removeLast();
     QString joined;
-    for (int i = 0; i < combo->count(); ++i)
-        joined += combo->itemText(i) + QChar(',');
+    for (const QString& item : items)
+        joined += item + QChar(',');
     WriteIniQuoted(keys::kComboList, key, joined, s.g_IniPath);
+    return true;
 }
 
 void LoadPriceSwitches(AppState& s) {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include <QString>
-
-class QComboBox;
+#include <QStringList>
 
 namespace core {
 
@@ -15,10 +14,13 @@ void WriteIni(const QString& section, const QString& key, const QString& value, 
 // Writes a value between double quotes, as the windows store their settings.
 void WriteIniQuoted(const QString& section, const QString& key, const QString& value, const QString& file);
 
-// The input history of a combo box, kept in [COMBOLIST] of the settings file.
+// The input history of a combo box, kept in [COMBOLIST] of the settings file as one
+// comma-separated list, newest first.
 constexpr int kComboHistoryMax = 20;
-void LoadComboHistory(const AppState& s, const QString& key, QComboBox* combo);
-void SaveComboHistory(const AppState& s, const QString& key, QComboBox* combo, const QString& text);
+QStringList ReadHistory(const AppState& s, const QString& key);
+// Puts the text in front of the items (at most kComboHistoryMax stay) and stores them; false, with
+// the items unchanged, when the stored list already holds the text followed by a comma.
+bool AddToHistory(const AppState& s, const QString& key, QStringList& items, const QString& text);
 
 // The four price switches of the settings into the state.
 void LoadPriceSwitches(AppState& s);

@@ -14,8 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 
 #ifndef TAV_DEFAULT_QEV_URL
 #define TAV_DEFAULT_QEV_URL ""
@@ -44,17 +42,6 @@ void ensureUserDatabase(const AppState& s) {
             QStringLiteral("The user database %1 cannot be created from its template.").arg(target));
     }
     QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
-}
-
-void readScreenSize(AppState& s) {
-    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    const QScreen* screen = app ? QGuiApplication::primaryScreen() : nullptr;
-    if (!screen) return;
-    const QSize px = screen->size();
-    const double dpiX = screen->logicalDotsPerInchX() > 0 ? screen->logicalDotsPerInchX() : 96.0;
-    const double dpiY = screen->logicalDotsPerInchY() > 0 ? screen->logicalDotsPerInchY() : 96.0;
-    s.g_ScreenWidth = int(px.width() * (1440.0 / dpiX));
-    s.g_ScreenHeight = int(px.height() * (1440.0 / dpiY));
 }
 
 template <typename Step> void run(Step&& step) {
@@ -110,8 +97,7 @@ StartupOutcome Main(AppState& s, const QString& appFolder) {
     s.partLineMap.clear();
     s.partLineGroupMap.clear();
 
-    // 11. the screen in twips
-    readScreenSize(s);
+    // 11. the screen in twips: the program measured it before start-up (g_ScreenWidth/Height)
 
     // 12-14. the databases (SQLite files carry no password to bring up to date)
     run([&] {

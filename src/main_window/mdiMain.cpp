@@ -3,17 +3,17 @@
 #include "mdiMainRules.h"
 
 #include "core/AppState.h"
-#include "core/FormLayout.h"
+#include "ui/FormLayout.h"
 #include "core/Labels.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
 #include "core/SharedMaps.h"
-#include "core/ShopOrder.h"
-#include "core/WindowRegistry.h"
-#include "core/WindowRoutines.h"
-#include "main_window/controls/imgButton.h"
-#include "platform/Dialogs.h"
-#include "platform/MessageHook.h"
+#include "shopping/ShopOrder.h"
+#include "ui/WindowRegistry.h"
+#include "ui/WindowRoutines.h"
+#include "ui/imgButton.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/MessageHook.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -34,7 +34,7 @@
 
 namespace main_window {
 
-using core::WindowRegistry;
+using ui::WindowRegistry;
 using platform::Dialogs;
 using platform::MsgIcon;
 using platform::twipsToPixels;
@@ -44,7 +44,7 @@ namespace {
 const QColor kStripColour(109, 142, 197);
 const QColor kPanelGrey(227, 227, 227);
 
-using core::TwipsRect;
+using ui::TwipsRect;
 
 QSize twipsOf(const QSize& pixels) {
     return QSize(platform::pixelsToTwips(pixels.width()), platform::pixelsToTwips(pixels.height()));
@@ -131,7 +131,7 @@ mdiMain::mdiMain(core::AppState& s, QWidget* parent) : QMainWindow(parent), m_s(
             });
 
     loadPictures();
-    setWindowIcon(QIcon(core::Picture(m_s, QStringLiteral("icon_app"))));
+    setWindowIcon(QIcon(ui::Picture(m_s, QStringLiteral("icon_app"))));
     fillBackground(this, Qt::white);
 
     auto* centre = new QWidget(this);
@@ -183,11 +183,11 @@ mdiMain::mdiMain(core::AppState& s, QWidget* parent) : QMainWindow(parent), m_s(
     }
 
     try {
-        core::RefreshShopIcon(m_s);
+        shopping::RefreshShopIcon(m_s);
     } catch (const std::exception&) {
         showBagPicture(false); // no user database: the bag shows empty
     }
-    core::SetFormFont(m_s, this, QStringLiteral("GulimChe"));
+    ui::SetFormFont(m_s, this, QStringLiteral("GulimChe"));
     restoreFindType();
     UpdateCommands();
 }
@@ -211,36 +211,36 @@ void mdiMain::loadPictures() {
     for (int i = 0; i < kLargeGroupCount; ++i) {
         const QString base =
             QStringLiteral("lgr_") + QString::fromLatin1(kLargeGroupCodes[size_t(i)]).toLower();
-        p.bsTopGrX[size_t(i)] = core::Picture(m_s, base, groupSize);
-        p.bsTopGrO[size_t(i)] = core::Picture(m_s, base + QStringLiteral("_on"), groupSize);
+        p.bsTopGrX[size_t(i)] = ui::Picture(m_s, base, groupSize);
+        p.bsTopGrO[size_t(i)] = ui::Picture(m_s, base + QStringLiteral("_on"), groupSize);
     }
     static const std::array<const char*, 4> tabs{"tab_groups", "tab_page", "tab_vin", "tab_parts"};
     for (int i = 0; i < kLeftTabCount; ++i) {
         const QString base = QString::fromLatin1(tabs[size_t(i)]);
-        p.bsLeftX[size_t(i)] = core::Picture(m_s, base, tabSize);
-        p.bsLeftO[size_t(i)] = core::Picture(m_s, base + QStringLiteral("_on"), tabSize);
+        p.bsLeftX[size_t(i)] = ui::Picture(m_s, base, tabSize);
+        p.bsLeftO[size_t(i)] = ui::Picture(m_s, base + QStringLiteral("_on"), tabSize);
     }
-    p.bsLoginX = core::Picture(m_s, QStringLiteral("login_off"), loginSize);
-    p.bsLoginO = core::Picture(m_s, QStringLiteral("login_on"), loginSize);
-    p.imgShopOn = core::Picture(m_s, QStringLiteral("bag_full"), bagSize);
-    p.imgShopOff = core::Picture(m_s, QStringLiteral("bag_empty"), bagSize);
-    p.imgNoCar = core::Picture(m_s, QStringLiteral("nocar"), QSize(129, 77));
+    p.bsLoginX = ui::Picture(m_s, QStringLiteral("login_off"), loginSize);
+    p.bsLoginO = ui::Picture(m_s, QStringLiteral("login_on"), loginSize);
+    p.imgShopOn = ui::Picture(m_s, QStringLiteral("bag_full"), bagSize);
+    p.imgShopOff = ui::Picture(m_s, QStringLiteral("bag_empty"), bagSize);
+    p.imgNoCar = ui::Picture(m_s, QStringLiteral("nocar"), QSize(129, 77));
     static const std::array<const char*, 3> textModes{"on", "ucc", "all"};
     for (int i = 0; i < 3; ++i) {
         const QString base = QStringLiteral("txtmode_") + QLatin1String(textModes[size_t(i)]);
-        p.imgTxtMTypeX[size_t(i)] = core::Picture(m_s, base + QStringLiteral("_x"), QSize(24, 24));
-        p.imgTxtMTypeO[size_t(i)] = core::Picture(m_s, base + QStringLiteral("_o"), QSize(24, 24));
+        p.imgTxtMTypeX[size_t(i)] = ui::Picture(m_s, base + QStringLiteral("_x"), QSize(24, 24));
+        p.imgTxtMTypeO[size_t(i)] = ui::Picture(m_s, base + QStringLiteral("_o"), QSize(24, 24));
     }
     static const std::array<const char*, 2> groupModes{"on", "all"};
     for (int i = 0; i < 2; ++i) {
         const QString base = QStringLiteral("ugrmode_") + QLatin1String(groupModes[size_t(i)]);
-        p.imgUgrMTypeX[size_t(i)] = core::Picture(m_s, base + QStringLiteral("_x"), QSize(24, 24));
-        p.imgUgrMTypeO[size_t(i)] = core::Picture(m_s, base + QStringLiteral("_o"), QSize(24, 24));
-        p.imgMemo[size_t(i)] = core::Picture(m_s, QStringLiteral("memo_%1").arg(i), QSize(16, 16));
-        p.imgPart[size_t(i)] = core::Picture(m_s, QStringLiteral("photo_%1").arg(i), QSize(16, 16));
+        p.imgUgrMTypeX[size_t(i)] = ui::Picture(m_s, base + QStringLiteral("_x"), QSize(24, 24));
+        p.imgUgrMTypeO[size_t(i)] = ui::Picture(m_s, base + QStringLiteral("_o"), QSize(24, 24));
+        p.imgMemo[size_t(i)] = ui::Picture(m_s, QStringLiteral("memo_%1").arg(i), QSize(16, 16));
+        p.imgPart[size_t(i)] = ui::Picture(m_s, QStringLiteral("photo_%1").arg(i), QSize(16, 16));
     }
-    p.imgViewX = core::Picture(m_s, QStringLiteral("view_x"), QSize(48, 23));
-    p.imgViewO = core::Picture(m_s, QStringLiteral("view_o"), QSize(48, 23));
+    p.imgViewX = ui::Picture(m_s, QStringLiteral("view_x"), QSize(48, 23));
+    p.imgViewO = ui::Picture(m_s, QStringLiteral("view_o"), QSize(48, 23));
 }
 
 void mdiMain::buildTopStrip() {
@@ -280,24 +280,24 @@ void mdiMain::buildTopStrip() {
     picInColor->hide();
     lblInColor = caption(panVinInfo, QStringLiteral("lblInColor"), TwipsRect(2205, 540, 1300, 255));
     btnVinDetail =
-        new controls::imgButton(core::ButtonPictures(m_s, QStringLiteral("btn_vindetail")), panVinInfo);
+        new ui::imgButton(ui::LoadButtonPictures(m_s, QStringLiteral("btn_vindetail")), panVinInfo);
     btnVinDetail->setObjectName(QStringLiteral("btnVinDetail"));
     btnVinDetail->setBackColor(0xE3E3E3);
     btnVinDetail->move(twipsToPixels(3540), twipsToPixels(300));
-    connect(btnVinDetail, &controls::imgButton::Click, this, &mdiMain::btnVinDetail_Click);
+    connect(btnVinDetail, &ui::imgButton::Click, this, &mdiMain::btnVinDetail_Click);
 
     // the start picture covers the vehicle panel while no vehicle is shown
     picExImage = pictureBox(mPanTop, "picExImage", TwipsRect(60, 60, 6165, 1305));
-    picExImage->setPixmap(core::Picture(m_s, QStringLiteral("start"), picExImage->size()));
+    picExImage->setPixmap(ui::Picture(m_s, QStringLiteral("start"), picExImage->size()));
 
     btnQEVLogIn = pictureBox(mPanTop, "btnQEVLogIn", TwipsRect(6270, 840, 795, 540));
     btnQEVLogIn->setCursor(Qt::PointingHandCursor);
     btnQEVLogIn->installEventFilter(this);
-    btnReload = new controls::imgButton(core::ButtonPictures(m_s, QStringLiteral("btn_reload")), mPanTop);
+    btnReload = new ui::imgButton(ui::LoadButtonPictures(m_s, QStringLiteral("btn_reload")), mPanTop);
     btnReload->setObjectName(QStringLiteral("btnReload"));
     btnReload->setBackColor(0xC58E6D);
     btnReload->move(twipsToPixels(6270), twipsToPixels(60));
-    connect(btnReload, &controls::imgButton::Click, this, &mdiMain::btnReload_Click);
+    connect(btnReload, &ui::imgButton::Click, this, &mdiMain::btnReload_Click);
 
     // the find box, the logo and the large groups
     panTGr = new QFrame(mPanTop);
@@ -317,15 +317,15 @@ void mdiMain::buildTopStrip() {
     cboFindStr->setInsertPolicy(QComboBox::NoInsert);
     cboFindStr->installEventFilter(this);
     cboFindStr->lineEdit()->installEventFilter(this);
-    core::SetComboDropHeight(cboFindType);
-    core::SetComboDropHeight(cboFindStr);
-    btnGo = new controls::imgButton(core::ButtonPictures(m_s, QStringLiteral("btn_go")), panTGr);
+    ui::SetComboDropHeight(cboFindType);
+    ui::SetComboDropHeight(cboFindStr);
+    btnGo = new ui::imgButton(ui::LoadButtonPictures(m_s, QStringLiteral("btn_go")), panTGr);
     btnGo->setObjectName(QStringLiteral("btnGo"));
     btnGo->setBackColor(0xC58E6D);
     btnGo->move(twipsToPixels(4560), twipsToPixels(120));
-    connect(btnGo, &controls::imgButton::Click, this, &mdiMain::btnGo_Click);
+    connect(btnGo, &ui::imgButton::Click, this, &mdiMain::btnGo_Click);
     imgLogo = pictureBox(panTGr, "imgLogo", TwipsRect(5940, 120, 1455, 405));
-    imgLogo->setPixmap(core::Picture(m_s, QStringLiteral("logo"), imgLogo->size()));
+    imgLogo->setPixmap(ui::Picture(m_s, QStringLiteral("logo"), imgLogo->size()));
     imgLogo->installEventFilter(this);
     static constexpr std::array<int, 6> groupLeft{150, 1380, 2610, 3840, 5070, 6300};
     for (int i = 0; i < kLargeGroupCount; ++i) {
@@ -360,13 +360,13 @@ void mdiMain::buildLeftStrip() {
     imgShop = pictureBox(mPanLeft, "imgShop", TwipsRect(82, 0, 600, 600));
     imgShop->setPixmap(pictures.imgShopOff);
     imgJob = pictureBox(mPanLeft, "imgJob", TwipsRect(82, 0, 600, 600));
-    imgJob->setPixmap(core::Picture(m_s, QStringLiteral("job"), imgJob->size()));
+    imgJob->setPixmap(ui::Picture(m_s, QStringLiteral("job"), imgJob->size()));
 }
 
 void mdiMain::paintTopStrip(QPainter& p) {
     // the white box behind the car picture, the grey one behind the vehicle texts
-    core::DrawRoundBox(p, true, false, true, false, 60, 60, 1920, 1290, 75, 0xFFFFFF, 0xFFFFFF);
-    core::DrawRoundBox(p, false, true, false, true, 2010, 60, 4200, 1290, 75, 0xE3E3E3, 0xE3E3E3);
+    ui::DrawRoundBox(p, true, false, true, false, 60, 60, 1920, 1290, 75, 0xFFFFFF, 0xFFFFFF);
+    ui::DrawRoundBox(p, false, true, false, true, 2010, 60, 4200, 1290, 75, 0xE3E3E3, 0xE3E3E3);
     p.setPen(QColor(128, 128, 128));
     p.drawLine(0, 0, mPanTop->width(), 0);
     p.setPen(Qt::white);

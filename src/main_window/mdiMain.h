@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/WebSession.h"
-#include "platform/Grid.h"
+#include "platform/widgets/Grid.h"
 #include "vehicle/VehicleHost.h"
 
 #include <QMainWindow>
@@ -22,7 +22,7 @@ class QMdiSubWindow;
 class QMenu;
 class QStatusBar;
 
-namespace controls {
+namespace ui {
 class imgButton;
 }
 
@@ -185,13 +185,13 @@ public:
     std::array<QLabel*, 2> lblExColor{};
     QLabel* picInColor = nullptr;
     QLabel* lblInColor = nullptr;
-    controls::imgButton* btnVinDetail = nullptr;
+    ui::imgButton* btnVinDetail = nullptr;
     QLabel* btnQEVLogIn = nullptr;
-    controls::imgButton* btnReload = nullptr;
+    ui::imgButton* btnReload = nullptr;
     QFrame* panTGr = nullptr;
     QComboBox* cboFindType = nullptr;
     QComboBox* cboFindStr = nullptr;
-    controls::imgButton* btnGo = nullptr;
+    ui::imgButton* btnGo = nullptr;
     QLabel* imgLogo = nullptr;
     std::array<QLabel*, 6> imgTopGr{};
     QLabel* lblNowIDX = nullptr;

@@ -6,20 +6,20 @@
 
 #include "core/AppState.h"
 #include "core/Labels.h"
-#include "core/ModalDialog.h"
+#include "ui/ModalDialog.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
 #include "core/SharedMaps.h"
-#include "core/ShopOrder.h"
+#include "shopping/ShopOrder.h"
 #include "core/WebService.h"
-#include "core/WindowRegistry.h"
-#include "core/frmAbout.h"
-#include "core/frmChkMem.h"
-#include "core/frmHelp.h"
-#include "core/frmOption.h"
-#include "core/frmQEVlogin.h"
-#include "platform/Dialogs.h"
-#include "platform/Grid.h"
+#include "ui/WindowRegistry.h"
+#include "core_windows/frmAbout.h"
+#include "core_windows/frmChkMem.h"
+#include "core_windows/frmHelp.h"
+#include "core_windows/frmOption.h"
+#include "core_windows/frmQEVlogin.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Grid.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -37,7 +37,7 @@
 
 namespace main_window {
 
-using core::WindowRegistry;
+using ui::WindowRegistry;
 using platform::Dialogs;
 using platform::MsgAnswer;
 using platform::MsgButtons;
@@ -124,9 +124,9 @@ void mdiMain::buildMenus() {
 
     openWebLogin = [this] {
         if (WindowRegistry::instance().isLoaded(QStringLiteral("frmQEVlogin"))) return;
-        auto* login = new core::frmQEVlogin(m_s, webSession, this);
+        auto* login = new core_windows::frmQEVlogin(m_s, webSession, this);
         login->setAttribute(Qt::WA_DeleteOnClose);
-        core::ShowModal(*login);
+        ui::ShowModal(*login);
     };
 
     const QString maker = makerAddress();
@@ -213,7 +213,7 @@ void mdiMain::mnuSelLang_Click(int item) {
 void mdiMain::mnuOpt_Click() {
     QWidget* window = WindowRegistry::instance().first(QStringLiteral("frmOption"));
     if (!window) {
-        window = new core::frmOption(m_s, this);
+        window = new core_windows::frmOption(m_s, this);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
     window->show();
@@ -225,19 +225,19 @@ void mdiMain::mnuExit_Click() {
 }
 
 void mdiMain::mnuHelp_Click() {
-    core::frmHelp::Open(m_s, this, HelpPageFor(WindowRegistry::instance().activeChildName()), false);
+    core_windows::frmHelp::Open(m_s, this, HelpPageFor(WindowRegistry::instance().activeChildName()), false);
 }
 
 void mdiMain::mnuAbout_Click() {
-    auto* about = new core::frmAbout(m_s, this);
+    auto* about = new core_windows::frmAbout(m_s, this);
     about->setAttribute(Qt::WA_DeleteOnClose);
-    core::ShowModal(*about);
+    ui::ShowModal(*about);
 }
 
 void mdiMain::mnuChkMem_Click() {
     QWidget* window = WindowRegistry::instance().first(QStringLiteral("frmChkMem"));
     if (!window) {
-        window = new core::frmChkMem(m_s, this);
+        window = new core_windows::frmChkMem(m_s, this);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
     window->show();
@@ -266,7 +266,7 @@ void mdiMain::mnuClipPart_Click() {
 }
 
 void mdiMain::mnuOrder_Click() {
-    if (g_PopSpread) core::AddRowsToShopList(m_s, *g_PopSpread);
+    if (g_PopSpread) shopping::AddRowsToShopList(m_s, *g_PopSpread);
 }
 
 } // namespace main_window

@@ -9,7 +9,7 @@
 #include "core/Lookups.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
-#include "main_window/controls/imgButton.h"
+#include "ui/imgButton.h"
 #include "platform/SafePath.h"
 
 #include <QCoreApplication>

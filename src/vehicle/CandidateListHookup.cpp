@@ -3,7 +3,7 @@
 #include "frmFindModel.h"
 #include "frmVINList.h"
 
-#include "platform/Grid.h"
+#include "platform/widgets/Grid.h"
 
 #include <QPointer>
 

@@ -12,9 +12,9 @@
 #include "core/Labels.h"
 #include "core/SharedMaps.h"
 #include "core/UserDb.h"
-#include "core/frmWait.h"
+#include "core_windows/frmWait.h"
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -31,7 +31,7 @@ namespace {
 // The wait window for as long as the vehicle is handed over; gone however that ends.
 class WaitWindow {
 public:
-    WaitWindow(core::AppState& s, QWidget* owner) : m_wait(new core::frmWait(s, owner)) {
+    WaitWindow(core::AppState& s, QWidget* owner) : m_wait(new core_windows::frmWait(s, owner)) {
         m_wait->show();
         m_wait->raise();
         // paint it, but leave the user's input for later: the vehicle is half set
@@ -44,7 +44,7 @@ public:
     WaitWindow& operator=(const WaitWindow&) = delete;
 
 private:
-    QPointer<core::frmWait> m_wait;
+    QPointer<core_windows::frmWait> m_wait;
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "frmFindModel.h"
+#include "core/TextRoutines.h"
 
 #include "ModelLookups.h"
 #include "VehicleHost.h"
@@ -6,21 +7,21 @@
 
 #include "core/AppState.h"
 #include "core/CatalogDb.h"
-#include "core/FormLayout.h"
+#include "ui/FormLayout.h"
 #include "core/Labels.h"
 #include "core/Lookups.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
 #include "core/SharedMaps.h"
-#include "core/WindowRegistry.h"
-#include "core/WindowRoutines.h"
-#include "core/frmChkMem.h"
-#include "core/frmHelp.h"
+#include "ui/WindowRegistry.h"
+#include "ui/WindowRoutines.h"
+#include "core_windows/frmChkMem.h"
+#include "core_windows/frmHelp.h"
 
-#include "main_window/controls/imgButton.h"
-#include "platform/Dialogs.h"
-#include "platform/Grid.h"
-#include "platform/GridColor.h"
+#include "ui/imgButton.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/GridColor.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@
 namespace vehicle {
 
 using core::GetLabel;
-using core::PlaceTwips;
+using ui::PlaceTwips;
 using platform::Dialogs;
 using platform::Grid;
 using platform::MsgIcon;
@@ -90,7 +91,7 @@ void uncheck(QRadioButton* b) {
 }
 
 // The small arrow of the history button (20 x 20 pixels, 300 twips).
-controls::ButtonPictures historyArrow() {
+ui::ButtonPictures historyArrow() {
     auto draw = [](const QColor& fill, const QColor& arrow) {
         QPixmap pm(20, 20);
         pm.fill(fill);
@@ -103,7 +104,7 @@ controls::ButtonPictures historyArrow() {
         p.drawPolygon(QPolygon({QPoint(5, 7), QPoint(15, 7), QPoint(10, 13)}));
         return pm;
     };
-    controls::ButtonPictures pics;
+    ui::ButtonPictures pics;
     pics.up = draw(Qt::white, QColor(0x3F, 0x6F, 0xB5));
     pics.hover = draw(QColor(0xE8, 0xF0, 0xFA), QColor(0x1F, 0x3D, 0x66));
     pics.disabled = draw(QColor(0xF0, 0xF0, 0xF0), QColor(0xB0, 0xB0, 0xB0));
@@ -117,13 +118,13 @@ frmFindModel::frmFindModel(core::AppState& s, VehicleHost& host, QWidget* parent
     setObjectName(QStringLiteral("frmFindModel"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
-    core::WindowRegistry::Register(this);
+    ui::WindowRegistry::Register(this);
     setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
     showModal = [](QDialog& d) { return d.exec(); };
 
     auto button = [&](const char* picture, const char* name, QWidget* parentWidget, int backColor) {
         auto* b =
-            new controls::imgButton(core::ButtonPictures(s, QString::fromLatin1(picture)), parentWidget);
+            new ui::imgButton(ui::LoadButtonPictures(s, QString::fromLatin1(picture)), parentWidget);
         b->setObjectName(QString::fromLatin1(name));
         b->setBackColor(backColor);
         return b;
@@ -154,11 +155,11 @@ frmFindModel::frmFindModel(core::AppState& s, VehicleHost& host, QWidget* parent
     cboFindText->setObjectName(QStringLiteral("cboFindText"));
     PlaceTwips(cboFindText, 1155, 300, 3600, 330);
     cboFindText->installEventFilter(this);
-    imgFindCarNm = new controls::imgButton(historyArrow(), panVIN);
+    imgFindCarNm = new ui::imgButton(historyArrow(), panVIN);
     imgFindCarNm->setObjectName(QStringLiteral("imgFindCarNm"));
-    core::MoveTwips(imgFindCarNm, 4785, 315);
+    ui::MoveTwips(imgFindCarNm, 4785, 315);
     btnFindVin = button("btn_search", "btnFindVin", panVIN, kDetailColor);
-    core::MoveTwips(btnFindVin, 5190, 240);
+    ui::MoveTwips(btnFindVin, 5190, 240);
     lblVINCarNm = label("lblVINCarNm", panVIN);
     PlaceTwips(lblVINCarNm, 1155, 690, 4400, 270);
     lbl_LGr[0] = label("lbl_LGr_0", panVIN);
@@ -197,7 +198,7 @@ frmFindModel::frmFindModel(core::AppState& s, VehicleHost& host, QWidget* parent
     cboUGrTypeMI->setObjectName(QStringLiteral("cboUGrTypeMI"));
     PlaceTwips(cboUGrTypeMI, 1500, 1110, 2400, 330);
     btnfindModel = button("btn_ok", "btnfindModel", panCar, kBoxColor);
-    core::MoveTwips(btnfindModel, 7200, 1080);
+    ui::MoveTwips(btnfindModel, 7200, 1080);
 
     panBase = new QWidget(panCar);
     panBase->setObjectName(QStringLiteral("panBase"));
@@ -239,13 +240,13 @@ frmFindModel::frmFindModel(core::AppState& s, VehicleHost& host, QWidget* parent
     sprCarNm->setTextTipEnabled(false);
     sprCarNm->hide();
 
-    connect(btnClose, &controls::imgButton::Click, this, &frmFindModel::btnClose_Click);
-    connect(btnModelHelp, &controls::imgButton::Click, this, &frmFindModel::btnModelHelp_Click);
-    connect(imgFindCarNm, &controls::imgButton::Click, this, &frmFindModel::imgFindCarNm_Click);
-    connect(btnFindVin, &controls::imgButton::Click, this, &frmFindModel::btnFindVin_Click);
-    connect(btnfindModel, &controls::imgButton::Click, this, &frmFindModel::btnfindModel_Click);
-    connect(btnfindModel2, &controls::imgButton::Click, this, &frmFindModel::btnfindModel_Click);
-    connect(btnViewVIN, &controls::imgButton::Click, this, &frmFindModel::btnViewVIN_Click);
+    connect(btnClose, &ui::imgButton::Click, this, &frmFindModel::btnClose_Click);
+    connect(btnModelHelp, &ui::imgButton::Click, this, &frmFindModel::btnModelHelp_Click);
+    connect(imgFindCarNm, &ui::imgButton::Click, this, &frmFindModel::imgFindCarNm_Click);
+    connect(btnFindVin, &ui::imgButton::Click, this, &frmFindModel::btnFindVin_Click);
+    connect(btnfindModel, &ui::imgButton::Click, this, &frmFindModel::btnfindModel_Click);
+    connect(btnfindModel2, &ui::imgButton::Click, this, &frmFindModel::btnfindModel_Click);
+    connect(btnViewVIN, &ui::imgButton::Click, this, &frmFindModel::btnViewVIN_Click);
     connect(cboCMREG, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0) cboCMREG_Click();
     });
@@ -273,13 +274,13 @@ frmFindModel::frmFindModel(core::AppState& s, VehicleHost& host, QWidget* parent
         });
     });
 
-    core::DialogMover::install(this)->setEscapeAction([this] { Form_Escape(); });
+    ui::DialogMover::install(this)->setEscapeAction([this] { Form_Escape(); });
 
     // load
     lblVINCarNm->clear();
-    core::SetComboDropHeight(cboCarName);
+    ui::SetComboDropHeight(cboCarName);
     SetRegion();
-    core::SetFormFont(s, this, QStringLiteral("GulimChe"));
+    ui::SetFormFont(s, this, QStringLiteral("GulimChe"));
     SetLang();
     FillLargeGroupCombos(s.g_Lang);
     sprCarNm->raise();
@@ -454,7 +455,9 @@ void frmFindModel::cboCarName_Click() {
     c.i_CarNm = cboCarName->currentText();
     LoadCatalogHeader(m_s, c.i_BPCNo);
     core::OpenPcDb(m_s, c.i_BPCNo);
-    core::SetUccHeadings(m_s, c.i_optCarGB, lblUCCHead);
+    const auto headings = core::UccHeadings(m_s, c.i_optCarGB);
+    for (size_t i = 0; i < headings.size(); ++i)
+        if (headings[i] && lblUCCHead[i]) lblUCCHead[i]->setText(*headings[i]);
     buildUccOptions(c.i_BPCNo, c.i_CarGB);
     ShowModelDetail();
 }
@@ -615,7 +618,7 @@ void frmFindModel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), platform::colorFromBgr(kBackColor));
     const int w = pixelsToTwips(width()), h = pixelsToTwips(height());
-    core::DrawRoundBox(p, false, false, true, true, 60, 540, w - 120, h - 600, 120, kBoxColor, kBoxColor);
+    ui::DrawRoundBox(p, false, false, true, true, 60, 540, w - 120, h - 600, 120, kBoxColor, kBoxColor);
 }
 
 // ---- the VIN box and the history ----
@@ -721,8 +724,8 @@ void frmFindModel::btnFindVin_Click() {
 // ---- other controls ----
 
 void frmFindModel::btnModelHelp_Click() {
-    core::frmHelp help(m_s, this);
-    help.setSizeTwips(core::frmHelp::kDefaultSize);
+    core_windows::frmHelp help(m_s, this);
+    help.setSizeTwips(core_windows::frmHelp::kDefaultSize);
     help.Navigate(core::HelpPagePath(m_s, QStringLiteral("vhelp00.htm")));
     showModal(help);
 }
@@ -732,7 +735,7 @@ void frmFindModel::btnClose_Click() {
 }
 
 void frmFindModel::panBase_Click() {
-    core::frmChkMem diagnostics(m_s, this);
+    core_windows::frmChkMem diagnostics(m_s, this);
     showModal(diagnostics);
 }
 

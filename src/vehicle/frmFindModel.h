@@ -15,7 +15,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
-namespace controls {
+namespace ui {
 class imgButton;
 }
 namespace core {
@@ -129,8 +129,8 @@ public:
     QWidget* panVIN = nullptr;
     QLineEdit* cboFindText = nullptr;
     QLabel* lblVINCarNm = nullptr;
-    controls::imgButton* imgFindCarNm = nullptr;
-    controls::imgButton* btnFindVin = nullptr;
+    ui::imgButton* imgFindCarNm = nullptr;
+    ui::imgButton* btnFindVin = nullptr;
     QComboBox* cboUGrType = nullptr;
     platform::Grid* sprCarNm = nullptr;
 
@@ -140,7 +140,7 @@ public:
     QComboBox* cboCarName = nullptr;
     QComboBox* cboBPCNO = nullptr; // hidden, parallel to cboCarName
     QComboBox* cboUGrTypeMI = nullptr;
-    controls::imgButton* btnfindModel = nullptr;
+    ui::imgButton* btnfindModel = nullptr;
     QWidget* panBase = nullptr;
     // panUCC(0) holds the drive-type column, panUCC(1..5) the attribute columns 01..05.
     std::array<QWidget*, 6> panUCC{};
@@ -150,10 +150,10 @@ public:
     // Column headings: 0..4 over panUCC(1..5), 5 over panUCC(0).
     std::array<QLabel*, 6> lblUCCHead{};
 
-    controls::imgButton* btnfindModel2 = nullptr;
-    controls::imgButton* btnViewVIN = nullptr;
-    controls::imgButton* btnModelHelp = nullptr;
-    controls::imgButton* btnClose = nullptr;
+    ui::imgButton* btnfindModel2 = nullptr;
+    ui::imgButton* btnViewVIN = nullptr;
+    ui::imgButton* btnModelHelp = nullptr;
+    ui::imgButton* btnClose = nullptr;
     QLabel* lbl_SelCar = nullptr;
     QLabel* lblVIN = nullptr;
     QLabel* lblModel = nullptr;

@@ -1,14 +1,14 @@
 #include "frmSelectPC.h"
 
 #include "core/AppState.h"
-#include "core/FormLayout.h"
+#include "ui/FormLayout.h"
 #include "core/Labels.h"
-#include "core/WindowRegistry.h"
-#include "core/WindowRoutines.h"
+#include "ui/WindowRegistry.h"
+#include "ui/WindowRoutines.h"
 
-#include "main_window/controls/imgButton.h"
-#include "platform/Grid.h"
-#include "platform/GridColor.h"
+#include "ui/imgButton.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/GridColor.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
@@ -24,7 +24,7 @@ using platform::twipsToPixels;
 
 namespace {
 
-constexpr int kBackColor = core::colors::kLightGrey;
+constexpr int kBackColor = ui::colors::kLightGrey;
 constexpr int kGridLeft = 120, kGridTop = 810, kGridWidth = 7935, kGridHeight = 585;
 constexpr int kRowsShown = 10;
 
@@ -35,7 +35,7 @@ frmSelectPC::frmSelectPC(core::AppState& s, QWidget* parent) : QDialog(parent), 
     // a fixed dialog frame without system buttons
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
-    core::WindowRegistry::Register(this);
+    ui::WindowRegistry::Register(this);
     setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -44,7 +44,7 @@ frmSelectPC::frmSelectPC(core::AppState& s, QWidget* parent) : QDialog(parent), 
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(core::Picture(s, QStringLiteral("icon_app"), QSize(16, 16))
+    Image1->setPixmap(ui::Picture(s, QStringLiteral("icon_app"), QSize(16, 16))
                           .scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     Image1->move(twipsToPixels(270), twipsToPixels(270));
     Image1->resize(16, 16);
@@ -66,13 +66,13 @@ frmSelectPC::frmSelectPC(core::AppState& s, QWidget* parent) : QDialog(parent), 
     sprPCNM->setColWidth(2, 48);
     connect(sprPCNM, &Grid::DblClick, this, &frmSelectPC::sprPCNM_DblClick);
 
-    btnOK = new controls::imgButton(core::ButtonPictures(s, QStringLiteral("btn_ok")), this);
+    btnOK = new ui::imgButton(ui::LoadButtonPictures(s, QStringLiteral("btn_ok")), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setBackColor(kBackColor);
     btnOK->move(twipsToPixels(3840), twipsToPixels(1590));
-    connect(btnOK, &controls::imgButton::Click, this, &frmSelectPC::btnOK_Click);
+    connect(btnOK, &ui::imgButton::Click, this, &frmSelectPC::btnOK_Click);
 
-    core::SetFormFont(s, this, QStringLiteral("GulimChe"));
+    ui::SetFormFont(s, this, QStringLiteral("GulimChe"));
     SetLang();
 }
 
@@ -144,7 +144,7 @@ void frmSelectPC::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), platform::colorFromBgr(kBackColor));
     const int scaleWidth = platform::pixelsToTwips(width());
-    core::DrawTitleBand(p, scaleWidth);
+    ui::DrawTitleBand(p, scaleWidth);
 }
 
 } // namespace vehicle

@@ -10,7 +10,7 @@
 
 class QLabel;
 
-namespace controls {
+namespace ui {
 class imgButton;
 }
 namespace core {
@@ -67,7 +67,7 @@ public:
     platform::Grid* sprPCNM = nullptr;
     QLabel* lblSelPCCaption = nullptr;
     QLabel* Image1 = nullptr;
-    controls::imgButton* btnOK = nullptr;
+    ui::imgButton* btnOK = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

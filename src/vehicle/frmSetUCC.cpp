@@ -4,16 +4,16 @@
 #include "VehicleHost.h"
 
 #include "core/AppState.h"
-#include "core/FormLayout.h"
+#include "ui/FormLayout.h"
 #include "core/GroupMatch.h"
 #include "core/Labels.h"
-#include "core/ModalDialog.h"
-#include "core/WindowRegistry.h"
-#include "core/WindowRoutines.h"
-#include "core/frmChkMem.h"
+#include "ui/ModalDialog.h"
+#include "ui/WindowRegistry.h"
+#include "ui/WindowRoutines.h"
+#include "core_windows/frmChkMem.h"
 
-#include "main_window/controls/imgButton.h"
-#include "platform/GridColor.h"
+#include "ui/imgButton.h"
+#include "platform/widgets/GridColor.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
@@ -30,7 +30,7 @@ using platform::twipsToPixels;
 
 namespace {
 
-constexpr int kBackColor = core::colors::kLightGrey;
+constexpr int kBackColor = ui::colors::kLightGrey;
 constexpr int kHeadBand = 0xEADED6; // RGB(214, 222, 234)
 constexpr int kPanelTop = 480;
 constexpr int kButtonLeft = 60, kButtonTop = 60, kButtonHeight = 405;
@@ -46,23 +46,23 @@ frmSetUCC::frmSetUCC(core::AppState& s, VehicleHost& host, QWidget* parent)
     setObjectName(QStringLiteral("frmSetUCC"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setModal(false);
-    core::WindowRegistry::Register(this);
+    ui::WindowRegistry::Register(this);
     resize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, platform::colorFromBgr(kBackColor));
     setPalette(pal);
 
-    lblFormCaption = core::NewControl<QLabel>(this, "lblFormCaption");
-    core::MoveTwips(lblFormCaption, 300, 270);
+    lblFormCaption = ui::NewControl<QLabel>(this, "lblFormCaption");
+    ui::MoveTwips(lblFormCaption, 300, 270);
     lblFormCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
 
-    panBase = core::NewControl<QWidget>(this, "panBase", 0, 780, 7065, 1155);
+    panBase = ui::NewControl<QWidget>(this, "panBase", 0, 780, 7065, 1155);
     panBase->installEventFilter(this);
     for (int k = 0; k < kColumns; ++k) {
         auto* pan = new QWidget(panBase);
         pan->setObjectName(QStringLiteral("panUCC_%1").arg(k));
-        core::PlaceTwips(pan, kPanelLeft[size_t(k)], kPanelTop, kPanelWidth[size_t(k)], kOptionStep + 120);
+        ui::PlaceTwips(pan, kPanelLeft[size_t(k)], kPanelTop, kPanelWidth[size_t(k)], kOptionStep + 120);
         pan->setAutoFillBackground(true);
         QPalette white = pan->palette();
         white.setColor(QPalette::Window, Qt::white);
@@ -70,7 +70,7 @@ frmSetUCC::frmSetUCC(core::AppState& s, VehicleHost& host, QWidget* parent)
         panUCC[size_t(k)] = pan;
         auto* first = new QRadioButton(pan);
         first->setObjectName(k == 0 ? QStringLiteral("optUCDT_0") : QStringLiteral("optUC0%1_0").arg(k));
-        core::PlaceTwips(first, kButtonLeft, kButtonTop, kPanelWidth[size_t(k)] - 90, kButtonHeight);
+        ui::PlaceTwips(first, kButtonLeft, kButtonTop, kPanelWidth[size_t(k)] - 90, kButtonHeight);
         first->hide();
         optUCC[size_t(k)].push_back(first);
     }
@@ -78,7 +78,7 @@ frmSetUCC::frmSetUCC(core::AppState& s, VehicleHost& host, QWidget* parent)
         const int column = h < 5 ? h + 1 : 0;
         auto* head = new QLabel(panBase);
         head->setObjectName(QStringLiteral("lblUCCHead_%1").arg(h));
-        core::PlaceTwips(head, kPanelLeft[size_t(column)], 0, kPanelWidth[size_t(column)], 495);
+        ui::PlaceTwips(head, kPanelLeft[size_t(column)], 0, kPanelWidth[size_t(column)], 495);
         head->setAlignment(Qt::AlignCenter);
         head->setWordWrap(true);
         head->setAutoFillBackground(true);
@@ -88,25 +88,25 @@ frmSetUCC::frmSetUCC(core::AppState& s, VehicleHost& host, QWidget* parent)
         lblUCCHead[size_t(h)] = head;
     }
 
-    btnOK = new controls::imgButton(core::ButtonPictures(s, QStringLiteral("btn_ok")), this);
+    btnOK = new ui::imgButton(ui::LoadButtonPictures(s, QStringLiteral("btn_ok")), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setBackColor(kBackColor);
-    btnCancel = new controls::imgButton(core::ButtonPictures(s, QStringLiteral("btn_cancel")), this);
+    btnCancel = new ui::imgButton(ui::LoadButtonPictures(s, QStringLiteral("btn_cancel")), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setBackColor(kBackColor);
-    connect(btnOK, &controls::imgButton::Click, this, &frmSetUCC::btnOK_Click);
-    connect(btnCancel, &controls::imgButton::Click, this, &frmSetUCC::btnCancel_Click);
+    connect(btnOK, &ui::imgButton::Click, this, &frmSetUCC::btnOK_Click);
+    connect(btnCancel, &ui::imgButton::Click, this, &frmSetUCC::btnCancel_Click);
 
     lgrClick = [this] {
         m_host.G_LGrClick();
     };
     openDiagnostics = [this] {
-        core::frmChkMem diagnostics(m_s, this);
-        core::ShowModal(diagnostics);
+        core_windows::frmChkMem diagnostics(m_s, this);
+        ui::ShowModal(diagnostics);
     };
 
-    core::DialogMover::install(this);
-    core::SetFormFont(s, this, QStringLiteral("GulimChe"));
+    ui::DialogMover::install(this);
+    ui::SetFormFont(s, this, QStringLiteral("GulimChe"));
     SetLang();
 }
 
@@ -153,7 +153,7 @@ void frmSetUCC::SetUCC(const QString& catalogNo, const QString& carGroup) {
                 b = new QRadioButton(panUCC[size_t(k)]);
                 b->setObjectName(buttons.front()->objectName().chopped(1) + QString::number(i));
                 b->setFont(buttons.front()->font());
-                core::PlaceTwips(b, kButtonLeft, i * kOptionStep + kButtonTop, kPanelWidth[size_t(k)] - 90,
+                ui::PlaceTwips(b, kButtonLeft, i * kOptionStep + kButtonTop, kPanelWidth[size_t(k)] - 90,
                                  kButtonHeight);
                 buttons.push_back(b);
             }
@@ -166,9 +166,9 @@ void frmSetUCC::SetUCC(const QString& catalogNo, const QString& carGroup) {
     }
     const int panelHeight = most * kOptionStep + 120;
     for (QWidget* pan : panUCC) {
-        core::PlaceTwips(pan, pixelsToTwips(pan->x()), kPanelTop, pixelsToTwips(pan->width()), panelHeight);
+        ui::PlaceTwips(pan, pixelsToTwips(pan->x()), kPanelTop, pixelsToTwips(pan->width()), panelHeight);
     }
-    core::PlaceTwips(panBase, 0, 780, 7065, panelHeight + 570);
+    ui::PlaceTwips(panBase, 0, 780, 7065, panelHeight + 570);
     resize(width(), twipsToPixels(panelHeight + 570 + 1440));
     for (int k = 0; k < kColumns; ++k) {
         if (codeCount(k) == 1) optUCC[size_t(k)].front()->setChecked(true);
@@ -237,7 +237,7 @@ void frmSetUCC::btnOK_Click() {
 }
 
 void frmSetUCC::refreshActiveWindow() {
-    auto& registry = core::WindowRegistry::instance();
+    auto& registry = ui::WindowRegistry::instance();
     QWidget* child = registry.activeChild();
     const QString name = registry.activeChildName();
     if (!child) return;
@@ -285,14 +285,14 @@ void frmSetUCC::showEvent(QShowEvent* event) {
 void frmSetUCC::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     const int top = pixelsToTwips(height()) - 480;
-    core::MoveTwips(btnOK, 3078, top);
-    core::MoveTwips(btnCancel, 3626, top);
+    ui::MoveTwips(btnOK, 3078, top);
+    ui::MoveTwips(btnCancel, 3626, top);
 }
 
 void frmSetUCC::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), platform::colorFromBgr(kBackColor));
-    core::DrawTitleBand(p, pixelsToTwips(width()));
+    ui::DrawTitleBand(p, pixelsToTwips(width()));
 }
 
 } // namespace vehicle

@@ -10,7 +10,7 @@
 class QLabel;
 class QRadioButton;
 
-namespace controls {
+namespace ui {
 class imgButton;
 }
 namespace core {
@@ -67,8 +67,8 @@ public:
     // Headings 0..4 over optUC01..optUC05, 5 over the drive type; written by the opener.
     std::array<QLabel*, 6> lblUCCHead{};
     QLabel* lblFormCaption = nullptr;
-    controls::imgButton* btnOK = nullptr;
-    controls::imgButton* btnCancel = nullptr;
+    ui::imgButton* btnOK = nullptr;
+    ui::imgButton* btnCancel = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,15 +4,15 @@
 #include "frmVinSearch.h"
 
 #include "core/AppState.h"
-#include "core/FormLayout.h"
+#include "ui/FormLayout.h"
 #include "core/Labels.h"
-#include "core/WindowRegistry.h"
-#include "core/WindowRoutines.h"
+#include "ui/WindowRegistry.h"
+#include "ui/WindowRoutines.h"
 
-#include "main_window/controls/clsSpread.h"
-#include "main_window/controls/imgButton.h"
-#include "platform/Grid.h"
-#include "platform/GridColor.h"
+#include "ui/clsSpread.h"
+#include "ui/imgButton.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/GridColor.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
@@ -27,7 +27,7 @@ using platform::twipsToPixels;
 
 namespace {
 
-constexpr int kBackColor = core::colors::kLightGrey;
+constexpr int kBackColor = ui::colors::kLightGrey;
 constexpr int kOddRow = 16777215;
 constexpr int kEvenRow = 16316664; // RGB(248, 248, 248)
 constexpr int kAttributeTexts = 7;
@@ -55,7 +55,7 @@ frmVINList::frmVINList(core::AppState& s, QWidget* parent) : QDialog(parent), m_
     setObjectName(QStringLiteral("frmVINList"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
-    core::WindowRegistry::Register(this);
+    ui::WindowRegistry::Register(this);
     ++g_openLists;
     setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
     setAutoFillBackground(true);
@@ -63,16 +63,16 @@ frmVINList::frmVINList(core::AppState& s, QWidget* parent) : QDialog(parent), m_
     pal.setColor(QPalette::Window, platform::colorFromBgr(kBackColor));
     setPalette(pal);
 
-    Image1 = core::NewControl<QLabel>(this, "Image1");
-    Image1->setPixmap(core::Picture(s, QStringLiteral("icon_app"), QSize(16, 16))
+    Image1 = ui::NewControl<QLabel>(this, "Image1");
+    Image1->setPixmap(ui::Picture(s, QStringLiteral("icon_app"), QSize(16, 16))
                           .scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     Image1->move(twipsToPixels(270), twipsToPixels(270));
     Image1->resize(16, 16);
-    lblVinInfoCaption = core::NewControl<QLabel>(this, "lblVinInfoCaption");
-    core::MoveTwips(lblVinInfoCaption, 600, 300);
+    lblVinInfoCaption = ui::NewControl<QLabel>(this, "lblVinInfoCaption");
+    ui::MoveTwips(lblVinInfoCaption, 600, 300);
     lblVinInfoCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
 
-    sprVINList = core::NewControl<Grid>(this, "sprVINList", 120, 810, 11130, 6045);
+    sprVINList = ui::NewControl<Grid>(this, "sprVINList", 120, 810, 11130, 6045);
     sprVINList->setMaxCols(4);
     sprVINList->setMaxRows(0);
     sprVINList->setRowHeadersShow(false);
@@ -93,19 +93,19 @@ frmVINList::frmVINList(core::AppState& s, QWidget* parent) : QDialog(parent), m_
         }
     });
 
-    btnOK = new controls::imgButton(core::ButtonPictures(s, QStringLiteral("btn_ok")), this);
+    btnOK = new ui::imgButton(ui::LoadButtonPictures(s, QStringLiteral("btn_ok")), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setBackColor(kBackColor);
-    core::MoveTwips(btnOK, 5160, 6990);
-    btnCancel = new controls::imgButton(core::ButtonPictures(s, QStringLiteral("btn_cancel")), this);
+    ui::MoveTwips(btnOK, 5160, 6990);
+    btnCancel = new ui::imgButton(ui::LoadButtonPictures(s, QStringLiteral("btn_cancel")), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setBackColor(kBackColor);
-    core::MoveTwips(btnCancel, 5745, 6990);
-    connect(btnOK, &controls::imgButton::Click, this, &frmVINList::btnOK_Click);
-    connect(btnCancel, &controls::imgButton::Click, this, &frmVINList::btnCancel_Click);
+    ui::MoveTwips(btnCancel, 5745, 6990);
+    connect(btnOK, &ui::imgButton::Click, this, &frmVINList::btnOK_Click);
+    connect(btnCancel, &ui::imgButton::Click, this, &frmVINList::btnCancel_Click);
 
-    core::DialogMover::install(this)->setEscapeAction([this] { btnCancel_Click(); });
-    core::SetFormFont(s, this, QStringLiteral("GulimChe"));
+    ui::DialogMover::install(this)->setEscapeAction([this] { btnCancel_Click(); });
+    ui::SetFormFont(s, this, QStringLiteral("GulimChe"));
     SetListLang();
 }
 
@@ -163,7 +163,7 @@ const std::vector<frmVINList::CatalogRow>& frmVINList::catalogRows(const QString
 void frmVINList::addLine(const CatalogRow& c, const VinCandidate& vin) {
     const int row = sprVINList->maxRows() + 1;
     sprVINList->setMaxRows(row);
-    controls::clsSpread colours;
+    ui::clsSpread colours;
     colours.SetSpread(sprVINList);
     colours.SetRowBackColor(row, row % 2 == 1 ? kOddRow : kEvenRow);
     QString attributes;
@@ -325,7 +325,7 @@ void frmVINList::handBack(const QString& vin) {
 void frmVINList::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), platform::colorFromBgr(kBackColor));
-    core::DrawTitleBand(p, platform::pixelsToTwips(width()));
+    ui::DrawTitleBand(p, platform::pixelsToTwips(width()));
 }
 
 } // namespace vehicle

@@ -16,7 +16,7 @@
 
 class QLabel;
 
-namespace controls {
+namespace ui {
 class imgButton;
 }
 namespace core {
@@ -101,8 +101,8 @@ public:
 
     // ---- controls ----
     platform::Grid* sprVINList = nullptr;
-    controls::imgButton* btnOK = nullptr;
-    controls::imgButton* btnCancel = nullptr;
+    ui::imgButton* btnOK = nullptr;
+    ui::imgButton* btnCancel = nullptr;
     QLabel* lblVinInfoCaption = nullptr;
     QLabel* Image1 = nullptr;
 

@@ -4,19 +4,19 @@
 #include "VinInfoRules.h"
 
 #include "core/AppState.h"
-#include "core/FormLayout.h"
+#include "ui/FormLayout.h"
 #include "core/Labels.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
-#include "core/WindowRegistry.h"
-#include "core/WindowRoutines.h"
+#include "ui/WindowRegistry.h"
+#include "ui/WindowRoutines.h"
 
-#include "main_window/controls/Label_VCenter.h"
-#include "main_window/controls/clsSpread.h"
-#include "main_window/controls/imgButton.h"
+#include "ui/Label_VCenter.h"
+#include "ui/clsSpread.h"
+#include "ui/imgButton.h"
 #include "platform/Database.h"
-#include "platform/Grid.h"
-#include "platform/GridColor.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/GridColor.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
@@ -32,7 +32,7 @@ using platform::twipsToPixels;
 
 namespace {
 
-constexpr int kBackColor = core::colors::kLightGrey; // 15066597
+constexpr int kBackColor = ui::colors::kLightGrey; // 15066597
 constexpr int kTabStripWidth = 4860, kTabStripHeight = 330;
 constexpr int kTableCols = 5;
 constexpr double kTableRowHeight = 12.95;
@@ -40,20 +40,20 @@ const QString kViewTable = QStringLiteral("TABLE");
 const QString kViewList = QStringLiteral("LIST");
 
 QLabel* heading(QWidget* parent, const char* name, int left, int top, int width) {
-    auto* l = core::NewControl<QLabel>(parent, name, left, top, width, 195);
+    auto* l = ui::NewControl<QLabel>(parent, name, left, top, width, 195);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setStyleSheet(QStringLiteral("font-weight: bold;"));
     return l;
 }
 
 QLabel* value(QWidget* parent, const char* name, int left, int top, int width) {
-    auto* l = core::NewControl<QLabel>(parent, name, left, top, width, 195);
+    auto* l = ui::NewControl<QLabel>(parent, name, left, top, width, 195);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return l;
 }
 
 QWidget* swatch(QWidget* parent, const char* name, int left, int top) {
-    auto* w = core::NewControl<QWidget>(parent, name, left, top, 495, 225);
+    auto* w = ui::NewControl<QWidget>(parent, name, left, top, 495, 225);
     w->setAutoFillBackground(true);
     w->hide();
     return w;
@@ -74,7 +74,7 @@ QPixmap tabPicture(bool tableSelected) {
     pm.fill(platform::colorFromBgr(kBackColor));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor on = platform::colorFromBgr(core::colors::kTitleBand);
+    const QColor on = platform::colorFromBgr(ui::colors::kTitleBand);
     const QColor off = platform::colorFromBgr(0xA0A0A0);
     const int split = twipsToPixels(frmVinInfo::kTableTabLeft);
     const QRectF list(0.5, 0.5, split - 3, h + 4), table(split + 0.5, 0.5, w - split - 1.5, h + 4);
@@ -94,7 +94,7 @@ frmVinInfo::frmVinInfo(core::AppState& s, QWidget* parent) : QDialog(parent), m_
     // a tool window stays with its owner and out of the taskbar
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setModal(false);
-    core::WindowRegistry::Register(this);
+    ui::WindowRegistry::Register(this);
     setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -102,14 +102,14 @@ frmVinInfo::frmVinInfo(core::AppState& s, QWidget* parent) : QDialog(parent), m_
     setPalette(pal);
 
     // title band
-    Image1 = core::NewControl<QLabel>(this, "Image1");
-    Image1->setPixmap(core::Picture(s, QStringLiteral("icon_app"), QSize(16, 16))
+    Image1 = ui::NewControl<QLabel>(this, "Image1");
+    Image1->setPixmap(ui::Picture(s, QStringLiteral("icon_app"), QSize(16, 16))
                           .scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     Image1->move(twipsToPixels(240), twipsToPixels(270));
     Image1->resize(16, 16);
-    lblVinInfoCaption = core::NewControl<QLabel>(this, "lblVinInfoCaption");
+    lblVinInfoCaption = ui::NewControl<QLabel>(this, "lblVinInfoCaption");
     lblVinInfoCaption->setText(QStringLiteral("VIN INFOMATION"));
-    core::MoveTwips(lblVinInfoCaption, 570, 285);
+    ui::MoveTwips(lblVinInfoCaption, 570, 285);
     lblVinInfoCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
 
     // body band: headings right-aligned up to the swatch column
@@ -132,13 +132,13 @@ frmVinInfo::frmVinInfo(core::AppState& s, QWidget* parent) : QDialog(parent), m_
     // tab strip
     imgTab[0] = tabPicture(false);
     imgTab[1] = tabPicture(true);
-    picTab = core::NewControl<QLabel>(this, "picTab", 135, 2550, kTabStripWidth, kTabStripHeight);
+    picTab = ui::NewControl<QLabel>(this, "picTab", 135, 2550, kTabStripWidth, kTabStripHeight);
     picTab->setPixmap(imgTab[0]);
     picTab->installEventFilter(this);
-    lbl_ListType = core::NewControl<QLabel>(picTab, "lbl_ListType");
-    core::MoveTwips(lbl_ListType, 405, 60);
-    lbl_TableType = core::NewControl<QLabel>(picTab, "lbl_TableType");
-    core::MoveTwips(lbl_TableType, 2535, 60);
+    lbl_ListType = ui::NewControl<QLabel>(picTab, "lbl_ListType");
+    ui::MoveTwips(lbl_ListType, 405, 60);
+    lbl_TableType = ui::NewControl<QLabel>(picTab, "lbl_TableType");
+    ui::MoveTwips(lbl_TableType, 2535, 60);
     for (QLabel* l : {lbl_ListType, lbl_TableType}) {
         l->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
         l->setCursor(Qt::PointingHandCursor);
@@ -146,7 +146,7 @@ frmVinInfo::frmVinInfo(core::AppState& s, QWidget* parent) : QDialog(parent), m_
     }
 
     // LIST grid: code and text
-    sprVinOpt = core::NewControl<Grid>(this, "sprVinOpt", 120, 2895, 4875, 5475);
+    sprVinOpt = ui::NewControl<Grid>(this, "sprVinOpt", 120, 2895, 4875, 5475);
     sprVinOpt->setMaxCols(2);
     sprVinOpt->setMaxRows(0);
     sprVinOpt->setRowHeadersShow(false);
@@ -156,7 +156,7 @@ frmVinInfo::frmVinInfo(core::AppState& s, QWidget* parent) : QDialog(parent), m_
     sprVinOpt->setRowHeight(Grid::SpreadHeader, 18);
 
     // TABLE grid: bare codes, five to a row
-    sprVINOpt2 = core::NewControl<Grid>(this, "sprVINOpt2", 120, 2895, 4875, 5115);
+    sprVINOpt2 = ui::NewControl<Grid>(this, "sprVINOpt2", 120, 2895, 4875, 5115);
     sprVINOpt2->setMaxCols(kTableCols);
     sprVINOpt2->setMaxRows(0);
     sprVINOpt2->setRowHeadersShow(false);
@@ -170,17 +170,17 @@ frmVinInfo::frmVinInfo(core::AppState& s, QWidget* parent) : QDialog(parent), m_
     connect(sprVINOpt2, &Grid::LeaveCell, this,
             [this](int, int, int newCol, int newRow, bool&) { sprVINOpt2_LeaveCell(newCol, newRow); });
 
-    clblOptDesc = core::NewControl<controls::Label_VCenter>(this, "clblOptDesc", 135, 8010, 4845, 345);
-    clblOptDesc->setBorderColor(core::colors::kBorder);
+    clblOptDesc = ui::NewControl<ui::Label_VCenter>(this, "clblOptDesc", 135, 8010, 4845, 345);
+    clblOptDesc->setBorderColor(ui::colors::kBorder);
 
-    btnClose = new controls::imgButton(core::ButtonPictures(s, QStringLiteral("btn_close")), this);
+    btnClose = new ui::imgButton(ui::LoadButtonPictures(s, QStringLiteral("btn_close")), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setBackColor(kBackColor);
-    core::MoveTwips(btnClose, 2340, 8490);
-    connect(btnClose, &controls::imgButton::Click, this, &frmVinInfo::btnClose_Click);
+    ui::MoveTwips(btnClose, 2340, 8490);
+    connect(btnClose, &ui::imgButton::Click, this, &frmVinInfo::btnClose_Click);
 
-    core::DialogMover::install(this);
-    core::SetFormFont(s, this, QStringLiteral("GulimChe"));
+    ui::DialogMover::install(this);
+    ui::SetFormFont(s, this, QStringLiteral("GulimChe"));
     SetLang();
 }
 
@@ -282,7 +282,7 @@ void frmVinInfo::ShowInColor(const QString& code) {
 }
 
 void frmVinInfo::FillVinOptions() {
-    controls::clsSpread colours;
+    ui::clsSpread colours;
     colours.SetSpread(sprVinOpt);
     const QStringList fields = VinInfoListFields(m_s.car.i_OptStr);
     sprVinOpt->setReDraw(false);
@@ -389,9 +389,9 @@ void frmVinInfo::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), platform::colorFromBgr(kBackColor));
     const int inner = pixelsToTwips(width()) - 240;
-    core::DrawTitleBand(p, inner + 240);
-    core::DrawRoundBox(p, true, true, true, true, 120, 795, inner, 1545, 105, core::colors::kPanel,
-                       core::colors::kPanel);
+    ui::DrawTitleBand(p, inner + 240);
+    ui::DrawRoundBox(p, true, true, true, true, 120, 795, inner, 1545, 105, ui::colors::kPanel,
+                       ui::colors::kPanel);
 }
 
 } // namespace vehicle

@@ -9,10 +9,10 @@
 
 class QLabel;
 
-namespace controls {
+namespace ui {
 class imgButton;
 class Label_VCenter;
-} // namespace controls
+} // namespace ui
 namespace core {
 struct AppState;
 }
@@ -90,8 +90,8 @@ public:
     std::array<QPixmap, 2> imgTab; // 0: LIST selected, 1: TABLE selected
     platform::Grid* sprVinOpt = nullptr;
     platform::Grid* sprVINOpt2 = nullptr;
-    controls::Label_VCenter* clblOptDesc = nullptr;
-    controls::imgButton* btnClose = nullptr;
+    ui::Label_VCenter* clblOptDesc = nullptr;
+    ui::imgButton* btnClose = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,4 +1,5 @@
 #include "frmVinSearch.h"
+#include "core/TextRoutines.h"
 
 #include "CandidateListHookup.h"
 #include "CatalogMatch.h"
@@ -10,19 +11,19 @@
 #include "frmFindModel.h"
 #include "frmVINList.h"
 
-#include "core/FormLayout.h"
+#include "ui/FormLayout.h"
 #include "core/Labels.h"
-#include "core/ModalDialog.h"
+#include "ui/ModalDialog.h"
 #include "core/UserDb.h"
-#include "core/WindowRegistry.h"
-#include "core/WindowRoutines.h"
-#include "core/frmHelp.h"
+#include "ui/WindowRegistry.h"
+#include "ui/WindowRoutines.h"
+#include "core_windows/frmHelp.h"
 
-#include "main_window/controls/Label_VCenter.h"
-#include "main_window/controls/imgButton.h"
-#include "platform/Dialogs.h"
-#include "platform/Grid.h"
-#include "platform/GridColor.h"
+#include "ui/Label_VCenter.h"
+#include "ui/imgButton.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/GridColor.h"
 #include "platform/Twips.h"
 
 #include <QComboBox>
@@ -34,7 +35,7 @@
 namespace vehicle {
 
 using core::GetLabel;
-using core::NewControl;
+using ui::NewControl;
 using platform::Grid;
 using platform::twipsToPixels;
 
@@ -98,8 +99,8 @@ VinQuery candidateQuery(bool oldVin, const QString& text, bool serial) {
 frmVinSearch::frmVinSearch(core::AppState& s, VehicleHost& host, QWidget* parent)
     : QWidget(parent), m_s(s), m_host(host) {
     setObjectName(QStringLiteral("frmVinSearch"));
-    core::WindowRegistry::Register(this);
-    showModal = [](QDialog& d) { return core::ShowModal(d); };
+    ui::WindowRegistry::Register(this);
+    showModal = [](QDialog& d) { return ui::ShowModal(d); };
     resize(twipsToPixels(15000), twipsToPixels(10500));
 
     auto label = [](QWidget* parentWidget, const char* name, int l, int t, int w, int h, bool bold = false) {
@@ -108,13 +109,13 @@ frmVinSearch::frmVinSearch(core::AppState& s, VehicleHost& host, QWidget* parent
         return lbl;
     };
     auto value = [](QWidget* parentWidget, const char* name, int l, int t, int w, int h) {
-        auto* v = NewControl<controls::Label_VCenter>(parentWidget, name, l, t, w, h);
+        auto* v = NewControl<ui::Label_VCenter>(parentWidget, name, l, t, w, h);
         v->setBorderColor(kFrameLine);
         return v;
     };
     auto button = [&](const char* picture, const char* name, QWidget* parentWidget) {
         auto* b =
-            new controls::imgButton(core::ButtonPictures(s, QString::fromLatin1(picture)), parentWidget);
+            new ui::imgButton(ui::LoadButtonPictures(s, QString::fromLatin1(picture)), parentWidget);
         b->setObjectName(QString::fromLatin1(name));
         return b;
     };
@@ -130,15 +131,15 @@ frmVinSearch::frmVinSearch(core::AppState& s, VehicleHost& host, QWidget* parent
     lblVIN = label(panVin1, "lblVIN", 150, 180, 1600, 330, true);
     txtVIN = NewControl<QLineEdit>(panVin1, "txtVIN", 1800, 150, 3600, 360);
     txtVIN->installEventFilter(this);
-    imgFindCarNm = new controls::imgButton(core::ButtonPictures(s, QStringLiteral("btn_go")), panVin1);
+    imgFindCarNm = new ui::imgButton(ui::LoadButtonPictures(s, QStringLiteral("btn_go")), panVin1);
     imgFindCarNm->setObjectName(QStringLiteral("imgFindCarNm"));
-    core::MoveTwips(imgFindCarNm, 5460, 165);
+    ui::MoveTwips(imgFindCarNm, 5460, 165);
     btnVinFind = button("btn_search", "btnVinFind", panVin1);
-    core::MoveTwips(btnVinFind, 6000, 120);
+    ui::MoveTwips(btnVinFind, 6000, 120);
 
     const int headLeft = 150, headWidth = 1600, valueLeft = 1800;
     int top = 660;
-    auto row = [&](QLabel*& heading, const char* hName, controls::Label_VCenter*& v, const char* vName,
+    auto row = [&](QLabel*& heading, const char* hName, ui::Label_VCenter*& v, const char* vName,
                    int width = 6000) {
         heading = label(panVin1, hName, headLeft, top + 30, headWidth, 300, true);
         heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -199,12 +200,12 @@ frmVinSearch::frmVinSearch(core::AppState& s, VehicleHost& host, QWidget* parent
     connect(sprCarNm, &Grid::Click, this, &frmVinSearch::sprCarNm_Click);
     connect(sprCarNm, &Grid::LostFocus, this, [this] { sprCarNm->hide(); });
 
-    connect(btnVinFind, &controls::imgButton::Click, this, &frmVinSearch::btnVinFind_Click);
-    connect(imgFindCarNm, &controls::imgButton::Click, this, &frmVinSearch::imgFindCarNm_Click);
-    connect(btnVinSearchHelp, &controls::imgButton::Click, this, &frmVinSearch::btnVinSearchHelp_Click);
+    connect(btnVinFind, &ui::imgButton::Click, this, &frmVinSearch::btnVinFind_Click);
+    connect(imgFindCarNm, &ui::imgButton::Click, this, &frmVinSearch::imgFindCarNm_Click);
+    connect(btnVinSearchHelp, &ui::imgButton::Click, this, &frmVinSearch::btnVinSearchHelp_Click);
 
     LoadVinHistory();
-    core::SetFormFont(s, this, QStringLiteral("GulimChe"));
+    ui::SetFormFont(s, this, QStringLiteral("GulimChe"));
     SetLang();
 }
 
@@ -233,7 +234,7 @@ void frmVinSearch::ClearFrm() {
     sprVinOpt->setMaxRows(0);
     sprBPCNO->setMaxRows(0);
     lblNowVIN->clear();
-    for (auto* v : findChildren<controls::Label_VCenter*>()) {
+    for (auto* v : findChildren<ui::Label_VCenter*>()) {
         if (v->objectName().toUpper().startsWith(QLatin1String("CLBL"))) v->setCaption(QString());
     }
     m_car = core::CurrentVehicle{};
@@ -492,7 +493,7 @@ void frmVinSearch::sprBPCNO_DblClick(int, int row) {
             finder = m_finder.get();
         }
         if (!finder) return;
-        auto& registry = core::WindowRegistry::instance();
+        auto& registry = ui::WindowRegistry::instance();
         for (const char* name : {"frmUGrSearch", "frmTxtSearch", "frmVinInfo"}) {
             for (QWidget* w : registry.find(QString::fromLatin1(name)))
                 w->close();
@@ -507,8 +508,8 @@ void frmVinSearch::sprBPCNO_DblClick(int, int row) {
 }
 
 void frmVinSearch::btnVinSearchHelp_Click() {
-    core::frmHelp help(m_s, this);
-    help.setSizeTwips(core::frmHelp::kDefaultSize);
+    core_windows::frmHelp help(m_s, this);
+    help.setSizeTwips(core_windows::frmHelp::kDefaultSize);
     help.Navigate(core::HelpPagePath(m_s, QStringLiteral("vhelp03.htm")));
     showModal(help);
 }
@@ -537,17 +538,17 @@ bool frmVinSearch::eventFilter(QObject* watched, QEvent* event) {
 void frmVinSearch::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const int w = platform::pixelsToTwips(width()), h = platform::pixelsToTwips(height());
-    core::PlaceTwips(panVin2, 150, 4590, 7995, std::max(600, h - 4785));
-    core::PlaceTwips(sprBPCNO, 90, 90, 7815, std::max(300, h - 4785 - 180));
-    core::PlaceTwips(sprVinOpt, 8280, 795, std::max(1500, w - 8490), std::max(600, h - 1005));
-    core::MoveTwips(btnVinSearchHelp, std::max(0, w - 645), 225);
+    ui::PlaceTwips(panVin2, 150, 4590, 7995, std::max(600, h - 4785));
+    ui::PlaceTwips(sprBPCNO, 90, 90, 7815, std::max(300, h - 4785 - 180));
+    ui::PlaceTwips(sprVinOpt, 8280, 795, std::max(1500, w - 8490), std::max(600, h - 1005));
+    ui::MoveTwips(btnVinSearchHelp, std::max(0, w - 645), 225);
 }
 
 void frmVinSearch::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     const int w = platform::pixelsToTwips(width()), h = platform::pixelsToTwips(height());
-    core::DrawRoundBox(p, true, true, true, true, 150, 150, w - 360, 525, 75, kBandColor, kBandColor);
+    ui::DrawRoundBox(p, true, true, true, true, 150, 150, w - 360, 525, 75, kBandColor, kBandColor);
     p.setPen(platform::colorFromBgr(kBorderColor));
     p.drawLine(width() - 1, 0, width() - 1, height() - 1);
     p.drawLine(0, height() - 1, width() - 1, height() - 1);

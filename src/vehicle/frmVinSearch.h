@@ -14,10 +14,10 @@
 class QLabel;
 class QLineEdit;
 
-namespace controls {
+namespace ui {
 class imgButton;
 class Label_VCenter;
-} // namespace controls
+} // namespace ui
 namespace platform {
 class Grid;
 }
@@ -55,7 +55,7 @@ public:
     frmVINList* candidateList() const { return m_list.get(); }
 
     // ---- hooks ----
-    // Shows a window modally (default: core::ShowModal).
+    // Shows a window modally (default: ui::ShowModal).
     std::function<int(QDialog&)> showModal;
     // The model finder that a chosen catalogue row goes to (loaded, not shown). By default the
     // window keeps one of its own on the same host.
@@ -75,9 +75,9 @@ public:
     QLabel* lbl_Title2 = nullptr;
     QLabel* lblVIN = nullptr;
     QLineEdit* txtVIN = nullptr;
-    controls::imgButton* imgFindCarNm = nullptr;
-    controls::imgButton* btnVinFind = nullptr;
-    controls::imgButton* btnVinSearchHelp = nullptr;
+    ui::imgButton* imgFindCarNm = nullptr;
+    ui::imgButton* btnVinFind = nullptr;
+    ui::imgButton* btnVinSearchHelp = nullptr;
     platform::Grid* sprCarNm = nullptr;
     QWidget* panVin1 = nullptr;
     QLabel* lbl_Pdate = nullptr;
@@ -87,17 +87,17 @@ public:
     QLabel* lbl_InColor = nullptr;
     QLabel* lbl_UccDesc = nullptr;
     QLabel* lbl_Nation = nullptr;
-    controls::Label_VCenter* clbl_Pdate = nullptr;
-    controls::Label_VCenter* clbl_MI = nullptr;
-    controls::Label_VCenter* clbl_EngNo = nullptr;
-    std::array<controls::Label_VCenter*, 2> clbl_ExColor{};
+    ui::Label_VCenter* clbl_Pdate = nullptr;
+    ui::Label_VCenter* clbl_MI = nullptr;
+    ui::Label_VCenter* clbl_EngNo = nullptr;
+    std::array<ui::Label_VCenter*, 2> clbl_ExColor{};
     std::array<QLabel*, 2> picExColor{};
-    controls::Label_VCenter* clbl_ExColorNm = nullptr;
-    controls::Label_VCenter* clbl_InColor = nullptr;
+    ui::Label_VCenter* clbl_ExColorNm = nullptr;
+    ui::Label_VCenter* clbl_InColor = nullptr;
     QLabel* picInColor = nullptr;
-    controls::Label_VCenter* clbl_InColorNm = nullptr;
-    controls::Label_VCenter* clbl_UccDesc = nullptr;
-    controls::Label_VCenter* clbl_Nation = nullptr;
+    ui::Label_VCenter* clbl_InColorNm = nullptr;
+    ui::Label_VCenter* clbl_UccDesc = nullptr;
+    ui::Label_VCenter* clbl_Nation = nullptr;
     QLabel* lblNowVIN = nullptr; // hidden: the VIN last shown
     QWidget* panVin2 = nullptr;
     platform::Grid* sprBPCNO = nullptr;

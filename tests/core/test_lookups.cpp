@@ -48,17 +48,11 @@ TEST(Lookups, UccHeadingsFillTheirSlotsOnly) {
     AppState s;
     testsupport::startUp(s, app);
     s.g_Lang = "EG";
-    std::array<QLabel, 6> labels;
-    std::array<QLabel*, 6> heads{};
-    for (size_t i = 0; i < 6; ++i) {
-        labels[i].setText("unchanged");
-        heads[i] = &labels[i];
-    }
-    core::SetUccHeadings(s, "S1", heads);
-    EXPECT_EQ(labels[0].text(), "Engine") << "the type is trimmed";
-    EXPECT_EQ(labels[5].text(), "Drive");
+    const auto heads = core::UccHeadings(s, "S1");
+    EXPECT_EQ(heads[0].value_or("none"), "Engine") << "the type is trimmed";
+    EXPECT_EQ(heads[5].value_or("none"), "Drive");
     for (size_t i = 1; i < 5; ++i)
-        EXPECT_EQ(labels[i].text(), "unchanged") << i;
+        EXPECT_FALSE(heads[i].has_value()) << i;
 }
 
 TEST(Lookups, DetailDatabaseNamesStayInsideTheirFolder) {

@@ -1,23 +1,10 @@
 #include "CoreFixture.h"
 #include "core/Settings.h"
-#include "platform/Dialogs.h"
-
-#include <QComboBox>
+#include "platform/DialogRequests.h"
 
 #include <gtest/gtest.h>
 
 using core::AppState;
-
-namespace {
-
-QStringList items(const QComboBox& c) {
-    QStringList out;
-    for (int i = 0; i < c.count(); ++i)
-        out << c.itemText(i);
-    return out;
-}
-
-} // namespace
 
 TEST(Settings, QuotedValuesReadBackBare) {
     testsupport::TempFolder dir;
@@ -33,31 +20,27 @@ TEST(Settings, ComboHistoryNewestFirstAtMostTwenty) {
     testsupport::TempFolder dir;
     AppState s;
     s.g_IniPath = dir.file("TKTAV.INI");
-    QComboBox combo;
+    QStringList history;
     for (int i = 1; i <= 21; ++i)
-        core::SaveComboHistory(s, "CBOPART", &combo, QString("P%1").arg(i));
-    ASSERT_EQ(combo.count(), 20);
-    EXPECT_EQ(combo.itemText(0), "P21");
-    EXPECT_EQ(combo.itemText(19), "P2");
+        EXPECT_TRUE(core::AddToHistory(s, "CBOPART", history, QString("P%1").arg(i)));
+    ASSERT_EQ(history.size(), 20);
+    EXPECT_EQ(history.first(), "P21");
+    EXPECT_EQ(history.last(), "P2");
     const QString stored = core::ReadIni("COMBOLIST", "CBOPART", s.g_IniPath);
     EXPECT_TRUE(stored.startsWith("P21,P20,"));
     EXPECT_TRUE(stored.endsWith("P2,"));
-
-    QComboBox reloaded;
-    reloaded.addItem("stale");
-    core::LoadComboHistory(s, "CBOPART", &reloaded);
-    EXPECT_EQ(items(reloaded), items(combo));
+    EXPECT_EQ(core::ReadHistory(s, "CBOPART"), history);
 }
 
 TEST(Settings, ComboHistorySkipsTextFoundInsideTheStoredList) {
     testsupport::TempFolder dir;
     AppState s;
     s.g_IniPath = dir.file("TKTAV.INI");
-    QComboBox combo;
-    core::SaveComboHistory(s, "CBOPART", &combo, "A123");
-    core::SaveComboHistory(s, "CBOPART", &combo, "123");
-    core::SaveComboHistory(s, "CBOPART", &combo, "A123");
-    EXPECT_EQ(items(combo), QStringList{"A123"});
+    QStringList history;
+    EXPECT_TRUE(core::AddToHistory(s, "CBOPART", history, "A123"));
+    EXPECT_FALSE(core::AddToHistory(s, "CBOPART", history, "123"));
+    EXPECT_FALSE(core::AddToHistory(s, "CBOPART", history, "A123"));
+    EXPECT_EQ(history, QStringList{"A123"});
 }
 
 TEST(Settings, PriceSwitchDefaults) {
@@ -74,8 +57,8 @@ TEST(Settings, PriceSwitchDefaults) {
 
 TEST(Settings, FailedWriteTellsTheUserOnce) {
     testsupport::TempFolder dir;
-    platform::Dialogs::clearRequests();
+    platform::DialogRequests::clearRequests();
     core::WriteIni("TAV", "LANGUAGE", "\"EG\"", dir.file("missing/folder/TKTAV.INI"));
-    ASSERT_EQ(platform::Dialogs::requests().size(), 1);
-    EXPECT_EQ(platform::Dialogs::requests()[0].text, QString::fromUtf8("기록 실패!"));
+    ASSERT_EQ(platform::DialogRequests::requests().size(), 1);
+    EXPECT_EQ(platform::DialogRequests::requests()[0].text, QString::fromUtf8("기록 실패!"));
 }

@@ -25,7 +25,6 @@ TEST(Startup, RunsEveryStepOnAFreshFolder) {
     EXPECT_TRUE(s.g_DbUser->hasTable("VINBAK")) << "the history table is added to the copy of the template";
     EXPECT_EQ(s.uccNameMap.value("SD01A"), "汽油");
     EXPECT_EQ(s.nationCodeSet.value("A01"), "O");
-    EXPECT_GT(s.g_ScreenWidth, 0);
     for (auto* db : {s.g_DbDVin.get(), s.g_Db5Vin.get(), s.g_DbEVin.get(), s.g_DbOldVin.get(),
                      s.g_DbCatalog.get(), s.g_DbLabel.get()})
         EXPECT_NE(db, nullptr);

@@ -2,21 +2,21 @@
 #include "NetSupport.h"
 
 #include "core/Labels.h"
-#include "core/ModalDialog.h"
+#include "ui/ModalDialog.h"
 #include "core/Settings.h"
 #include "core/SharedMaps.h"
-#include "core/WindowRegistry.h"
-#include "core/WindowRoutines.h"
-#include "core/frmAbout.h"
-#include "core/frmHelp.h"
-#include "core/frmOption.h"
-#include "core/frmQEVlogin.h"
-#include "core/frmWait.h"
-#include "main_window/controls/imgButton.h"
+#include "ui/WindowRegistry.h"
+#include "ui/WindowRoutines.h"
+#include "core_windows/frmAbout.h"
+#include "core_windows/frmHelp.h"
+#include "core_windows/frmOption.h"
+#include "core_windows/frmQEVlogin.h"
+#include "core_windows/frmWait.h"
+#include "ui/imgButton.h"
 #include "main_window/mdiMain.h"
-#include "platform/Dialogs.h"
-#include "platform/Grid.h"
-#include "platform/MessageHook.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/MessageHook.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -42,7 +42,7 @@
 #include <memory>
 
 using core::GetLabel;
-using core::WindowRegistry;
+using ui::WindowRegistry;
 using main_window::mdiMain;
 using platform::Dialogs;
 using platform::MsgAnswer;
@@ -197,7 +197,7 @@ protected:
         w->endProgram = [this] { ++programEnded; };
     }
     void TearDown() override {
-        core::SetModalRunner({});
+        ui::SetModalRunner({});
         w.reset();
         pump();
     }
@@ -256,10 +256,10 @@ TEST_F(MainWindow, OpensWithEveryCaptionFromTheLabelTable) {
 
 TEST_F(MainWindow, LanguageSwitchRelabelsEveryLoadedWindow) {
     // the windows of the core that can be open beside the main window
-    core::frmHelp::Open(s, w.get(), "vhelp00.htm", false);
-    (new core::frmAbout(s, w.get()))->show();
-    core::frmWait::Open(s, w.get());
-    (new core::frmQEVlogin(s, w->webSession, w.get()))->show();
+    core_windows::frmHelp::Open(s, w.get(), "vhelp00.htm", false);
+    (new core_windows::frmAbout(s, w.get()))->show();
+    core_windows::frmWait::Open(s, w.get());
+    (new core_windows::frmQEVlogin(s, w->webSession, w.get()))->show();
     w->mnuChkMem->trigger();
     w->mnuOpt->trigger();
     ASSERT_TRUE(WindowRegistry::instance().isLoaded("frmChkMem"));
@@ -282,7 +282,7 @@ TEST_F(MainWindow, LanguageSwitchRelabelsEveryLoadedWindow) {
             << qPrintable(now);
         expectCaptionsOf(s, *w);
         EXPECT_EQ(w->cboFindStr->font().family(),
-                  core::InstalledFace(core::FormFace(now, "GulimChe"), now)); // the language's fonts
+                  ui::InstalledFace(ui::FormFace(now, "GulimChe"), now)); // the language's fonts
         EXPECT_EQ(s.uccNameMap.value(core::uccNameKey("SD", "01", "A")), petrol[item]);
 
         // no text of the former language is left where the new one has its own
@@ -631,7 +631,7 @@ TEST_F(MainWindow, LogInPictureOpensTheWebLogInWhileOff) {
     EXPECT_TRUE(Dialogs::requests().isEmpty());
 
     // the program's own web log-in window, on the main window's session
-    core::SetModalRunner([](QDialog& d) {
+    ui::SetModalRunner([](QDialog& d) {
         d.show();
         return 0;
     });
@@ -765,14 +765,14 @@ TEST_F(MainWindow, VinDetailOpensBesideTheVinPanelWhenTheWindowExists) {
 TEST_F(MainWindow, MenuCommandsOpenTheCoreWindowsAndExitEndsTheProgram) {
     s.g_Lang = "RU";
     w->mnuHelp->trigger();
-    auto* help = qobject_cast<core::frmHelp*>(WindowRegistry::instance().first("frmHelp"));
+    auto* help = qobject_cast<core_windows::frmHelp*>(WindowRegistry::instance().first("frmHelp"));
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->currentPage().endsWith("Dhelp/eg/vhelp00.htm")) << qPrintable(help->currentPage());
     EXPECT_TRUE(help->isVisible()); // not modal: the catalogue stays usable beside it
 
     bool aboutShown = false;
-    core::SetModalRunner([&](QDialog& d) {
-        aboutShown = qobject_cast<core::frmAbout*>(&d) != nullptr && d.parentWidget() == w.get();
+    ui::SetModalRunner([&](QDialog& d) {
+        aboutShown = qobject_cast<core_windows::frmAbout*>(&d) != nullptr && d.parentWidget() == w.get();
         d.close();
         return 0;
     });

@@ -11,7 +11,7 @@
 #include "core/SharedMaps.h"
 #include "core/Startup.h"
 #include "main_window/mdiMain.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "VehicleTestSupport.h"
 
 #include "core/GroupMatch.h"
-#include "core/WindowRegistry.h"
+#include "ui/WindowRegistry.h"
 #include "vehicle/ModelLookups.h"
 #include "vehicle/frmSetUCC.h"
 
@@ -189,9 +189,9 @@ TEST(frmSetUCC, OkRefreshesTheActiveGroupBrowser) {
     ASSERT_TRUE(x.f.ready());
     auto& s = x.f.s;
     QMdiArea area;
-    core::WindowRegistry::instance().setMdiArea(&area);
+    ui::WindowRegistry::instance().setMdiArea(&area);
     auto* browser = new FakeGroupBrowser;
-    core::WindowRegistry::Register(browser);
+    ui::WindowRegistry::Register(browser);
     QMdiSubWindow* sub = area.addSubWindow(browser);
     area.show();
     sub->show();
@@ -208,7 +208,7 @@ TEST(frmSetUCC, OkRefreshesTheActiveGroupBrowser) {
         EXPECT_EQ(largeGroupRuns, blank ? 1 : 0) << find;
         EXPECT_EQ(browser->textSearches - before, blank ? 0 : 1) << find;
     }
-    core::WindowRegistry::instance().setMdiArea(nullptr);
+    ui::WindowRegistry::instance().setMdiArea(nullptr);
 }
 
 #include "test_frmSetUCC.moc"

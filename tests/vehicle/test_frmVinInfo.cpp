@@ -5,8 +5,8 @@
 #include "VehicleTestSupport.h"
 
 #include "core/Labels.h"
-#include "main_window/controls/Label_VCenter.h"
-#include "main_window/controls/imgButton.h"
+#include "ui/Label_VCenter.h"
+#include "ui/imgButton.h"
 #include "vehicle/ColourLookups.h"
 #include "vehicle/VinInfoRules.h"
 #include "vehicle/frmVinInfo.h"

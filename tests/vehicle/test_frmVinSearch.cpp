@@ -6,7 +6,7 @@
 #include "vehicle/frmVINList.h"
 #include "vehicle/frmVinSearch.h"
 
-#include "main_window/controls/Label_VCenter.h"
+#include "ui/Label_VCenter.h"
 
 #include <QLineEdit>
 

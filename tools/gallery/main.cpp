@@ -5,18 +5,19 @@
 //   gallery --pictures DIR          writes the picture stock (1x and 2x) into DIR
 
 #include "PictureArt.h"
+#include "core/TextRoutines.h"
 
 #include "core/AppState.h"
-#include "core/WindowRoutines.h"
-#include "core/frmAbout.h"
-#include "core/frmChkMem.h"
-#include "core/frmHelp.h"
-#include "core/frmWait.h"
-#include "main_window/controls/Label_VCenter.h"
-#include "main_window/controls/clsStandardScrollBar.h"
-#include "main_window/controls/imgButton.h"
+#include "ui/WindowRoutines.h"
+#include "core_windows/frmAbout.h"
+#include "core_windows/frmChkMem.h"
+#include "core_windows/frmHelp.h"
+#include "core_windows/frmWait.h"
+#include "ui/Label_VCenter.h"
+#include "ui/clsStandardScrollBar.h"
+#include "ui/imgButton.h"
 #include "platform/Database.h"
-#include "platform/MessageHook.h"
+#include "platform/widgets/MessageHook.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -78,7 +79,7 @@ void pressOn(QWidget* w) {
 }
 
 void controlsSheet(core::AppState& s) {
-    using controls::imgButton;
+    using ui::imgButton;
     const char* buttons[] = {"btn_ok",     "btn_cancel", "btn_close", "btn_help",    "btn_go",
                              "btn_search", "btn_reload", "btn_ucc",   "btn_addshop", "btn_vindetail"};
     for (const char* name : buttons) {
@@ -88,7 +89,7 @@ void controlsSheet(core::AppState& s) {
             [&](QWidget* board) {
                 auto* lay = new QHBoxLayout(board);
                 auto add = [&](const std::function<void(imgButton*)>& state) {
-                    auto* b = new imgButton(core::ButtonPictures(s, base), board);
+                    auto* b = new imgButton(ui::LoadButtonPictures(s, base), board);
                     b->setBackColor(0xE5E5E5);
                     lay->addWidget(b);
                     state(b);
@@ -112,18 +113,18 @@ void controlsSheet(core::AppState& s) {
     saveOnBoard(
         QStringLiteral("Label_VCenter"),
         [&](QWidget* board) {
-            auto* a = new controls::Label_VCenter(QStringLiteral("Label_VCenter, border colour set"), board);
+            auto* a = new ui::Label_VCenter(QStringLiteral("Label_VCenter, border colour set"), board);
             a->setGeometry(10, 10, 260, 30);
             a->setBorderColor(0x808080);
-            auto* b = new controls::Label_VCenter(QStringLiteral("Centred in a taller box"), board);
+            auto* b = new ui::Label_VCenter(QStringLiteral("Centred in a taller box"), board);
             b->setGeometry(10, 50, 260, 50);
             b->setBackColor(0xF5EEE3);
             b->setForeColor(0x663D1F);
             b->setBorderColor(0xC5A86D);
-            auto* c = new controls::Label_VCenter(QStringLiteral("Taller than its box"), board);
+            auto* c = new ui::Label_VCenter(QStringLiteral("Taller than its box"), board);
             c->setGeometry(10, 110, 260, 9);
             c->setBorderColor(0x0000C0);
-            core::SetFormFont(s, board, QStringLiteral("GulimChe"));
+            ui::SetFormFont(s, board, QStringLiteral("GulimChe"));
             for (auto* l : {a, b, c})
                 l->setCaption(l->Caption());
         },
@@ -136,8 +137,8 @@ void controlsSheet(core::AppState& s) {
             area->setGeometry(10, 10, 200, 160);
             auto* hook = new platform::MessageHook(board);
             hook->Attach(area);
-            auto* bar = new controls::clsStandardScrollBar(board);
-            bar->Initialize(hook, controls::clsStandardScrollBar::Vertical, 0, 100, 5, 20, 10);
+            auto* bar = new ui::clsStandardScrollBar(board);
+            bar->Initialize(hook, ui::clsStandardScrollBar::Vertical, 0, 100, 5, 20, 10);
             bar->setValue(40);
             auto* label = new QLabel(area->viewport());
             label->setText(QStringLiteral("Value %1 of %2\n(page %3)")
@@ -190,20 +191,20 @@ void stockSheet() {
 void windows(core::AppState& s) {
     for (const char* lang : {"EG", "KR", "RU"}) {
         s.g_Lang = QString::fromLatin1(lang);
-        core::frmWait wait(s);
+        core_windows::frmWait wait(s);
         for (int i = 0; i < 8; ++i)
             wait.Timer1_Timer();
         saveWidget(QStringLiteral("frmWait_%1").arg(lang), &wait);
     }
     for (const char* lang : {"EG", "KR", "CH", "JP"}) {
         s.g_Lang = QString::fromLatin1(lang);
-        core::frmAbout about(s);
+        core_windows::frmAbout about(s);
         saveWidget(QStringLiteral("frmAbout_%1").arg(lang), &about);
     }
     for (const char* lang : {"EG", "KR", "CH"}) {
         s.g_Lang = QString::fromLatin1(lang);
         for (const char* page : {"vhelp00.htm", "vhelp_login.htm"}) {
-            core::frmHelp help(s);
+            core_windows::frmHelp help(s);
             help.Navigate(core::HelpPagePath(s, QString::fromLatin1(page)));
             saveWidget(
                 QStringLiteral("frmHelp_%1_%2").arg(lang, QString::fromLatin1(page).section(u'.', 0, 0)),
@@ -215,7 +216,7 @@ void windows(core::AppState& s) {
     s.car.i_CarNm = QStringLiteral("Sample car");
     s.car.i_Reg1 = QStringLiteral("GEN");
     s.car.i_VinUCC[1] = QStringLiteral("D4");
-    core::frmChkMem chk(s);
+    core_windows::frmChkMem chk(s);
     chk.Timer1_Timer();
     saveWidget(QStringLiteral("frmChkMem"), &chk);
 }
@@ -264,7 +265,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot open the label database of %s: %s\n", qPrintable(app), e.what());
         return 1;
     }
-    core::UsePictureFolder(s);
+    ui::UsePictureFolder(s);
     controlsSheet(s);
     stockSheet();
     windows(s);

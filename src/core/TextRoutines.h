@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace core {
+
+struct AppState;
+
+// ---- help pages ----
+
+// The help folder of the language: "kr" for Korean, "ch" for Chinese, "eg" for all others.
+QString GetHelpLangCode(const AppState& s);
+// The help page <app>/Dhelp/<folder>/<page> of the current language.
+QString HelpPagePath(const AppState& s, const QString& page);
+
+// ---- text tests ----
+
+// The text without any blank (code 32); tabs and other white space stay.
+QString RemoveBlanks(const QString& text);
+// True when the text holds one of the digits 0-9.
+bool HasDigit(const QString& text);
+
+} // namespace core
