@@ -49,11 +49,12 @@ DialogReply DialogRequests::ask(const DialogRequest& request) {
     if (request.kind == DialogKind::Message) std::fprintf(stderr, "%s\n", qPrintable(request.text));
     DialogReply r;
     r.answer = request.kind == DialogKind::Message && request.buttons == MsgButtons::Ok ? MsgAnswer::Ok
-                                                                                         : MsgAnswer::Cancel;
+                                                                                        : MsgAnswer::Cancel;
     return r;
 }
 
-MsgAnswer DialogRequests::message(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) {
+MsgAnswer DialogRequests::message(const QString& text, const QString& title, MsgIcon icon,
+                                  MsgButtons buttons) {
     return ask({DialogKind::Message, appTitle(title), text, icon, buttons, {}}).answer;
 }
 

@@ -41,8 +41,8 @@ public:
     // the answer is Ok for a plain message, Cancel for a question.
     static DialogReply ask(const DialogRequest& request);
     // A message box asked from code that has no window.
-    static MsgAnswer message(const QString& text, const QString& title = QString(), MsgIcon icon = MsgIcon::None,
-                             MsgButtons buttons = MsgButtons::Ok);
+    static MsgAnswer message(const QString& text, const QString& title = QString(),
+                             MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok);
 
     // The handler that takes requests over (empty: none).
     static const Handler& handler();

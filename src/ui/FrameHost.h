@@ -84,7 +84,8 @@ public:
     // The program's one log-in to the web catalogue service.
     virtual core::WebSession& Web() = 0;
     // Shows the parts popup for a row of a parts grid at a screen position.
-    virtual void ShowPartsPopup(const QString& partNo, int row, platform::Grid* grid, const QPoint& globalPos) = 0;
+    virtual void ShowPartsPopup(const QString& partNo, int row, platform::Grid* grid,
+                                const QPoint& globalPos) = 0;
     // The vehicle's attribute codes changed: the active working window shows its content again.
     virtual void RefreshActiveChild() = 0;
     // Shows the start picture over the vehicle panel (a new vehicle is being looked up).

@@ -1,0 +1,72 @@
+#include "TestSupport.h"
+#include "platform/Database.h"
+#include "platform/widgets/ImagePack.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using platform::ImagePack;
+
+namespace {
+
+QByteArray png(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A pack with a good picture stored under a name that says GIF, bytes that are no picture, and a
+// PNG header that claims a picture of 60000 x 60000 pixels.
+QString makePack(const testsupport::TempFolder& dir) {
+    const QString path = dir.file("GROUP/AB12.tkf");
+    auto db = testsupport::makeDatabase(
+        path, "CREATE TABLE entry(name TEXT PRIMARY KEY COLLATE NOCASE, data BLOB);");
+    db->execute("INSERT INTO entry VALUES (?1, ?2)", {QString("A0101.gif"), png(40, 30)});
+    db->execute("INSERT INTO entry VALUES (?1, ?2)", {QString("BROKEN"), QByteArray("not a picture")});
+    QByteArray huge = png(1, 1);
+    // width and height of the IHDR chunk
+    const char size[] = {0, 0, char(0xEA), 0x60, 0, 0, char(0xEA), 0x60};
+    huge.replace(16, 8, QByteArray(size, 8));
+    db->execute("INSERT INTO entry VALUES (?1, ?2)", {QString("HUGE"), huge});
+    return path;
+}
+
+} // namespace
+
+TEST(ImagePack, ReadsEntriesByNameWithoutRegardToCaseAndByContent) {
+    testsupport::TempFolder dir;
+    auto pack = ImagePack::open(makePack(dir));
+    ASSERT_TRUE(pack);
+    EXPECT_TRUE(pack->contains("a0101.GIF"));
+    const QImage image = pack->image("a0101.gif");
+    EXPECT_EQ(image.size(), QSize(40, 30)) << "the bytes decide the format, not the name";
+}
+
+TEST(ImagePack, MissingDamagedAndOversizedEntriesGiveANullImageWithAReason) {
+    testsupport::TempFolder dir;
+    auto pack = ImagePack::open(makePack(dir));
+    ASSERT_TRUE(pack);
+    for (const char* name : {"NOPE", "BROKEN", "HUGE"}) {
+        QString error;
+        EXPECT_TRUE(pack->image(name, &error).isNull()) << name;
+        EXPECT_FALSE(error.isEmpty()) << name;
+    }
+    EXPECT_FALSE(pack->bytes("NOPE").has_value());
+}
+
+TEST(ImagePack, AMissingOrForeignFileIsNoPack) {
+    testsupport::TempFolder dir;
+    dir.write("random.tkf", QByteArray(4096, '\x5a'));
+    testsupport::makeDatabase(dir.file("other.tkf"), "CREATE TABLE t(x);");
+    for (const char* name : {"missing.tkf", "random.tkf", "other.tkf"}) {
+        QString error;
+        EXPECT_FALSE(ImagePack::open(dir.file(name), &error).has_value()) << name;
+        EXPECT_FALSE(error.isEmpty()) << name;
+    }
+}
