@@ -1,4 +1,5 @@
 #include "Database.h"
+#include "TextPattern.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -230,7 +231,9 @@ QVariant Recordset::value(int index) const {
 // ---------------------------------------------------------------------------------------------
 // Database
 
-Database::Database(sqlite3* handle, const QString& path) : m_db(handle), m_path(path) {}
+Database::Database(sqlite3* handle, const QString& path) : m_db(handle), m_path(path) {
+    TextPattern::registerSqlFunction(handle);
+}
 
 Database::~Database() {
     // statements still held by live recordsets are finalized here and deleted by their recordset
