@@ -71,8 +71,7 @@ TEST(frmWait, TimerDrivesTheBarWhileShown) {
     core_windows::frmWait wait(st.s);
     EXPECT_TRUE(wait.Timer1->isActive());
     wait.show();
-    QTest::qWait(core_windows::frmWait::kTickMs * 3 + 50);
-    EXPECT_GT(wait.progressWidth(), 105);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wait.progressWidth() > 105; })) << "the timer ticks";
 }
 
 TEST(frmWait, ShowsTheWaitTextOfTheLanguage) {

@@ -26,7 +26,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -342,13 +341,11 @@ TEST_F(MainWindow, DraggingTheFrameLaysTheCataloguePageOutOnceWhenItEnds) {
     w->tabWindow[1] = [&page]() -> ui::FrameChild* { return &page; };
     showVehicle();
     w->imgLeftTab_Click(1); // the page is loaded
-    w->windowHook->setSettleInterval(80);
+    // the test says when the frame has kept still: the settle timer itself never runs out here
+    w->windowHook->setSettleInterval(24 * 3600 * 1000);
     w->show();
     pump();
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 300)
-        pump();
+    w->windowHook->settleNow();
     page.calls.clear();
 
     for (int step = 1; step <= 4; ++step) {
@@ -356,13 +353,12 @@ TEST_F(MainWindow, DraggingTheFrameLaysTheCataloguePageOutOnceWhenItEnds) {
         pump();
     }
     EXPECT_TRUE(page.calls.isEmpty()) << "laid out while the frame was dragged";
-    QElapsedTimer clock;
-    clock.start();
-    while (page.calls.isEmpty() && clock.elapsed() < 2000)
-        pump();
-    while (clock.elapsed() < 400)
-        pump(); // and nothing more after the first
+    ASSERT_TRUE(w->windowHook->moveResizePending());
+    w->windowHook->settleNow();
     EXPECT_EQ(page.calls, QStringList{"G_FormResize"});
+    pump();
+    EXPECT_FALSE(w->windowHook->moveResizePending());
+    EXPECT_EQ(page.calls, QStringList{"G_FormResize"}) << "and nothing more after the first";
 }
 
 TEST_F(MainWindow, TabsAndLargeGroupsDoNothingWhileNoVehicleIsShown) {
