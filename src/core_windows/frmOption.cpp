@@ -8,9 +8,9 @@
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
 
-#include "ui/imgButton.h"
-#include "platform/widgets/GridColor.h"
 #include "platform/Twips.h"
+#include "platform/widgets/GridColor.h"
+#include "ui/imgButton.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -139,9 +139,7 @@ void frmOption::btnClose_Click() {
     WriteIniQuoted(keys::kTav, keys::kOdrPrice,
                    optShopPrice[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"), ini);
     LoadPriceSwitches(m_s);
-    // the catalogue page shows the price columns at once
-    if (QWidget* page = WindowRegistry::instance().first(QStringLiteral("FRMTXTSEARCH")))
-        ApplyPriceColumns(m_s, page);
+    if (onPriceSwitchesChanged) onPriceSwitchesChanged();
     close();
 }
 

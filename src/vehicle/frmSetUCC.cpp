@@ -4,17 +4,17 @@
 #include "VehicleHost.h"
 
 #include "core/AppState.h"
-#include "ui/FormLayout.h"
 #include "core/GroupMatch.h"
 #include "core/Labels.h"
+#include "core_windows/frmChkMem.h"
+#include "ui/FormLayout.h"
 #include "ui/ModalDialog.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
-#include "core_windows/frmChkMem.h"
 
-#include "ui/imgButton.h"
-#include "platform/widgets/GridColor.h"
 #include "platform/Twips.h"
+#include "platform/widgets/GridColor.h"
+#include "ui/imgButton.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -97,9 +97,6 @@ frmSetUCC::frmSetUCC(core::AppState& s, VehicleHost& host, QWidget* parent)
     connect(btnOK, &ui::imgButton::Click, this, &frmSetUCC::btnOK_Click);
     connect(btnCancel, &ui::imgButton::Click, this, &frmSetUCC::btnCancel_Click);
 
-    lgrClick = [this] {
-        m_host.G_LGrClick();
-    };
     openDiagnostics = [this] {
         core_windows::frmChkMem diagnostics(m_s, this);
         ui::ShowModal(diagnostics);
@@ -154,7 +151,7 @@ void frmSetUCC::SetUCC(const QString& catalogNo, const QString& carGroup) {
                 b->setObjectName(buttons.front()->objectName().chopped(1) + QString::number(i));
                 b->setFont(buttons.front()->font());
                 ui::PlaceTwips(b, kButtonLeft, i * kOptionStep + kButtonTop, kPanelWidth[size_t(k)] - 90,
-                                 kButtonHeight);
+                               kButtonHeight);
                 buttons.push_back(b);
             }
             b->setText(m_s.uccNameMap.value(carGroup + AttributePosition(k) + codes[i]));
@@ -237,25 +234,7 @@ void frmSetUCC::btnOK_Click() {
 }
 
 void frmSetUCC::refreshActiveWindow() {
-    auto& registry = ui::WindowRegistry::instance();
-    QWidget* child = registry.activeChild();
-    const QString name = registry.activeChildName();
-    if (!child) return;
-    if (name == QLatin1String("FRMTXTSEARCH")) {
-        if (child->property("Tag").toString() != QLatin1String("ILL")) {
-            QMetaObject::invokeMethod(child, "dispTxt");
-        } else {
-            const auto* grNo = child->findChild<QLabel*>(QStringLiteral("lblGrNo"));
-            QMetaObject::invokeMethod(child, "dispGR", Q_ARG(QString, grNo ? grNo->text() : QString()));
-        }
-    } else if (name == QLatin1String("FRMUGRSEARCH")) {
-        const auto* find = child->findChild<QLineEdit*>(QStringLiteral("txtFindText"));
-        if (!find || find->text().trimmed().isEmpty()) {
-            if (lgrClick) lgrClick();
-        } else {
-            QMetaObject::invokeMethod(child, "G_UGrClick");
-        }
-    }
+    m_host.RefreshActiveChild();
 }
 
 void frmSetUCC::btnCancel_Click() {
