@@ -4,7 +4,9 @@
 //   tav --check-startup  runs the whole start-up without a window; exits 0, or prints the
 //                        start-up error and exits 1
 
+#include "catalogue_page/frmTxtSearch.h"
 #include "core/AppState.h"
+#include "core/Lookups.h"
 #include "core/Startup.h"
 #include "core_windows/frmLogin.h"
 #include "main_window/mdiMain.h"
@@ -13,10 +15,12 @@
 #include "ui/WindowRoutines.h"
 #include "vehicle/CandidateListHookup.h"
 #include "vehicle/frmFindModel.h"
+#include "vehicle/frmSetUCC.h"
 #include "vehicle/frmVinInfo.h"
 #include "vehicle/frmVinSearch.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 
 #include <cstdio>
@@ -51,6 +55,20 @@ void ShowMainWindow(core::AppState& state) {
         info->show();
         info->raise();
         return info;
+    };
+    // the catalogue page's attribute-code button opens the attribute-code dialog beside it
+    main->setUpCataloguePage = [&state, main](catalogue_page::frmTxtSearch& page) {
+        page.openAttributeDialog = [&state, main,
+                                    dialog = QPointer<vehicle::frmSetUCC>()](const QPoint& topLeft) mutable {
+            if (!dialog) dialog = new vehicle::frmSetUCC(state, *main, main);
+            const auto headings = core::UccHeadings(state, state.car.i_optCarGB);
+            for (size_t i = 0; i < headings.size(); ++i)
+                if (headings[i] && dialog->lblUCCHead[i]) dialog->lblUCCHead[i]->setText(*headings[i]);
+            dialog->SetUCC(state.car.i_BPCNo, state.car.i_CarGB);
+            dialog->move(topLeft);
+            dialog->show();
+            dialog->raise();
+        };
     };
     main->UpdateCommands();
     main->Start();

@@ -12,6 +12,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/IllustrationViewer.h"
 #include "ui/FormLayout.h"
+#include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
 #include "ui/imgButton.h"
 
@@ -81,6 +82,7 @@ QString pagePackPath(const core::AppState& s, const QString& catalogNo) {
 frmTxtSearch::frmTxtSearch(core::AppState& s, ui::FrameHost& host, QWidget* parent)
     : QWidget(parent), m_s(s), m_host(host) {
     setObjectName(QStringLiteral("frmTxtSearch"));
+    ui::WindowRegistry::Register(this);
     setAttribute(Qt::WA_DeleteOnClose);
     resize(twipsToPixels(14550), twipsToPixels(9705));
     setBack(this, kWhite);
@@ -100,6 +102,10 @@ frmTxtSearch::frmTxtSearch(core::AppState& s, ui::FrameHost& host, QWidget* pare
 }
 
 frmTxtSearch::~frmTxtSearch() = default;
+
+void frmTxtSearch::PriceSwitchesChanged() {
+    ui::ApplyPriceColumns(m_s, *sprParts2);
+}
 
 void frmTxtSearch::buildControls() {
     using ui::NewControl;

@@ -45,6 +45,8 @@ public:
     void FrameResized() override { G_FormResize(); }
     // The attribute codes changed: the list is filled again for what is on screen.
     void VehicleChanged() override { RefreshList(); }
+    // The price columns follow the price switches.
+    void PriceSwitchesChanged() override;
 
     // ---- entries of the other windows ----
     // Opens a group page: Tag "ILL", fState "UGR", the key-parts list hidden, the caption, page 1 of

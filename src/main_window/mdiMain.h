@@ -31,6 +31,10 @@ namespace core {
 struct AppState;
 }
 
+namespace catalogue_page {
+class frmTxtSearch;
+}
+
 namespace platform {
 class MessageHook;
 }
@@ -79,6 +83,12 @@ public:
     std::array<std::function<ui::FrameChild*()>, 4> tabWindow;
     // Ends the program once the window has closed; by default the event loop ends.
     std::function<void()> endProgram;
+    // Completes a catalogue page the frame has just made (its hooks to the windows of other
+    // subsystems).
+    std::function<void(catalogue_page::frmTxtSearch&)> setUpCataloguePage;
+
+    // The catalogue page of tab 1, made when it is not loaded.
+    catalogue_page::frmTxtSearch* CataloguePage();
 
     // Enables the commands whose hooks are set and disables those whose are not.
     void UpdateCommands();
@@ -155,6 +165,8 @@ public:
     void mnuChkMem_Click();
     void mnuClipPart_Click(); // also mnuPNITEM
     void mnuOrder_Click();
+    void mnuTxtSave_Click();
+    void mnuTxtPrint_Click();
 
     // ---- the popup context, written by a parts list before it shows mnuShopbag ----
     QString g_PopPartNo;
@@ -254,6 +266,7 @@ private:
     std::array<QPointer<QWidget>, 4> m_tabWidgets;
     std::array<ui::FrameChild*, 4> m_tabChildren{};
     QPointer<QWidget> m_vehicleInfo;
+    QPointer<catalogue_page::frmTxtSearch> m_page;
     QPointer<QWidget> m_webLogin;
     QPointer<QWidget> m_options;
     QPointer<QWidget> m_diagnostics;

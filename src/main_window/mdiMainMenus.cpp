@@ -119,6 +119,8 @@ void mdiMain::buildMenus() {
     connect(mnuPNITEM, &QAction::triggered, this, &mdiMain::mnuClipPart_Click);
     connect(mnuClipPart, &QAction::triggered, this, &mdiMain::mnuClipPart_Click);
     connect(mnuOrder, &QAction::triggered, this, &mdiMain::mnuOrder_Click);
+    connect(mnuTxtSave, &QAction::triggered, this, &mdiMain::mnuTxtSave_Click);
+    connect(mnuTxtPrint, &QAction::triggered, this, &mdiMain::mnuTxtPrint_Click);
     // the hooks may be set after the window was made
     connect(mnuMlogin, &QMenu::aboutToShow, this, &mdiMain::UpdateCommands);
 

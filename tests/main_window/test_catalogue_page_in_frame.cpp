@@ -1,0 +1,77 @@
+// The catalogue page in the frame: the find box's Go, tab 1 and the parts popup's Save and Print.
+
+#include "../catalogue_page/PageTestSupport.h"
+#include "catalogue_page/PartsList.h"
+#include "catalogue_page/frmTxtSearch.h"
+#include "main_window/mdiMain.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Grid.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <gtest/gtest.h>
+
+using catalogue_page::frmTxtSearch;
+using platform::Dialogs;
+
+namespace {
+
+struct Frame : pagetest::PageState {
+    std::unique_ptr<main_window::mdiMain> w;
+    Frame() {
+        Dialogs::enableTestMode();
+        add({{"CDKEY1", "1"}, {"CDPTNO", "11403A1000"}, {"CDPNCD", "11403"}, {"PNLGEG", "BOLT"}});
+        add({{"CDKEY1", "2"}, {"CDPTNO", "21510B2000"}, {"CDPNCD", "21510"}, {"PNLGEG", "PAN"}});
+        w = std::make_unique<main_window::mdiMain>(s);
+        w->endProgram = [] {};
+        s.car.i_CarNm = "Sedan";
+        w->DispCarInfo();
+    }
+    ~Frame() {
+        w.reset();
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST(CataloguePageInFrame, GoSearchesTheFindBoxTextOnThePageAndTheTabShowsIt) {
+    Frame f;
+    f.w->cboFindType->setCurrentIndex(catalogue_page::FindPartName);
+    f.w->cboFindStr->setEditText("bol");
+    f.w->btnGo_Click();
+    frmTxtSearch* page = f.w->CataloguePage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Tag, "TXT");
+    EXPECT_EQ(page->sprParts2->cellText(catalogue_page::colPartNo, 2), "11403 A1000");
+    EXPECT_EQ(page->sprParts2->maxRows(), 2);
+    ASSERT_NE(f.w->mdiArea->activeSubWindow(), nullptr);
+    EXPECT_EQ(f.w->mdiArea->activeSubWindow()->widget(), page);
+    // the same page again, not a second one
+    f.w->imgLeftTab_Click(1);
+    EXPECT_EQ(f.w->CataloguePage(), page);
+    EXPECT_EQ(f.w->mdiArea->subWindowList().size(), 1);
+}
+
+TEST(CataloguePageInFrame, ThePopupSavesTheListThatWasRightClicked) {
+    Frame f;
+    f.w->cboFindType->setCurrentIndex(catalogue_page::FindPartName);
+    f.w->cboFindStr->setEditText("pan");
+    f.w->btnGo_Click();
+    frmTxtSearch* page = f.w->CataloguePage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(f.w->mnuTxtSave->isEnabled());
+    f.w->g_PopSpread = page->sprParts2;
+    Dialogs::clearRequests();
+    Dialogs::queueFileName(f.folder.file("pan.csv"));
+    f.w->mnuTxtSave->trigger();
+    EXPECT_EQ(f.folder.dir.read("pan.csv"), "11010,2,,21510 B2000,PAN,,          -          ,\"\",,,,\r\n");
+    // print: the printer dialog is asked for (and cancelled here)
+    Dialogs::clearRequests();
+    f.w->mnuTxtPrint->trigger();
+    ASSERT_EQ(Dialogs::requests().size(), 1);
+    EXPECT_EQ(Dialogs::requests()[0].kind, platform::DialogKind::Print);
+}
