@@ -19,6 +19,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -110,8 +111,22 @@ struct Fixture {
                 bestKind = cat.field(1);
             }
         }
-        s.g_DbPC = platform::Database::open(
-            s.dataFile(QStringLiteral("PC/") + bestCatalogue + QStringLiteral(".mdb")), true);
+        // the data set's largest group has fewer lines than a large page: a copy of the catalogue
+        // gets one group of 500 of its own lines, 5 to a key
+        const QString copy = dir.filePath(QStringLiteral("PC.mdb"));
+        QFile::copy(s.dataFile(QStringLiteral("PC/") + bestCatalogue + QStringLiteral(".mdb")), copy);
+        {
+            auto db = platform::Database::open(copy);
+            db->execute(QStringLiteral("CREATE TEMP TABLE big AS SELECT * FROM MDBCDM03 LIMIT 500"));
+            db->execute(QStringLiteral(
+                "UPDATE big SET CDGRNO = '99990', CDKEY1 = CAST((rowid - 1) / 5 + 1 AS TEXT)"));
+            db->execute(QStringLiteral("INSERT INTO MDBCDM03 SELECT * FROM big"));
+        }
+        std::fprintf(stderr, "largest group of the data set: %s of %d lines\n", qPrintable(group),
+                     groupLines);
+        group = QStringLiteral("99990");
+        groupLines = 500;
+        s.g_DbPC = platform::Database::open(copy, true);
         s.pcCatalog = bestCatalogue;
         s.car.i_BPCNo = bestCatalogue;
         s.car.i_PKGb = bestKind;
@@ -121,8 +136,10 @@ struct Fixture {
         pack->execute(QStringLiteral("CREATE TABLE entry(name TEXT PRIMARY KEY COLLATE NOCASE, data BLOB)"));
         pack->execute(QStringLiteral("INSERT INTO entry VALUES (?1, ?2)"), {imageName, bigPage()});
         frame.frame.resize(1600, 1000);
+        frame.frame.show();
         page = std::make_unique<frmTxtSearch>(s, frame);
         frame.ShowChild(*page);
+        page->G_FormResize();
         std::fprintf(stderr, "catalogue %s, group %s of %d lines\n", qPrintable(bestCatalogue),
                      qPrintable(group), groupLines);
     }
@@ -132,12 +149,19 @@ struct Fixture {
         v.setContainerFile(packPath);
         v.setImageName(imageName);
         v.LoadImage();
+        // as many hotspots as a busy page has
+        for (int i = 0; i < 200; ++i) {
+            v.AddAnnotation(QString::number(i + 1), QString());
+            v.setAnnotationColor(0xFFE7CE);
+            v.AddAnnotationRect(40 + (i * 97) % 1900 + 60, 40 + (i * 53) % 1300 - 55, 40, 20);
+        }
         v.FitImage(1);
         v.viewport()->repaint();
     }
 };
 
 Fixture& fixture() {
+    benchsupport::ensureApplication();
     static Fixture f;
     return f;
 }
@@ -220,11 +244,14 @@ void BM_ZoomStepFrame(benchmark::State& state) {
     f.showPage();
     platform::IllustrationViewer& v = *f.page->GroupViewer;
     const double fit = v.Zoom();
+    QImage frame(v.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     int step = 0;
     for (auto _ : state) {
         v.setZoom(fit * (1 + 0.25 * (step++ % 8)));
-        v.viewport()->repaint();
+        QPainter p(&frame);
+        v.render(&p);
     }
+    state.counters["viewport_px"] = frame.width() * frame.height();
 }
 BENCHMARK(BM_ZoomStepFrame)->Unit(benchmark::kMillisecond);
 
@@ -233,11 +260,13 @@ void BM_PanFrame(benchmark::State& state) {
     f.showPage();
     platform::IllustrationViewer& v = *f.page->GroupViewer;
     v.setZoom(100);
+    QImage frame(v.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     int step = 0;
     for (auto _ : state) {
         v.horizontalScrollBar()->setValue((step * 37) % std::max(1, v.horizontalScrollBar()->maximum()));
         v.verticalScrollBar()->setValue((step++ * 23) % std::max(1, v.verticalScrollBar()->maximum()));
-        v.viewport()->repaint();
+        QPainter p(&frame);
+        v.render(&p);
     }
 }
 BENCHMARK(BM_PanFrame)->Unit(benchmark::kMillisecond);

@@ -180,7 +180,7 @@ void frmTxtSearch::buildControls() {
     btnMatchAll = image("btnMatchAll", 8280, 240, 360, 360);
     imgChkView = image("imgChkView", 12960, 240, 720, 345);
 
-    btnSetUCC = NewControl<ui::imgButton>(this, "btnSetUCC", ui::LoadButtonPictures(m_s, "btn_setucc"));
+    btnSetUCC = NewControl<ui::imgButton>(this, "btnSetUCC", ui::LoadButtonPictures(m_s, "btn_ucc"));
     btnSetUCC->setBackColor(kTitleBand);
     ui::MoveTwips(btnSetUCC, 6000, 240);
     connect(btnSetUCC, &ui::imgButton::Click, this, &frmTxtSearch::btnSetUCC_Click);
