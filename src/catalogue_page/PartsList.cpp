@@ -25,7 +25,7 @@ void SetUpPartsGrid(Grid& grid) {
     grid.setMaxCols(kPartsColumns);
     grid.setColHeaderRows(2);
     grid.setRowHeadersShow(false);
-    grid.setSelectMode(Grid::SelectMode::ExtendedRow);
+    grid.setSelectMode(Grid::SelectMode::MultiRow);
     for (int c = 1; c <= colPhoto; ++c)
         grid.setColWidth(c, kWidths[c]);
     for (int c = colGroupKey; c <= kPartsColumns; ++c)
@@ -71,7 +71,7 @@ void WriteList(core::AppState& s, Grid& grid, const std::vector<PageLine>& lines
     for (const ListRow& r : plan.rows) {
         ++row;
         const PageLine& line = lines[size_t(r.line)];
-        const QString ordinal = QString::number(r.ordinal);
+        const QString ordinal = r.ordinal > 0 ? QString::number(r.ordinal) : QString();
         colours.SetRowBackColor(row, r.back);
         int last = 0;
         colours.SetRowForeColor(row, r.fore, last);
@@ -85,7 +85,7 @@ void WriteList(core::AppState& s, Grid& grid, const std::vector<PageLine>& lines
             grid.setCellText(colKey, row, HeaderKeyText(keyKind, line));
             grid.setCellText(colGroup, row, line.group);
             grid.setCellText(colGroupKey, row, line.group);
-            grid.setCellText(colHotspot, row, HotspotKey(keyKind, line));
+            grid.setCellText(colHotspot, row, plan.headerKeyIsKey1 ? line.key1 : HotspotKey(keyKind, line));
             grid.setCellText(colOrdinal, row, ordinal);
             continue;
         }

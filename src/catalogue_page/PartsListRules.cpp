@@ -239,6 +239,23 @@ ListPlan PlanList(MatchMode mode, const CurrentVehicle& car, const core::StringM
     return plan;
 }
 
+ListPlan PlanKeyParts(MatchMode mode, const CurrentVehicle& car, const core::StringMap& partLineMap,
+                      const std::vector<PageLine>& lines) {
+    // the VIN tag does not lift the date window here
+    CurrentVehicle dated = car;
+    dated.i_VinTag.clear();
+    if (mode == MatchMode::All) return PlanList(mode, dated, partLineMap, lines);
+    ListPlan plan;
+    plan.headerKeyIsKey1 = true;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const LineFit fit = FitOf(mode, dated, partLineMap, lines[i]);
+        if (fit == LineFit::Hidden) continue;
+        if (plan.rows.empty()) plan.rows.push_back({int(i), true, kBlockWhite, kHeaderFore, 0});
+        plan.rows.push_back({int(i), false, kBlockWhite, FitColour(fit), 0});
+    }
+    return plan;
+}
+
 // ---- cells ----
 
 QString HeaderKeyText(const QString& keyKind, const PageLine& line) {

@@ -101,18 +101,28 @@ struct ListRow {
     bool header = false;
     int back = kBlockTint;
     int fore = kHeaderFore;
-    int ordinal = 0; // the line's place among the lines the mode reads (1 for the first)
+    int ordinal = 0; // the line's place among the lines the mode reads (1 for the first); 0 shows none
 };
 struct ListPlan {
     std::vector<ListRow> rows;
     int count = 0; // the number the status text shows: listed lines (ON, UCC) or all lines (ALL)
     // trimmed group number + trimmed first key -> the list row (from 1) of the block's last line
     QHash<QString, int> rowIndex;
+    // Column 15 of a header row holds the first key whatever the catalogue's key kind.
+    bool headerKeyIsKey1 = false;
 };
 // The rows for the lines of one fill. In ON and UCC the lines outside the vehicle's date window
 // are not read at all (they take no ordinal); lines that do not fit take an ordinal but no row.
 ListPlan PlanList(MatchMode mode, const core::CurrentVehicle& car, const core::StringMap& partLineMap,
                   const std::vector<PageLine>& lines);
+
+// The rows of the key-parts list: the lines of one hotspot key of one group. Its date rule is
+// its own: for a vehicle with a VIN a line fits by date only inside the production-date window,
+// whatever the VIN tag. ALL plans as the parts list does (one block, tinted, ordinals, the count of
+// lines); ON and UCC write one header row before the first fitting line and none when no line
+// fits, all rows white, no ordinals, and count nothing (the status bar is left alone).
+ListPlan PlanKeyParts(MatchMode mode, const core::CurrentVehicle& car, const core::StringMap& partLineMap,
+                      const std::vector<PageLine>& lines);
 
 // ---- what the cells show ----
 

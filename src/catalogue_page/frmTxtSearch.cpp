@@ -17,6 +17,7 @@
 #include "ui/imgButton.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -71,12 +72,6 @@ void setBack(QWidget* w, int bgr) {
     w->setPalette(p);
 }
 
-// The illustration pack of a catalogue: GROUP/<catalogue>.tkf in the data folder ("" when the
-// catalogue number is no safe name).
-QString pagePackPath(const core::AppState& s, const QString& catalogNo) {
-    return s.dataFile(QStringLiteral("GROUP/") + catalogNo + QStringLiteral(".tkf"));
-}
-
 } // namespace
 
 frmTxtSearch::frmTxtSearch(core::AppState& s, ui::FrameHost& host, QWidget* parent)
@@ -99,6 +94,7 @@ frmTxtSearch::frmTxtSearch(core::AppState& s, ui::FrameHost& host, QWidget* pare
     SetLang();
     ShowMatchMode();
     ui::ApplyPriceColumns(m_s, *sprParts2);
+    connectEvents();
 }
 
 frmTxtSearch::~frmTxtSearch() = default;
@@ -155,14 +151,24 @@ void frmTxtSearch::buildControls() {
             [this] { GroupViewer->setMouseMode(platform::IllustrationViewer::Pan); });
     connect(btnZoomBox, &ui::imgButton::Click, this,
             [this] { GroupViewer->setMouseMode(platform::IllustrationViewer::ZoomBox); });
-    connect(btnZoomIn, &ui::imgButton::Click, this,
-            [this] { GroupViewer->setZoom(GroupViewer->Zoom() * 1.25); });
-    connect(btnZoomOut, &ui::imgButton::Click, this,
-            [this] { GroupViewer->setZoom(GroupViewer->Zoom() / 1.25); });
-    connect(btnZoomFit, &ui::imgButton::Click, this, [this] { fitIllustration(); });
+    connect(btnZoomIn, &ui::imgButton::Click, this, &frmTxtSearch::ZoomIn);
+    connect(btnZoomOut, &ui::imgButton::Click, this, &frmTxtSearch::ZoomOut);
+    connect(btnZoomFit, &ui::imgButton::Click, this, &frmTxtSearch::FitIllust);
+    connect(btnillSave, &ui::imgButton::Click, this, &frmTxtSearch::btnillSave_Click);
+    connect(btnillPrint, &ui::imgButton::Click, this, &frmTxtSearch::btnillPrint_Click);
 
     panIPage = NewControl<QWidget>(this, "panIPage", 14130, 870, 315, 285);
     setBack(panIPage, kToolBand);
+    static constexpr int kPageLefts[] = {30, 345, 660, 975, 1290, 1605, 1920, 2235, 2550, 2850};
+    for (int i = 0; i < 10; ++i) {
+        QLabel* l = NewControl<QLabel>(panIPage, qPrintable(QStringLiteral("lblNowPage(%1)").arg(i)),
+                                       kPageLefts[i], 30, 270, 180);
+        l->setText(QString::number(i + 1));
+        l->setAlignment(Qt::AlignCenter);
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+        lblNowPage[size_t(i)] = l;
+    }
 
     lblGrNmDesc = NewControl<QLabel>(this, "lblGrNmDesc");
     ui::MoveTwips(lblGrNmDesc, 300, 330);
@@ -344,43 +350,6 @@ void frmTxtSearch::G_TextSearch() {
     G_FormResize();
 }
 
-// ---- the illustration ----
-
-bool frmTxtSearch::ShowTIF(const QString& groupNo, int page) {
-    lblGrNo->setText(groupNo);
-    lblPage->setText(QString::number(page));
-    GroupViewer->Clear();
-    try {
-        auto rs = m_s.pcDb().query(
-            QStringLiteral("SELECT GIIMGB FROM MDBGILPF WHERE GIBPNO = ?1 AND GIGRNO = ?2 AND GIILPG = ?3"),
-            {m_s.car.i_BPCNo, groupNo, page});
-        if (!rs.next()) return false;
-        const QString code = rs.field(0);
-        m_fitMode = code.endsWith(u'1') ? 2 : 1;
-        GroupViewer->setContainerFile(pagePackPath(m_s, m_s.car.i_BPCNo));
-        GroupViewer->setImageName(groupNo + QString::number(page) + code + QStringLiteral(".tif"));
-        if (!GroupViewer->LoadImage()) {
-            if (m_s.showStatusText)
-                m_s.showStatusText(core::FormatLabel(core::GetLabel(m_s, "CATPAGE", 4), QStringLiteral("%s"),
-                                                     GroupViewer->lastError()));
-            return false;
-        }
-    } catch (const platform::DbError& e) {
-        if (m_s.showStatusText)
-            m_s.showStatusText(
-                core::FormatLabel(core::GetLabel(m_s, "CATPAGE", 4), QStringLiteral("%s"), e.text()));
-        return false;
-    }
-    fitIllustration();
-    GroupViewer->setMouseMode(platform::IllustrationViewer::Pointer);
-    GroupViewer->Redraw();
-    return true;
-}
-
-void frmTxtSearch::fitIllustration() {
-    if (GroupViewer->ImageLoaded()) GroupViewer->FitImage(m_fitMode);
-}
-
 // ---- export and print ----
 
 void frmTxtSearch::saveSpread(Grid* grid) {
@@ -529,7 +498,7 @@ void frmTxtSearch::G_HGubun() {
     setLeft(panGroupViewerTool, leftOf(panImgView) + 60);
     setBack(picHGubun, kWhite);
     picHGubun->lower();
-    fitIllustration();
+    if (GroupViewer->ImageLoaded()) FitIllust();
 }
 
 void frmTxtSearch::picYGubun_MouseDown(int y) {
@@ -569,6 +538,13 @@ void frmTxtSearch::G_YGubunExe() {
 }
 
 bool frmTxtSearch::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        // the window sees a key before its controls, once: at the control with the focus
+        const QWidget* focus = QApplication::focusWidget();
+        if (watched == focus || (watched == this && (!focus || !isAncestorOf(focus))))
+            Form_KeyPress(static_cast<QKeyEvent*>(event)->text());
+        return false;
+    }
     if (watched == panImgView && event->type() == QEvent::Resize) {
         GroupViewer->setGeometry(1, 1, std::max(0, panImgView->width() - 2),
                                  std::max(0, panImgView->height() - 2));
@@ -602,6 +578,8 @@ bool frmTxtSearch::eventFilter(QObject* watched, QEvent* event) {
         btnMatchAll_Click();
     } else if (watched == imgChkView) {
         imgChkView_Click();
+    } else if (auto it = std::find(lblNowPage.begin(), lblNowPage.end(), watched); it != lblNowPage.end()) {
+        lblNowPage_Click(int(it - lblNowPage.begin()));
     } else {
         return false;
     }

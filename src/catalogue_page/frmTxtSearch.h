@@ -8,10 +8,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <QPointer>
+
+#include <array>
 #include <functional>
 #include <vector>
 
 class QLabel;
+class QPrinter;
 
 namespace core {
 struct AppState;
@@ -22,7 +26,8 @@ class IllustrationViewer;
 } // namespace platform
 namespace ui {
 class imgButton;
-}
+class frmTTip;
+} // namespace ui
 
 namespace catalogue_page {
 
@@ -63,8 +68,42 @@ public:
     // dispGR with the group on screen when Tag is "ILL", else dispTxt.
     void RefreshList();
 
-    // Shows page `page` of a group's illustration (fitted); false when the page has no image.
+    // ---- the illustration ----
+    // Sizes the page selector for the group's pages and shows one of them; false when that page
+    // shows no image.
     bool ShowTIF(const QString& groupNo, int page);
+    // Shows one page: the page memo map, the page labels, the image fitted and its hotspots
+    // coloured by memo. A page without its row keeps the picture shown; false when no image shows.
+    bool ShowIllustPage(const QString& catalogNo, const QString& groupNo, int page);
+    // The part names of a group's hotspot keys.
+    void LoadHotspotNames(const QString& catalogNo, const QString& groupNo);
+    // Highlights the hotspots of a key (the one highlighted before gets its own colour back).
+    void ShowHS(const QString& key);
+    // Fits the page as its image code says and goes back to pointer mode.
+    void FitIllust();
+    // Selects the parts-list rows of a hotspot's block and scrolls them into view.
+    void SelectKeyRows(const QString& groupNo, const QString& key);
+    void ZoomIn();
+    void ZoomOut();
+    // Prints the page on a printer already chosen, in the orientation its image code asks for;
+    // false when nothing was printed.
+    bool PrintIllustration(QPrinter& printer);
+    // The key shortcuts of the illustration; the key goes on to the control either way.
+    void Form_KeyPress(const QString& text);
+
+    // ---- the key-parts list ----
+    // The lines of one hotspot key of the group on screen, in the key-parts list.
+    void ShowKeyParts(const QString& groupNo, const QString& key);
+
+    // ---- the lists ----
+    // A click on a row of the parts list, as the part search makes one.
+    void G_sprPartClick(int col, int row);
+    // A memo of a part was written or removed: the memo mark of every row with that part in both
+    // lists and the part memo map follow.
+    void G_PartMemoChanged(const QString& partNo, bool hasMemo);
+    // A callout memo of the page on screen was written or removed: its hotspots and the page memo
+    // map follow.
+    void G_CalloutMemoChanged(const QString& key, bool hasMemo);
 
     // Layout.
     void G_FormResize();
@@ -93,10 +132,32 @@ public:
     void picYGubun_MouseDown(int y);
     void picYGubun_MouseMove(int y);
     void picYGubun_MouseUp();
+    void lblNowPage_Click(int index);
+    void btnillSave_Click();
+    void btnillPrint_Click();
+    void GroupViewer_AnnotationClick(const QString& key, const QString& text);
+    void GroupViewer_AnnotationDblClick(const QString& key, const QString& text);
+    // x and y in twips from the viewer's top-left corner
+    void GroupViewer_AnnotationMouseIn(const QString& key, const QString& text, int x, int y);
+    // Hides the memo tooltip of the illustration (pointer out, pointer over the page or the list).
+    void HideMemoTip();
+    void sprParts2_Click(int col, int row);
+    void sprKeyParts_Click(int col, int row);
+    void spr_DblClick(platform::Grid* grid, int col, int row);
+    void spr_RightClick(platform::Grid* grid, int row, const QPoint& globalPos);
+    void sprParts2_TextTipFetch(int col, int row, int& tipWidth, QString& tipText, bool& showTip);
+    void sprParts2_KeyDown(int keyCode, int shift);
 
     // ---- hooks ----
     // Opens the attribute-code dialog beside a point of the screen (unset: the button does nothing).
     std::function<void(const QPoint& topLeft)> openAttributeDialog;
+    // The memo editor, modal, on a callout of the page on screen and on a part of a list row;
+    // unset: the memo gestures do nothing. The editor reports what it changed through
+    // G_CalloutMemoChanged and G_PartMemoChanged.
+    std::function<void(const QString& groupNo, int page, const QString& key)> openCalloutMemo;
+    std::function<void(platform::Grid& grid, int row, const QString& partNo)> openPartMemo;
+    // The part search on a part (the photo column's double click); unset: nothing.
+    std::function<void(const QString& partNo)> openPartSearch;
 
     // ---- state ----
     QString fState;
@@ -108,6 +169,14 @@ public:
     const ListPlan& plan() const { return m_plan; }
     // What the last fill failed with ("" when it did not).
     QString lastFillError() const { return m_fillError; }
+    // the keys highlighted last (one after every highlight)
+    QStringList lstNowHS;
+    // hotspot key -> part name, of the group on screen
+    QHash<QString, QString> hotspotNames;
+    // the memo tooltip of the illustration is up
+    bool fTipShown = false;
+    // The memo tooltip window (null until first shown).
+    ui::frmTTip* memoTip() const;
 
     // ---- controls ----
     platform::Grid* sprParts2 = nullptr;
@@ -128,6 +197,7 @@ public:
     ui::imgButton* btnillSave = nullptr;
     ui::imgButton* btnillPrint = nullptr;
     QWidget* panIPage = nullptr;
+    std::array<QLabel*, 10> lblNowPage{};
     QLabel* lblGrNmDesc = nullptr;
     QLabel* btnMatchOn = nullptr;
     QLabel* btnMatchUCC = nullptr;
@@ -154,7 +224,10 @@ private:
     // database error empties the list and shows what failed.
     void fillList(const std::optional<LineCondition>& condition);
     bool frameMinimised() const;
-    void fitIllustration();
+    void connectEvents();
+    bool isActiveChild() const;
+    void restoreHotspotColour(const QString& key);
+    void showStatus(int label, const QString& what);
 
     core::AppState& m_s;
     ui::FrameHost& m_host;
@@ -166,6 +239,7 @@ private:
     bool m_yDragging = false;
     int m_yGrab = 0;
     int m_fitMode = 1;
+    QPointer<ui::frmTTip> m_tip;
 };
 
 } // namespace catalogue_page
