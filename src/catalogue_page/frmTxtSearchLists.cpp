@@ -59,6 +59,7 @@ void frmTxtSearch::connectEvents() {
     connect(sprParts2, &Grid::MouseMove, this, &frmTxtSearch::HideMemoTip);
 
     // the window sees key presses before its controls
+    installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
 }

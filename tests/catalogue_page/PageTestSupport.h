@@ -50,6 +50,7 @@ public:
         w->setParent(&frame);
         w->setGeometry(0, 0, frame.width(), frame.height());
         w->show();
+        frame.show();
     }
     void G_LeftTab_Click(int index) override { lastTab = index; }
     void G_TopTab_Click(int) override {}
@@ -123,6 +124,17 @@ struct PageState {
         detail->execute(QString("INSERT INTO MDBCDM03 (%1) VALUES (%2)")
                             .arg(row.keys().join(", "), QStringList(row.size(), "?").join(", ")),
                         platform::SqlParams(row.begin(), row.end()));
+        // the same line in the table of the part-line keys and the hotspot names
+        for (const char* only : {"PNLGKR", "PNLGEG", "PNLGGE", "PNLGFR", "PNLGSP", "PNLGJP", "PNLGCH",
+                                 "PNLGRU", "CDGITC", "CDREMK", "CDCQTY"})
+            row.remove(only);
+        detail->execute(QString("INSERT INTO MDBCDMPF (%1) VALUES (%2)")
+                            .arg(row.keys().join(", "), QStringList(row.size(), "?").join(", ")),
+                        platform::SqlParams(row.begin(), row.end()));
+        if (v.contains("PNLGEG") && v.contains("CDPNCD"))
+            detail->execute("INSERT INTO MDBPNCPF (PNPNCD, PNLGEG) SELECT ?1, ?2 WHERE NOT EXISTS "
+                            "(SELECT 1 FROM MDBPNCPF WHERE PNPNCD = ?1)",
+                            {v.value("CDPNCD"), v.value("PNLGEG")});
     }
     std::unique_ptr<platform::Database> detail;
 };
