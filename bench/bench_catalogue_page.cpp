@@ -89,7 +89,7 @@ struct Fixture {
     QTemporaryDir dir;
     QString group;
     int groupLines = 0;
-    QString packPath, imageName = QStringLiteral("PAGE.tif");
+    QString packPath, imageName = QStringLiteral("99990110.tif");
     std::unique_ptr<frmTxtSearch> page;
 
     Fixture() {
@@ -121,6 +121,17 @@ struct Fixture {
             db->execute(QStringLiteral(
                 "UPDATE big SET CDGRNO = '99990', CDKEY1 = CAST((rowid - 1) / 5 + 1 AS TEXT)"));
             db->execute(QStringLiteral("INSERT INTO MDBCDM03 SELECT * FROM big"));
+            // two pages of 200 hotspots each: keys 1 to 100, two rectangles a key
+            db->execute(QStringLiteral("INSERT INTO MDBGILPF VALUES (?1, '99990', 1, 10)"), {bestCatalogue});
+            db->execute(QStringLiteral("INSERT INTO MDBGILPF VALUES (?1, '99990', 2, 12)"), {bestCatalogue});
+            platform::Transaction tx(*db);
+            for (int pg = 1; pg <= 2; ++pg)
+                for (int i = 0; i < 200; ++i)
+                    db->execute(
+                        QStringLiteral("INSERT INTO MDBOCRPF VALUES (?1, '99990', ?2, ?3, ?4, ?5, 40, 20)"),
+                        {QStringLiteral("99990%1").arg(pg), pg, QString::number(i % 100 + 1),
+                         100 + (i * 97) % 1800, 15 + (i * 53) % 1300});
+            tx.commit();
         }
         std::fprintf(stderr, "largest group of the data set: %s of %d lines\n", qPrintable(group),
                      groupLines);
@@ -131,10 +142,16 @@ struct Fixture {
         s.car.i_BPCNo = bestCatalogue;
         s.car.i_PKGb = bestKind;
         s.car.i_PDate = QStringLiteral("20200601");
-        packPath = dir.filePath(QStringLiteral("page.tkf"));
+        // the pages in a data folder of their own
+        QDir(dir.path()).mkpath(QStringLiteral("DATA/GROUP"));
+        s.g_DataPath = dir.filePath(QStringLiteral("DATA")) + u'/';
+        packPath = dir.filePath(QStringLiteral("DATA/GROUP/") + bestCatalogue + QStringLiteral(".tkf"));
         auto pack = platform::Database::create(packPath);
         pack->execute(QStringLiteral("CREATE TABLE entry(name TEXT PRIMARY KEY COLLATE NOCASE, data BLOB)"));
-        pack->execute(QStringLiteral("INSERT INTO entry VALUES (?1, ?2)"), {imageName, bigPage()});
+        const QByteArray picture = bigPage();
+        pack->execute(QStringLiteral("INSERT INTO entry VALUES (?1, ?2)"), {imageName, picture});
+        pack->execute(QStringLiteral("INSERT INTO entry VALUES (?1, ?2)"),
+                      {QStringLiteral("99990212.tif"), picture});
         frame.frame.resize(1600, 1000);
         frame.frame.show();
         page = std::make_unique<frmTxtSearch>(s, frame);
@@ -143,20 +160,11 @@ struct Fixture {
         std::fprintf(stderr, "catalogue %s, group %s of %d lines\n", qPrintable(bestCatalogue),
                      qPrintable(group), groupLines);
     }
-    // What the group page does with its page: load, fit, paint once.
+    // What the group page does with its page: page 1 loaded, fitted, its hotspots drawn and
+    // coloured, painted once.
     void showPage() {
-        platform::IllustrationViewer& v = *page->GroupViewer;
-        v.setContainerFile(packPath);
-        v.setImageName(imageName);
-        v.LoadImage();
-        // as many hotspots as a busy page has
-        for (int i = 0; i < 200; ++i) {
-            v.AddAnnotation(QString::number(i + 1), QString());
-            v.setAnnotationColor(0xFFE7CE);
-            v.AddAnnotationRect(40 + (i * 97) % 1900 + 60, 40 + (i * 53) % 1300 - 55, 40, 20);
-        }
-        v.FitImage(1);
-        v.viewport()->repaint();
+        page->ShowTIF(group, 1);
+        page->GroupViewer->viewport()->repaint();
     }
 };
 
@@ -201,7 +209,8 @@ void BM_BareImageDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_BareImageDecode)->Unit(benchmark::kMillisecond);
 
-// The whole group page: the page image loaded and fitted, the list read and filled in mode ON.
+// The whole group page: the page image loaded and fitted with its 200 hotspots, the list read and
+// filled in mode ON.
 void BM_OpenGroupPage(benchmark::State& state) {
     Fixture& f = fixture();
     f.s.g_TxtMatchMode = QStringLiteral("ON");
@@ -270,6 +279,41 @@ void BM_PanFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PanFrame)->Unit(benchmark::kMillisecond);
+
+// A hotspot click on the group page: the hotspot highlighted, its lines selected and scrolled into
+// view, the list painted.
+void BM_HotspotClickSelectsRows(benchmark::State& state) {
+    Fixture& f = fixture();
+    f.s.g_TxtMatchMode = QStringLiteral("ON");
+    f.page->fState = QStringLiteral("UGR");
+    f.page->Tag = QStringLiteral("ILL");
+    f.showPage();
+    f.page->dispGR(f.group);
+    int key = 0;
+    for (auto _ : state) {
+        // keys far apart, so the list scrolls every time
+        key = (key + 37) % 100;
+        f.page->GroupViewer_AnnotationClick(QString::number(key + 1), QString());
+        f.page->sprParts2->repaint();
+    }
+    state.counters["hotspots"] = f.page->GroupViewer->annotationCount();
+    state.counters["rows"] = f.page->sprParts2->maxRows();
+}
+BENCHMARK(BM_HotspotClickSelectsRows)->Unit(benchmark::kMillisecond);
+
+// Turning to the other page of the group: image loaded, fitted, 200 hotspots drawn and coloured.
+void BM_TurnPage(benchmark::State& state) {
+    Fixture& f = fixture();
+    f.showPage();
+    int index = 0;
+    for (auto _ : state) {
+        index = 1 - index;
+        f.page->lblNowPage_Click(index);
+        f.page->GroupViewer->viewport()->repaint();
+    }
+    state.counters["hotspots"] = f.page->GroupViewer->annotationCount();
+}
+BENCHMARK(BM_TurnPage)->Unit(benchmark::kMillisecond);
 
 // A list of 5,000 lines, as a text search over the catalogue fills it.
 platform::Grid& exportList() {
