@@ -1,13 +1,14 @@
 #include "TestSupport.h"
 #include "core/AppState.h"
-#include "main_window/PartLineMatch.h"
+#include "core/Applicability.h"
+#include "core/PartLineMatch.h"
 
 #include <QMap>
 
 #include <gtest/gtest.h>
 
 using core::AppState;
-using main_window::GetMatchParts;
+using core::GetMatchParts;
 
 namespace {
 
@@ -62,6 +63,7 @@ struct Vehicle {
     }
     QStringList run() {
         s.g_DbPC = std::move(lines.db);
+        s.pcCatalog = s.car.i_BPCNo;
         GetMatchParts(s);
         lines.db = std::move(s.g_DbPC);
         return fitting(s);
@@ -71,10 +73,10 @@ struct Vehicle {
 } // namespace
 
 TEST(PartLineMatch, OptionCodesAreCountedBetweenTheStars) {
-    EXPECT_EQ(main_window::OptionCodeCount(""), 0);
-    EXPECT_EQ(main_window::OptionCodeCount("*K01*A99*"), 0);
-    EXPECT_EQ(main_window::OptionCodeCount(options(19)), 19);
-    EXPECT_EQ(main_window::OptionCodeCount(options(20)), 20);
+    EXPECT_EQ(core::OptionCodeCount(""), 0);
+    EXPECT_EQ(core::OptionCodeCount("*K01*A99*"), 0);
+    EXPECT_EQ(core::OptionCodeCount(options(19)), 19);
+    EXPECT_EQ(core::OptionCodeCount(options(20)), 20);
 }
 
 TEST(PartLineMatch, DateWindowIsInclusiveAndOverseasCarsGoByCatalogue) {
