@@ -453,7 +453,10 @@ void frmFindModel::cboCarName_Click() {
     c.i_BPCNo = cboBPCNO->currentText();
     c.i_CarNm = cboCarName->currentText();
     LoadCatalogHeader(m_s, c.i_BPCNo);
-    core::OpenPcDb(m_s, c.i_BPCNo);
+    // without its detail database the catalogue is chosen all the same; the user learns which
+    // file could not be opened
+    if (!core::OpenPcDb(m_s, c.i_BPCNo) && !c.i_BPCNo.isEmpty())
+        tellUser(DetailDbNotOpenedText(m_s, c.i_BPCNo));
     core::SetUccHeadings(m_s, c.i_optCarGB, lblUCCHead);
     buildUccOptions(c.i_BPCNo, c.i_CarGB);
     ShowModelDetail();
