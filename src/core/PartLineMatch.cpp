@@ -117,8 +117,8 @@ void GetMatchParts(AppState& s, const std::function<void()>& keepPainted) {
     DetailLine line;
     std::string key, mappedGroup;
     bool haveMappedGroup = false;
-    // The rows are compared as the database's UTF-8 bytes; a text is made only for the key of a
-    // line that fits.
+    // The rows are compared as the database's UTF-8 bytes, and the keys of the lines that fit
+    // are kept as such.
     while (rs.next()) {
         ticker.tick();
         readLine(rs, q.readsConditions, line);
@@ -128,7 +128,7 @@ void GetMatchParts(AppState& s, const std::function<void()>& keepPainted) {
             key.push_back('|');
             key.append(part.data(), size_t(part.size()));
         }
-        s.partLineMap.insert(QString::fromUtf8(key.data(), qsizetype(key.size())), kO);
+        s.partLineMap.insertUtf8(QByteArrayView(key.data(), qsizetype(key.size())));
         // lines come mostly by group: a group just mapped is not looked up again
         if (!haveMappedGroup ||
             line.group != QByteArrayView(mappedGroup.data(), qsizetype(mappedGroup.size()))) {

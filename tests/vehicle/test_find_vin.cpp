@@ -94,9 +94,8 @@ TEST(FindVin, EverySampleVinPathEndToEnd) {
         EXPECT_EQ(car.i_OptStr.isEmpty(), !c.partLines);
         if (c.partLines) {
             EXPECT_FALSE(f.s.partLineMap.isEmpty());
-            for (auto it = f.s.partLineMap.cbegin(); it != f.s.partLineMap.cend(); ++it)
-                ASSERT_EQ(f.s.partLineGroupMap.value(it.key().section('|', 0, 0)), "O")
-                    << it.key().toStdString();
+            for (const QString& key : f.s.partLineMap.keys())
+                ASSERT_EQ(f.s.partLineGroupMap.value(key.section('|', 0, 0)), "O") << key.toStdString();
         }
 
         const QString path = c.path;

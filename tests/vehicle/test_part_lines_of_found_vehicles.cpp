@@ -84,7 +84,7 @@ QStringList referenceLines(core::AppState& s) {
     return out;
 }
 
-QStringList sortedKeys(const core::StringMap& map) {
+template <class Map> QStringList sortedKeys(const Map& map) {
     QStringList keys = map.keys();
     keys.sort();
     return keys;
