@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
 
 namespace vehicle {
 
@@ -28,17 +29,24 @@ using platform::MsgIcon;
 
 namespace {
 
-// The wait window for as long as the vehicle is handed over; gone however that ends.
+// The wait window for as long as the vehicle is handed over; hidden however that ends. The finder
+// keeps it for its next look-up, so that it is built (and its fonts set) once.
 class WaitWindow {
 public:
-    WaitWindow(core::AppState& s, QWidget* owner) : m_wait(new core::frmWait(s, owner)) {
+    WaitWindow(core::AppState& s, QWidget* owner, QPointer<core::frmWait>& kept) {
+        if (kept && kept->parentWidget() != owner) kept->Unload();
+        if (!kept || kept->parentWidget() != owner) kept = new core::frmWait(s, owner);
+        m_wait = kept;
+        m_wait->Timer1->start();
         m_wait->show();
         m_wait->raise();
         // paint it, but leave the user's input for later: the vehicle is half set
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     ~WaitWindow() {
-        if (m_wait) m_wait->Unload();
+        if (!m_wait) return; // a double-click unloaded it
+        m_wait->Timer1->stop();
+        m_wait->hide();
     }
     WaitWindow(const WaitWindow&) = delete;
     WaitWindow& operator=(const WaitWindow&) = delete;
@@ -222,7 +230,7 @@ void frmFindModel::showVinVehicle(bool detailOpen) {
     const int largeGroup = cboUGrType->currentIndex();
     hide();
     {
-        WaitWindow wait(m_s, m_host.hostWindow());
+        WaitWindow wait(m_s, m_host.hostWindow(), m_wait);
         m_host.ShowVinPanel(true);
         m_host.DispCarInfo();
         const auto& c = m_s.car;

@@ -16,6 +16,7 @@
 #include "core/WindowRoutines.h"
 #include "core/frmChkMem.h"
 #include "core/frmHelp.h"
+#include "core/frmWait.h"
 
 #include "main_window/controls/imgButton.h"
 #include "platform/Dialogs.h"
@@ -289,7 +290,9 @@ frmFindModel::frmFindModel(core::AppState& s, VehicleHost& host, QWidget* parent
         move(screen->availableGeometry().center() - rect().center());
 }
 
-frmFindModel::~frmFindModel() = default;
+frmFindModel::~frmFindModel() {
+    if (m_wait) m_wait->Unload();
+}
 
 // ---- settings and language ----
 

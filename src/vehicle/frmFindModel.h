@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -23,7 +24,8 @@ class imgButton;
 }
 namespace core {
 struct AppState;
-}
+class frmWait;
+} // namespace core
 namespace platform {
 class Grid;
 }
@@ -198,6 +200,7 @@ private:
     void showVinVehicle(bool detailOpen);
     void finishOldVin();
     void tellUser(const QString& text);
+    QPointer<core::frmWait> m_wait; // the wait window of the hand-over, kept between look-ups
 
     // the model path
     void setCarTypeCaptions();
