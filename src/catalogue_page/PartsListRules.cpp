@@ -152,10 +152,10 @@ bool OnOptionPath(const CurrentVehicle& car) {
     return !car.i_VIN.isEmpty() && !car.i_OptStr.isEmpty();
 }
 
-bool OptionFits(const core::StringMap& partLineMap, const PageLine& line) {
+bool OptionFits(const core::LineKeySet& partLineMap, const PageLine& line) {
     const QChar bar = u'|';
     const QString key = line.group + bar + line.key1 + bar + line.key2 + bar + line.key3 + bar + line.partNo;
-    return partLineMap.value(key) == QLatin1String("O");
+    return partLineMap.contains(key);
 }
 
 bool DateFits(const CurrentVehicle& car, const PageLine& line) {
@@ -172,36 +172,36 @@ bool AttributesFit(const CurrentVehicle& car, const PageLine& line) {
     return car.i_DT.isEmpty() || line.driveType.isEmpty() || car.i_DT == line.driveType;
 }
 
-LineFit FitOf(MatchMode mode, const CurrentVehicle& car, const core::StringMap& partLineMap,
-              const PageLine& line) {
+RowFit FitOf(MatchMode mode, const CurrentVehicle& car, const core::LineKeySet& partLineMap,
+             const PageLine& line) {
     switch (mode) {
     case MatchMode::On:
-        if (!DateFits(car, line)) return LineFit::Hidden;
-        if (OnOptionPath(car)) return OptionFits(partLineMap, line) ? LineFit::Green : LineFit::Hidden;
-        return AttributesFit(car, line) ? LineFit::Green : LineFit::Hidden;
+        if (!DateFits(car, line)) return RowFit::Hidden;
+        if (OnOptionPath(car)) return OptionFits(partLineMap, line) ? RowFit::Green : RowFit::Hidden;
+        return AttributesFit(car, line) ? RowFit::Green : RowFit::Hidden;
     case MatchMode::Ucc:
-        if (!DateFits(car, line)) return LineFit::Hidden;
-        if (OptionFits(partLineMap, line)) return LineFit::Green;
-        return AttributesFit(car, line) ? LineFit::Blue : LineFit::Hidden;
+        if (!DateFits(car, line)) return RowFit::Hidden;
+        if (OptionFits(partLineMap, line)) return RowFit::Green;
+        return AttributesFit(car, line) ? RowFit::Blue : RowFit::Hidden;
     case MatchMode::All:
         if (OnOptionPath(car)) {
-            if (OptionFits(partLineMap, line)) return LineFit::Green;
-            return DateFits(car, line) && AttributesFit(car, line) ? LineFit::Blue : LineFit::Grey;
+            if (OptionFits(partLineMap, line)) return RowFit::Green;
+            return DateFits(car, line) && AttributesFit(car, line) ? RowFit::Blue : RowFit::Grey;
         }
-        return DateFits(car, line) && AttributesFit(car, line) ? LineFit::Green : LineFit::Grey;
+        return DateFits(car, line) && AttributesFit(car, line) ? RowFit::Green : RowFit::Grey;
     }
-    return LineFit::Hidden;
+    return RowFit::Hidden;
 }
 
-int FitColour(LineFit fit) {
+int FitColour(RowFit fit) {
     switch (fit) {
-    case LineFit::Green:
+    case RowFit::Green:
         return kFitGreen;
-    case LineFit::Blue:
+    case RowFit::Blue:
         return kFitBlue;
-    case LineFit::Grey:
+    case RowFit::Grey:
         return kFitGrey;
-    case LineFit::Hidden:
+    case RowFit::Hidden:
         break;
     }
     return kHeaderFore;
@@ -209,7 +209,7 @@ int FitColour(LineFit fit) {
 
 // ---- rows ----
 
-ListPlan PlanList(MatchMode mode, const CurrentVehicle& car, const core::StringMap& partLineMap,
+ListPlan PlanList(MatchMode mode, const CurrentVehicle& car, const core::LineKeySet& partLineMap,
                   const std::vector<PageLine>& lines) {
     ListPlan plan;
     plan.rows.reserve(lines.size() * 2);
@@ -223,8 +223,8 @@ ListPlan PlanList(MatchMode mode, const CurrentVehicle& car, const core::StringM
         // ON and UCC read only the lines of the date window
         if (!readsAll && !DateFits(car, line)) continue;
         ++ordinal;
-        const LineFit fit = FitOf(mode, car, partLineMap, line);
-        if (fit == LineFit::Hidden) continue;
+        const RowFit fit = FitOf(mode, car, partLineMap, line);
+        if (fit == RowFit::Hidden) continue;
         ++plan.count;
         if (!lastKey || line.key1 != *lastKey || line.group != *lastGroup) {
             tint = !tint;
@@ -239,7 +239,7 @@ ListPlan PlanList(MatchMode mode, const CurrentVehicle& car, const core::StringM
     return plan;
 }
 
-ListPlan PlanKeyParts(MatchMode mode, const CurrentVehicle& car, const core::StringMap& partLineMap,
+ListPlan PlanKeyParts(MatchMode mode, const CurrentVehicle& car, const core::LineKeySet& partLineMap,
                       const std::vector<PageLine>& lines) {
     // the VIN tag does not lift the date window here
     CurrentVehicle dated = car;
@@ -248,8 +248,8 @@ ListPlan PlanKeyParts(MatchMode mode, const CurrentVehicle& car, const core::Str
     ListPlan plan;
     plan.headerKeyIsKey1 = true;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const LineFit fit = FitOf(mode, dated, partLineMap, lines[i]);
-        if (fit == LineFit::Hidden) continue;
+        const RowFit fit = FitOf(mode, dated, partLineMap, lines[i]);
+        if (fit == RowFit::Hidden) continue;
         if (plan.rows.empty()) plan.rows.push_back({int(i), true, kBlockWhite, kHeaderFore, 0});
         plan.rows.push_back({int(i), false, kBlockWhite, FitColour(fit), 0});
     }

@@ -5,6 +5,7 @@
 // list is made of and what their cells show.
 
 #include "core/AppState.h"
+#include "core/LineKeySet.h"
 #include "platform/Database.h"
 
 #include <QHash>
@@ -78,7 +79,7 @@ std::vector<PageLine> ReadPageLines(platform::Database& db, const core::CurrentV
 // The vehicle has a VIN and an option string: the part-line applicability map decides.
 bool OnOptionPath(const core::CurrentVehicle& car);
 // The line is in the part-line applicability map.
-bool OptionFits(const core::StringMap& partLineMap, const PageLine& line);
+bool OptionFits(const core::LineKeySet& partLineMap, const PageLine& line);
 // The line's dates hold the production date; always for a vehicle chosen by model or built
 // overseas (VIN tag "5").
 bool DateFits(const core::CurrentVehicle& car, const PageLine& line);
@@ -87,10 +88,10 @@ bool DateFits(const core::CurrentVehicle& car, const PageLine& line);
 bool AttributesFit(const core::CurrentVehicle& car, const PageLine& line);
 
 // How a line shows in a mode: not at all, or in one of the fit colours.
-enum class LineFit { Hidden, Green, Blue, Grey };
-LineFit FitOf(MatchMode mode, const core::CurrentVehicle& car, const core::StringMap& partLineMap,
-              const PageLine& line);
-int FitColour(LineFit fit);
+enum class RowFit { Hidden, Green, Blue, Grey };
+RowFit FitOf(MatchMode mode, const core::CurrentVehicle& car, const core::LineKeySet& partLineMap,
+             const PageLine& line);
+int FitColour(RowFit fit);
 
 // ---- the rows of the list ----
 
@@ -113,7 +114,7 @@ struct ListPlan {
 };
 // The rows for the lines of one fill. In ON and UCC the lines outside the vehicle's date window
 // are not read at all (they take no ordinal); lines that do not fit take an ordinal but no row.
-ListPlan PlanList(MatchMode mode, const core::CurrentVehicle& car, const core::StringMap& partLineMap,
+ListPlan PlanList(MatchMode mode, const core::CurrentVehicle& car, const core::LineKeySet& partLineMap,
                   const std::vector<PageLine>& lines);
 
 // The rows of the key-parts list: the lines of one hotspot key of one group. Its date rule is
@@ -121,7 +122,7 @@ ListPlan PlanList(MatchMode mode, const core::CurrentVehicle& car, const core::S
 // whatever the VIN tag. ALL plans as the parts list does (one block, tinted, ordinals, the count of
 // lines); ON and UCC write one header row before the first fitting line and none when no line
 // fits, all rows white, no ordinals, and count nothing (the status bar is left alone).
-ListPlan PlanKeyParts(MatchMode mode, const core::CurrentVehicle& car, const core::StringMap& partLineMap,
+ListPlan PlanKeyParts(MatchMode mode, const core::CurrentVehicle& car, const core::LineKeySet& partLineMap,
                       const std::vector<PageLine>& lines);
 
 // ---- what the cells show ----

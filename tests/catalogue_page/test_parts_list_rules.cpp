@@ -43,8 +43,8 @@ std::vector<PageLine> sevenLines() {
     };
 }
 
-core::StringMap mapOf(const std::vector<PageLine>& lines, std::initializer_list<int> fitting) {
-    core::StringMap m;
+core::LineKeySet mapOf(const std::vector<PageLine>& lines, std::initializer_list<int> fitting) {
+    core::LineKeySet m;
     for (int i : fitting) {
         const PageLine& l = lines[size_t(i - 1)];
         m.insert(l.group + "|" + l.key1 + "|" + l.key2 + "|" + l.key3 + "|" + l.partNo, "O");
@@ -65,15 +65,15 @@ CurrentVehicle vehicle(const QString& vin, const QString& options, const QString
     return car;
 }
 
-char letter(LineFit f) {
+char letter(RowFit f) {
     switch (f) {
-    case LineFit::Green:
+    case RowFit::Green:
         return 'G';
-    case LineFit::Blue:
+    case RowFit::Blue:
         return 'B';
-    case LineFit::Grey:
+    case RowFit::Grey:
         return 'X';
-    case LineFit::Hidden:
+    case RowFit::Hidden:
         break;
     }
     return '-';
