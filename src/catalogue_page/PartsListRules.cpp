@@ -1,5 +1,6 @@
 #include "catalogue_page/PartsListRules.h"
 
+#include "core/Applicability.h"
 #include "core/SharedMaps.h"
 #include "core/TextRoutines.h"
 #include "platform/TextPattern.h"
@@ -159,17 +160,11 @@ bool OptionFits(const core::LineKeySet& partLineMap, const PageLine& line) {
 }
 
 bool DateFits(const CurrentVehicle& car, const PageLine& line) {
-    if (car.i_VIN.isEmpty() || car.i_VinTag == QLatin1String("5")) return true;
-    return (line.from.isEmpty() || line.from <= car.i_PDate) && (line.to.isEmpty() || line.to >= car.i_PDate);
+    return core::ProductionDateFits(car, line.from, line.to);
 }
 
 bool AttributesFit(const CurrentVehicle& car, const PageLine& line) {
-    for (int n = 1; n <= 10; ++n) {
-        const QString& mine = car.i_VinUCC[size_t(n)];
-        const QString& its = line.uc[size_t(n - 1)];
-        if (!mine.isEmpty() && !its.isEmpty() && its != mine) return false;
-    }
-    return car.i_DT.isEmpty() || line.driveType.isEmpty() || car.i_DT == line.driveType;
+    return core::AttributeCodesFit(car, line.uc, line.driveType);
 }
 
 RowFit FitOf(MatchMode mode, const CurrentVehicle& car, const core::LineKeySet& partLineMap,

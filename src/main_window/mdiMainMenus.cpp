@@ -9,6 +9,7 @@
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
 #include "core/SharedMaps.h"
+#include "core/TextRoutines.h"
 #include "core/WebService.h"
 #include "core_windows/frmAbout.h"
 #include "core_windows/frmChkMem.h"
@@ -261,6 +262,8 @@ void mdiMain::ShowPartsPopup(const QString& partNo, int row, platform::Grid* gri
     g_PopPartNo = partNo;
     g_PopRow = row;
     g_PopSpread = grid;
+    // the first item names the part: its first five characters, a blank and the rest
+    mnuPNITEM->setText(core::FillMask(partNo, QStringLiteral("@@@@@ @@@@@@@@@@@@@")));
     UpdateCommands();
     mnuShopbag->popup(globalPos);
 }

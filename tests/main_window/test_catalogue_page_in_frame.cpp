@@ -7,10 +7,12 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -64,7 +66,13 @@ TEST(CataloguePageInFrame, ThePopupSavesTheListThatWasRightClicked) {
     frmTxtSearch* page = f.w->CataloguePage();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(f.w->mnuTxtSave->isEnabled());
-    f.w->g_PopSpread = page->sprParts2;
+    // a right click on the list's header row: the part below it in the popup's first item
+    page->spr_RightClick(page->sprParts2, 1, QPoint(5, 5));
+    EXPECT_EQ(f.w->g_PopPartNo, "21510B2000");
+    EXPECT_EQ(f.w->g_PopRow, 2);
+    EXPECT_EQ(f.w->mnuPNITEM->text(), "21510 B2000        ");
+    f.w->mnuShopbag->hide();
+    ASSERT_EQ(f.w->g_PopSpread, page->sprParts2);
     Dialogs::clearRequests();
     Dialogs::queueFileName(f.folder.file("pan.csv"));
     f.w->mnuTxtSave->trigger();
