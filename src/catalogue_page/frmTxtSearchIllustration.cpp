@@ -71,6 +71,9 @@ bool frmTxtSearch::ShowTIF(const QString& groupNo, int page) {
             const int width = pages * kPageLabelWidth;
             panIPage->setGeometry(twipsToPixels(scaleWidth() - width - 300), panIPage->y(),
                                   twipsToPixels(width), panIPage->height());
+        } else {
+            // a group without pages shows no picture rather than the hotspots of the group before
+            GroupViewer->Clear();
         }
     } catch (const platform::DbError& e) {
         showStatus(4, e.text());
