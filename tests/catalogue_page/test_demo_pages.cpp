@@ -52,14 +52,20 @@ struct Demo {
     }
 };
 
-Demo& demo() {
-    static Demo d;
-    return d;
-}
+// The demo data is generated once for the tests of this file and removed after them (while the
+// application object still exists for the stand-in frame's window).
+class DemoPages : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_demo = std::make_unique<Demo>(); }
+    static void TearDownTestSuite() { s_demo.reset(); }
+    static Demo& demo() { return *s_demo; }
+    static std::unique_ptr<Demo> s_demo;
+};
+std::unique_ptr<Demo> DemoPages::s_demo;
 
 } // namespace
 
-TEST(DemoPages, TheGroupOfThreePagesTurnsAndTheGroupWithoutPagesShowsItsListAlone) {
+TEST_F(DemoPages, TheGroupOfThreePagesTurnsAndTheGroupWithoutPagesShowsItsListAlone) {
     Demo& d = demo();
     ASSERT_TRUE(d.ok);
     frmTxtSearch page(d.s, d.frame);
@@ -85,7 +91,7 @@ TEST(DemoPages, TheGroupOfThreePagesTurnsAndTheGroupWithoutPagesShowsItsListAlon
     EXPECT_GT(page.sprParts2->maxRows(), 0);
 }
 
-TEST(DemoPages, ATextSearchFindsKoreanPartNames) {
+TEST_F(DemoPages, ATextSearchFindsKoreanPartNames) {
     Demo& d = demo();
     ASSERT_TRUE(d.ok);
     d.s.g_Lang = "KR";
