@@ -17,8 +17,8 @@ namespace {
 
 // The name column of the current language, checked against the fixed list.
 QString nameColumn(const AppState& s) {
-    return QStringLiteral("GNLG") +
-           Database::checkOneOf(core::columnLanguage(s.g_Lang, s.g_SelType), core::languageCodes(), "language");
+    return QStringLiteral("GNLG") + Database::checkOneOf(core::columnLanguage(s.g_Lang, s.g_SelType),
+                                                         core::languageCodes(), "language");
 }
 
 QString selectPart(const AppState& s) {

@@ -25,8 +25,9 @@ std::vector<GroupRow> UnitGroupRows(AppState& s, const QString& unitGroup) {
     const QString nameColumn =
         QStringLiteral("GNLG") +
         Database::checkOneOf(core::columnLanguage(s.g_Lang, s.g_SelType), core::languageCodes(), "language");
-    QString sql = QStringLiteral("SELECT DISTINCT A.*, B.* FROM MDBGDSPF A INNER JOIN MDBGNMPF B ON A.GDGRNO = B.GNGRNO"
-                                 " WHERE GDBPNO = ?1 AND GDUGNO = ?2 AND GNGRTY = ?3 AND GNREG1 = ?4");
+    QString sql =
+        QStringLiteral("SELECT DISTINCT A.*, B.* FROM MDBGDSPF A INNER JOIN MDBGNMPF B ON A.GDGRNO = B.GNGRNO"
+                       " WHERE GDBPNO = ?1 AND GDUGNO = ?2 AND GNGRTY = ?3 AND GNREG1 = ?4");
     SqlParams params = {car.i_BPCNo, unitGroup, car.i_Sgmt, car.i_Reg1};
     const QString& mode = s.g_UGrMatchMode;
     if (mode.isEmpty() || mode == QLatin1String("ON")) {

@@ -7,7 +7,6 @@
 #include "platform/widgets/GridColor.h"
 #include "ui/FormLayout.h"
 #include "ui/GridFit.h"
-#include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
 #include "ui/imgButton.h"
 
@@ -28,17 +27,12 @@ constexpr int kRowsShown = 12;
 
 } // namespace
 
-frmSelectGr::frmSelectGr(core::AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
-    setObjectName(QStringLiteral("frmSelectGr"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::WindowRegistry::Register(this);
-    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, platform::colorFromBgr(kBackColor));
-    setPalette(pal);
-
+frmSelectGr::frmSelectGr(core::AppState& s, QWidget* parent)
+    : ui::CaptionlessDialog(s,
+                            {"frmSelectGr", QSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips)),
+                             kBackColor, Qt::Dialog | Qt::FramelessWindowHint, true, true},
+                            parent),
+      m_s(s) {
     Image1 = ui::NewControl<QLabel>(this, "Image1", 270, 270, 210, 210);
     Image1->setPixmap(ui::Picture(s, QStringLiteral("icon_app"), QSize(14, 14))
                           .scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -72,9 +66,7 @@ frmSelectGr::frmSelectGr(core::AppState& s, QWidget* parent) : QDialog(parent), 
     ui::MoveTwips(btnCancel, 5678, 1770);
     connect(btnCancel, &ui::imgButton::Click, this, &frmSelectGr::btnCancel_Click);
 
-    ui::DialogMover::install(this);
-    ui::SetFormFont(s, this, QStringLiteral("GulimChe"));
-    SetLang();
+    finishSetup();
 }
 
 frmSelectGr::~frmSelectGr() = default;

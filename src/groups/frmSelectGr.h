@@ -1,11 +1,9 @@
 #pragma once
 
 #include "GroupOpener.h"
-#include "ui/Localized.h"
 #include "platform/widgets/Grid.h"
+#include "ui/CaptionlessDialog.h"
 #include "ui/clsSpread.h"
-
-#include <QDialog>
 
 #include <vector>
 
@@ -24,7 +22,7 @@ namespace groups {
 // one row of sprGrList (fitting groups in blue, the others in red; the first blue row is
 // selected when the window comes up) and opens it with btnOK or a double click; btnCancel (or
 // Esc) closes it and nothing is opened.
-class frmSelectGr : public QDialog, public ui::Localized {
+class frmSelectGr : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     static constexpr int kWidthTwips = 11220;

@@ -324,7 +324,8 @@ void frmUGrSearch::onScroll() {
 
 void frmUGrSearch::reLayout() {
     if (QWidget* frame = m_host.frameWindow()) {
-        if (pixelsToTwips(frame->width()) < kMinFrameWidth || pixelsToTwips(frame->height()) < kMinFrameHeight)
+        if (pixelsToTwips(frame->width()) < kMinFrameWidth ||
+            pixelsToTwips(frame->height()) < kMinFrameHeight)
             return;
     }
     if (!m_layoutReady) return;
@@ -434,7 +435,7 @@ void frmUGrSearch::runText(const QString& findText, bool matchAll) {
     resetSelection();
     picSBody->move(0, 0);
     const auto rows = TextTiles(m_s, text, matchAll);
-    if (!rows) return; // no hit: everything stays as it was
+    if (!rows) return;         // no hit: everything stays as it was
     m_host.G_TopTab_Click(-1); // the large group shown so far loses its highlight
     showTiles(*rows, true);
 }
@@ -466,11 +467,8 @@ void frmUGrSearch::imgUGr_Click(int index) {
 
 void frmUGrSearch::imgUGr_DblClick(int index) {
     if (index < 0 || index >= int(m_tags.size()) || m_tags[size_t(index)].isEmpty()) return;
-    try {
-        OpenUGr(m_s, m_host.frameWindow(), m_tags[size_t(index)], openPage);
-    } catch (const platform::DbError& e) {
-        platform::Dialogs::message(this, e.text(), QString(), platform::MsgIcon::Critical);
-    }
+    // a failing query goes to the program's error boundary
+    OpenUGr(m_s, m_host.frameWindow(), m_tags[size_t(index)], openPage);
 }
 
 QString frmUGrSearch::tileTag(int index) const {
@@ -556,7 +554,8 @@ bool frmUGrSearch::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (watched == btnUgrMatchOn || watched == btnUgrMatchAll) {
-        if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (type == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             if (watched == btnUgrMatchOn)
                 btnUgrMatchOn_Click();
             else

@@ -90,7 +90,7 @@ public:
     // ---- event handlers ----
     void Form_Activate();
     void Form_Resize();
-    void imgUGr_Click(int index); // also imgBase
+    void imgUGr_Click(int index);    // also imgBase
     void imgUGr_DblClick(int index); // also imgSelect
     void txtFindText_KeyDown(int key);
     void btnUgrSearch_Click();

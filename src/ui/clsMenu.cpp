@@ -47,7 +47,8 @@ protected:
             const bool selected = a == activeAction();
             p.fillRect(r, platform::colorFromBgr(
                               clsMenu::PlainColor(selected ? item->SelectedBackColor : item->BackColor)));
-            p.setPen(platform::colorFromBgr(clsMenu::PlainColor(selected ? item->SelectedForeColor : item->ForeColor)));
+            p.setPen(platform::colorFromBgr(
+                clsMenu::PlainColor(selected ? item->SelectedForeColor : item->ForeColor)));
             QTextOption option(Qt::AlignLeft | Qt::AlignVCenter);
             option.setWrapMode(QTextOption::NoWrap);
             option.setTabStopDistance(tabWidth);
@@ -55,7 +56,8 @@ protected:
             if (a->menu()) { // the arrow of a sub-menu
                 QStyleOption arrow;
                 arrow.initFrom(this);
-                arrow.rect = QRect(r.right() - r.height(), r.top(), r.height(), r.height()).adjusted(4, 4, -4, -4);
+                arrow.rect =
+                    QRect(r.right() - r.height(), r.top(), r.height(), r.height()).adjusted(4, 4, -4, -4);
                 arrow.palette.setColor(QPalette::ButtonText, p.pen().color());
                 arrow.palette.setColor(QPalette::WindowText, p.pen().color());
                 style()->drawPrimitive(QStyle::PE_IndicatorArrowRight, &arrow, &p, this);
@@ -147,11 +149,21 @@ int clsMenu::PlainColor(int color) {
     const QPalette pal = QApplication::palette();
     QColor c;
     switch (unsigned(color) & 0xFFu) {
-    case 4: c = pal.color(QPalette::Base); break;
-    case 7: c = pal.color(QPalette::Text); break;
-    case 13: c = pal.color(QPalette::Highlight); break;
-    case 14: c = pal.color(QPalette::HighlightedText); break;
-    default: c = pal.color(QPalette::Window); break;
+    case 4:
+        c = pal.color(QPalette::Base);
+        break;
+    case 7:
+        c = pal.color(QPalette::Text);
+        break;
+    case 13:
+        c = pal.color(QPalette::Highlight);
+        break;
+    case 14:
+        c = pal.color(QPalette::HighlightedText);
+        break;
+    default:
+        c = pal.color(QPalette::Window);
+        break;
     }
     return platform::bgrFromColor(c);
 }
