@@ -1,9 +1,9 @@
 #include "frmSelectPC.h"
 
 #include "core/AppState.h"
-#include "ui/GridFit.h"
 #include "core/Labels.h"
 #include "ui/FormLayout.h"
+#include "ui/GridFit.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
 
