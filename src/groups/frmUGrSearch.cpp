@@ -261,7 +261,9 @@ void frmUGrSearch::Form_Resize() {
     update(); // the header band and the edges are drawn by paintEvent
     const int w = pixelsToTwips(width()), h = pixelsToTwips(height());
     ui::PlaceTwips(picSBatang, 150, 795, std::max(0, w - 345), std::max(0, h - 1020));
-    picSBody->setGeometry(0, picSBody->y(), picSBatang->viewport()->width(), picSBody->height());
+    // the body leaves the scroll bar's width free
+    picSBody->setGeometry(0, picSBody->y(), std::max(0, picSBatang->width() - twipsToPixels(285)),
+                          picSBody->height());
     ui::MoveTwips(btnUgrHelp, w - 660, 240);
     ui::MoveTwips(btnUgrMatchOn, w - 6510, 240);
     ui::MoveTwips(btnUgrMatchAll, w - 6090, 240);
@@ -308,7 +310,7 @@ void frmUGrSearch::setBodyHeight(int twips) {
 }
 
 void frmUGrSearch::updateScrollBar() {
-    const int inner = pixelsToTwips(picSBatang->viewport()->height());
+    const int inner = pixelsToTwips(picSBatang->height());
     if (inner < m_bodyHeightTwips) {
         m_oScroll->setEnabled(true);
         m_oScroll->setMax(m_bodyHeightTwips - inner);
