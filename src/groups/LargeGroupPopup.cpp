@@ -68,6 +68,7 @@ void BuildLargeGroupMenu(ui::clsMenu& root, const std::vector<PopupRow>& rows) {
 
 bool ShowLargeGroupPopup(AppState& s, QWidget* owner, int largeGroupIndex, const QPoint& globalPos,
                          const GroupPageHook& openPage) {
+    if (!s.g_DbPC) return false; // no catalogue open: nothing to list
     const std::vector<PopupRow> rows = LargeGroupPopupRows(s, largeGroupIndex);
     if (rows.empty()) return false;
     QString chosen;
