@@ -33,6 +33,7 @@ core::AppState& state() {
         benchsupport::ensureApplication();
         auto st = std::make_unique<core::AppState>();
         core::Main(*st, benchsupport::largeAppFolder());
+        st->g_Lang = QStringLiteral("EG"); // the text search looks in the English names
         st->car.i_BPCNo = kCatalogue;
         vehicle::LoadCatalogHeader(*st, kCatalogue);
         core::OpenPcDb(*st, kCatalogue);
@@ -72,7 +73,7 @@ const QString kText = QStringLiteral("assembly"); // the name of the run of unit
 void openBrowser(benchmark::State& st, Fill fill) {
     core::AppState& s = state();
     BenchHost host;
-    int shown = 0;
+    int shown = 0, pictures = 0;
     for (auto _ : st) {
         auto w = std::make_unique<groups::frmUGrSearch>(s, host);
         w->resize(1560, 900);
@@ -90,6 +91,9 @@ void openBrowser(benchmark::State& st, Fill fill) {
         }
         QCoreApplication::processEvents(); // the tiles painted
         shown = w->shownTileCount();
+        pictures = 0;
+        for (int i = 0; i < shown; ++i)
+            pictures += w->imgUGr[size_t(i)]->pixmap().isNull() ? 0 : 1;
         st.PauseTiming(); // closing the window is not part of the opening
         w.reset();
         QCoreApplication::processEvents();
@@ -97,6 +101,7 @@ void openBrowser(benchmark::State& st, Fill fill) {
     }
     if (shown < 300) st.SkipWithError("fewer than 300 tiles shown");
     st.counters["tiles"] = shown;
+    st.counters["thumbnails"] = pictures; // those in view; the others are read when scrolled to
 }
 
 void BM_GroupBrowser_OpenOn(benchmark::State& st) {
@@ -139,11 +144,17 @@ void BM_GroupBrowser_Relayout(benchmark::State& st) {
     w.UGrMatch(0);
     QCoreApplication::processEvents();
     bool wide = false;
+    int moved = 0;
     for (auto _ : st) {
+        const QPoint before = w.imgBase.back()->pos();
         w.resize(wide ? 1560 : 1100, 900); // another column count each time
         wide = !wide;
+        QCoreApplication::processEvents(); // and painted
+        moved += w.imgBase.back()->pos() != before ? 1 : 0;
     }
+    if (moved != int(st.iterations())) st.SkipWithError("a resize left the tiles where they were");
     st.counters["tiles"] = double(w.imgUGr.size());
+    st.counters["columns"] = w.columnCount();
 }
 BENCHMARK(BM_GroupBrowser_Relayout)->Unit(benchmark::kMillisecond);
 
@@ -205,7 +216,8 @@ void BM_BareSqlite_TextQuery(benchmark::State& st) {
 }
 BENCHMARK(BM_BareSqlite_TextQuery)->Unit(benchmark::kMillisecond);
 
-// Reading and decoding the thumbnails the ON fill shows, straight from the pack.
+// Reading and decoding the thumbnails the ON fill shows, straight from the pack: the first n
+// (those a new window shows in view), or all (0).
 void BM_BareDecode_Thumbnails(benchmark::State& st) {
     core::AppState& s = state();
     const auto rows = groups::LargeGroupTiles(s, 0, false);
@@ -220,7 +232,8 @@ void BM_BareDecode_Thumbnails(benchmark::State& st) {
     }
     std::vector<std::string> names;
     for (const groups::TileRow& r : *rows)
-        names.push_back(groups::ThumbnailName(s.car.i_Sgmt, r).toStdString());
+        if (st.range(0) == 0 || int(names.size()) < st.range(0))
+            names.push_back(groups::ThumbnailName(s.car.i_Sgmt, r).toStdString());
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, "SELECT data FROM entry WHERE name = ?1", -1, &stmt, nullptr);
     int decoded = 0;
@@ -240,7 +253,7 @@ void BM_BareDecode_Thumbnails(benchmark::State& st) {
     sqlite3_close(db);
     st.counters["thumbnails"] = decoded;
 }
-BENCHMARK(BM_BareDecode_Thumbnails)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareDecode_Thumbnails)->Arg(48)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -199,6 +199,7 @@ void frmUGrSearch::createTiles() {
         placeTile(i, QPoint(0, 0));
     }
     m_tags.assign(size_t(tiles), QString());
+    m_thumbNames.assign(size_t(tiles), QString());
 }
 
 void frmUGrSearch::openThumbnailPack() {
@@ -322,6 +323,24 @@ void frmUGrSearch::updateScrollBar() {
 
 void frmUGrSearch::onScroll() {
     picSBody->move(0, -twipsToPixels(m_oScroll->Value()));
+    showVisibleThumbnails();
+}
+
+void frmUGrSearch::showVisibleThumbnails() {
+    if (!m_pack) return;
+    // the frame's view of the body, and one row of tiles below it
+    const int top = -picSBody->y();
+    const QRect view(0, top, picSBody->width(), picSBatang->height() + twipsToPixels(kTilePitchY));
+    for (int t = 0; t < m_shownTileCount; ++t) {
+        QString& entry = m_thumbNames[size_t(t)];
+        if (entry.isEmpty()) continue;
+        TilePart* thumb = imgUGr[size_t(t)];
+        if (!view.intersects(thumb->geometry())) continue;
+        bool found = false;
+        const QPixmap picture = thumbnail(entry, &found);
+        if (found) thumb->setPixmap(picture);
+        entry.clear();
+    }
 }
 
 void frmUGrSearch::reLayout() {
@@ -340,6 +359,7 @@ void frmUGrSearch::reLayout() {
     setBodyHeight(rows * kTilePitchX + 150);
     updateScrollBar();
     m_layoutReady = true;
+    showVisibleThumbnails();
 }
 
 // ---- the fills ----
@@ -379,12 +399,9 @@ void frmUGrSearch::showTiles(const std::vector<TileRow>& rows, bool fromText) {
         const int t = shown;
         placeTile(t, tileCorner(t, columns));
         if (m_pack) {
-            bool found = false;
-            const QPixmap picture = thumbnail(ThumbnailName(m_s.car.i_Sgmt, row), &found);
-            if (found)
-                imgUGr[size_t(t)]->setPixmap(picture);
-            else
-                imgUGr[size_t(t)]->clear();
+            // the picture is read when the tile comes into view (showVisibleThumbnails)
+            imgUGr[size_t(t)]->clear();
+            m_thumbNames[size_t(t)] = ThumbnailName(m_s.car.i_Sgmt, row);
         }
         const QString text = TileText(row);
         m_tags[size_t(t)] = row.unitGroup;
@@ -413,6 +430,7 @@ void frmUGrSearch::showTiles(const std::vector<TileRow>& rows, bool fromText) {
     setBodyHeight(bodyRows * kTilePitchY + 150);
     updateScrollBar();
     m_layoutReady = true;
+    showVisibleThumbnails();
     m_host.ShowChild(*this);
     if (shown > 0)
         core::ShowStatusLabel(m_s, "MESSAGE", 3, QStringLiteral("%d"), QString::number(shown));

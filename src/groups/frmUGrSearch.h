@@ -147,6 +147,8 @@ private:
     void setBodyHeight(int twips);
     void updateScrollBar();
     void onScroll();
+    // Reads the thumbnails of the filled tiles that are in view (or one row below it).
+    void showVisibleThumbnails();
     QPixmap thumbnail(const QString& entry, bool* found);
     void runLargeGroup(int lgrIDX, bool matchAll);
     void runText(const QString& findText, bool matchAll);
@@ -161,7 +163,8 @@ private:
     QHash<QString, QPixmap> m_thumbs; // decoded once per window (a null pixmap: no picture)
     QPixmap m_basePicture, m_selectPicture;
     QPointer<QWidget> m_setUCC;
-    std::vector<QString> m_tags; // the unit group of each tile
+    std::vector<QString> m_tags;       // the unit group of each tile
+    std::vector<QString> m_thumbNames; // the thumbnail a tile still has to show ("" when shown)
 };
 
 } // namespace groups

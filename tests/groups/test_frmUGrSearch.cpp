@@ -179,8 +179,10 @@ TEST(GroupBrowser, TheScrollBarMovesTheBody) {
     ASSERT_TRUE(b.w->m_oScroll->Enabled());
     const int inner = platform::pixelsToTwips(b.w->picSBatang->height());
     EXPECT_EQ(b.w->m_oScroll->Max(), 5 * 2520 + 150 - inner);
+    EXPECT_TRUE(b.w->imgUGr[3]->pixmap().isNull()) << "a tile out of view has no picture yet";
     b.w->m_oScroll->setValue(2520);
     EXPECT_EQ(b.w->picSBody->y(), -twipsToPixels(2520));
+    EXPECT_FALSE(b.w->imgUGr[3]->pixmap().isNull()) << "read when it comes into view";
     EXPECT_TRUE(b.w->m_oScroll->Wheel(-1));
     EXPECT_EQ(b.w->m_oScroll->Value(), 5040) << "one tile row per notch";
 
