@@ -31,6 +31,7 @@ struct Catalogue {
         s.g_IniPath = dir.file("TKTAV.INI");
         s.g_DbLabel = platform::Database::openUnchanging(testsupport::stagePath("LABEL.mdb"));
         s.g_DbPC = testsupport::makeDatabase(dir.file("K10.mdb"), testsupport::fixture("group_catalog.sql"));
+        s.pcCatalog = "K10";
         auto& c = s.car;
         c.i_BPCNo = "K10";
         c.i_Sgmt = "S1";
