@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QPixmap>
 #include <QStringList>
 #include <QWidget>
 
@@ -76,7 +77,17 @@ struct Catalogue {
 // browser's re-layout).
 class StubHost : public ui::FrameHost {
 public:
-    StubHost() { frame.resize(1280, 800); }
+    StubHost() {
+        frame.resize(1280, 800);
+        // the match-mode pictures told apart by their colour
+        const Qt::GlobalColor colours[2][2] = {{Qt::red, Qt::darkRed}, {Qt::green, Qt::darkGreen}};
+        for (int i = 0; i < 2; ++i) {
+            pictures.imgUgrMTypeO[size_t(i)] = QPixmap(24, 24);
+            pictures.imgUgrMTypeO[size_t(i)].fill(colours[i][0]);
+            pictures.imgUgrMTypeX[size_t(i)] = QPixmap(24, 24);
+            pictures.imgUgrMTypeX[size_t(i)].fill(colours[i][1]);
+        }
+    }
     QWidget* frameWindow() override { return &frame; }
     void ShowChild(ui::FrameChild& child) override {
         ++shownChildren;

@@ -253,11 +253,28 @@ TEST(GroupBrowser, TheTextSearch) {
     EXPECT_EQ(b.shownTags(), QStringList{"210"}) << "Esc refills nothing";
 }
 
+namespace {
+
+// The colour of a match-mode button's picture.
+QRgb pictureOf(const QLabel* button) {
+    return button->pixmap().toImage().pixel(1, 1);
+}
+QRgb pictureOf(const QPixmap& p) {
+    return p.toImage().pixel(1, 1);
+}
+
+} // namespace
+
 TEST(GroupBrowser, TheMatchButtonsSwitchTheModeAndRefill) {
     Browser b;
+    const auto& pics = b.host.pictures;
+    EXPECT_EQ(pictureOf(b.w->btnUgrMatchOn), pictureOf(pics.imgUgrMTypeO[0])) << "an empty mode is ON";
+    EXPECT_EQ(pictureOf(b.w->btnUgrMatchAll), pictureOf(pics.imgUgrMTypeX[1]));
     b.host.largeGroup = 0;
     b.w->ShowLargeGroup(0, false);
     QTest::mouseClick(b.w->btnUgrMatchAll, Qt::LeftButton);
+    EXPECT_EQ(pictureOf(b.w->btnUgrMatchOn), pictureOf(pics.imgUgrMTypeX[0]));
+    EXPECT_EQ(pictureOf(b.w->btnUgrMatchAll), pictureOf(pics.imgUgrMTypeO[1]));
     EXPECT_EQ(b.cat.s.g_UGrMatchMode, "ALL");
     EXPECT_EQ(core::ReadIni(core::keys::kTav, core::keys::kUGrMatch, b.cat.s.g_IniPath), "ALL");
     EXPECT_EQ(b.w->shownTileCount(), 5);
@@ -272,6 +289,18 @@ TEST(GroupBrowser, TheMatchButtonsSwitchTheModeAndRefill) {
     b.w->txtFindText->setText("12");
     b.w->G_UGrClick();
     EXPECT_EQ(b.shownTags(), QStringList{"120"});
+}
+
+TEST(GroupBrowser, TextsFollowTheLanguage) {
+    Browser b;
+    const QString english = b.w->lblGrSearch->text();
+    const QString tip = b.w->btnSetUCC->toolTip();
+    b.cat.s.g_Lang = "RU";
+    b.w->SetLang();
+    EXPECT_FALSE(b.w->lblGrSearch->text().isEmpty());
+    EXPECT_NE(b.w->lblGrSearch->text(), english);
+    EXPECT_NE(b.w->btnSetUCC->toolTip(), tip);
+    EXPECT_EQ(b.w->windowTitle(), b.w->lblGrSearch->text());
 }
 
 TEST(GroupBrowser, ActivationMarksTheTabAndAVinHidesTheCodesButton) {
