@@ -273,12 +273,11 @@ void frmUGrSearch::Form_Resize() {
 
 void frmUGrSearch::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const int w = pixelsToTwips(width()), h = pixelsToTwips(height());
+    const int w = pixelsToTwips(width());
     ui::DrawRoundBox(p, true, true, true, true, 150, 150, w - 360, 525, 75, kHeaderColor, kHeaderColor);
     const QColor edge = platform::colorFromBgr(kEdgeColor);
     p.fillRect(QRect(width() - twipsToPixels(60), 0, twipsToPixels(60), height()), edge);
     p.fillRect(QRect(0, height() - twipsToPixels(60), width(), twipsToPixels(60)), edge);
-    Q_UNUSED(h);
 }
 
 // ---- the tile grid ----
@@ -390,7 +389,7 @@ QPixmap frmUGrSearch::thumbnail(const QString& entry, bool* found) {
     return *it;
 }
 
-void frmUGrSearch::showTiles(const std::vector<TileRow>& rows, bool fromText) {
+void frmUGrSearch::showTiles(const std::vector<TileRow>& rows) {
     const int columns = columnCount();
     const int available = int(imgUGr.size());
     int shown = 0;
@@ -418,7 +417,6 @@ void frmUGrSearch::showTiles(const std::vector<TileRow>& rows, bool fromText) {
         imgUGr[size_t(t)]->raise();
         ++shown;
     }
-    Q_UNUSED(fromText);
     m_shownTileCount = shown;
     for (int i = 0; i < available; ++i) {
         const bool visible = i < shown;
@@ -446,7 +444,7 @@ void frmUGrSearch::runLargeGroup(int lgrIDX, bool matchAll) {
         hideAllTiles();
         return;
     }
-    showTiles(*rows, false);
+    showTiles(*rows);
 }
 
 void frmUGrSearch::runText(const QString& findText, bool matchAll) {
@@ -457,7 +455,7 @@ void frmUGrSearch::runText(const QString& findText, bool matchAll) {
     const auto rows = TextTiles(m_s, text, matchAll);
     if (!rows) return;         // no hit: everything stays as it was
     m_host.G_TopTab_Click(-1); // the large group shown so far loses its highlight
-    showTiles(*rows, true);
+    showTiles(*rows);
 }
 
 void frmUGrSearch::UGrMatch(int lgrIDX) {

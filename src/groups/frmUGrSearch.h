@@ -143,7 +143,7 @@ private:
     void resetSelection();
     void hideAllTiles();
     void placeTile(int index, const QPoint& cornerTwips);
-    void showTiles(const std::vector<TileRow>& rows, bool fromText);
+    void showTiles(const std::vector<TileRow>& rows);
     void setBodyHeight(int twips);
     void updateScrollBar();
     void onScroll();
