@@ -9,6 +9,7 @@
 #include "core/Lookups.h"
 #include "core/Startup.h"
 #include "core_windows/frmLogin.h"
+#include "groups/frmUGrSearch.h"
 #include "main_window/mdiMain.h"
 #include "platform/widgets/Dialogs.h"
 #include "ui/ErrorBoundary.h"
@@ -41,6 +42,28 @@ void ShowMainWindow(core::AppState& state) {
         vehicle::ConnectCandidateList(state, finder);
         finder.exec();
     };
+    // the attribute-code dialog beside a button of the group browser or the catalogue page
+    const auto openSetUCC = [&state, main](const QPoint& topLeft) -> QWidget* {
+        auto* dialog = new vehicle::frmSetUCC(state, *main, main);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        const auto headings = core::UccHeadings(state, state.car.i_optCarGB);
+        for (size_t i = 0; i < headings.size(); ++i)
+            if (headings[i] && dialog->lblUCCHead[i]) dialog->lblUCCHead[i]->setText(*headings[i]);
+        dialog->SetUCC(state.car.i_BPCNo, state.car.i_CarGB);
+        dialog->move(topLeft);
+        dialog->show();
+        return dialog;
+    };
+    // tab 0: the group browser, made when it is not loaded; its groups open on the catalogue page
+    // and its button opens the attribute-code dialog
+    main->groupBrowserWindow = [&state, main, openSetUCC]() -> ui::GroupBrowserChild* {
+        auto* browser = new groups::frmUGrSearch(state, *main);
+        browser->openPage = [main](const groups::GroupPageOpen& page) {
+            if (main->openGroupPage) main->openGroupPage(page);
+        };
+        browser->openSetUCC = openSetUCC;
+        return browser;
+    };
     // tab 2: the VIN search window, made when it is not loaded
     main->tabWindow[2] = [&state, main]() -> ui::FrameChild* {
         return new vehicle::frmVinSearch(state, *main);
@@ -56,19 +79,9 @@ void ShowMainWindow(core::AppState& state) {
         info->raise();
         return info;
     };
-    // the catalogue page's attribute-code button opens the attribute-code dialog beside it
-    main->setUpCataloguePage = [&state, main](catalogue_page::frmTxtSearch& page) {
-        page.openAttributeDialog = [&state, main,
-                                    dialog = QPointer<vehicle::frmSetUCC>()](const QPoint& topLeft) mutable {
-            if (!dialog) dialog = new vehicle::frmSetUCC(state, *main, main);
-            const auto headings = core::UccHeadings(state, state.car.i_optCarGB);
-            for (size_t i = 0; i < headings.size(); ++i)
-                if (headings[i] && dialog->lblUCCHead[i]) dialog->lblUCCHead[i]->setText(*headings[i]);
-            dialog->SetUCC(state.car.i_BPCNo, state.car.i_CarGB);
-            dialog->move(topLeft);
-            dialog->show();
-            dialog->raise();
-        };
+    // tab 1, the catalogue page: its attribute-code button
+    main->setUpCataloguePage = [openSetUCC](catalogue_page::frmTxtSearch& page) {
+        page.openAttributeDialog = [openSetUCC](const QPoint& topLeft) { openSetUCC(topLeft); };
     };
     main->UpdateCommands();
     main->Start();

@@ -3,7 +3,6 @@
 #include "core/Applicability.h"
 #include "core/SharedMaps.h"
 #include "core/TextRoutines.h"
-#include "platform/TextPattern.h"
 
 namespace catalogue_page {
 
@@ -82,16 +81,18 @@ LineCondition GroupCondition(const QString& groupNo) {
 std::optional<LineCondition> TextCondition(const QString& findText, int findType, const QString& lang) {
     const QString text = findText.trimmed();
     if (text.isEmpty()) return std::nullopt;
-    const QString pattern = platform::TextPattern::anywhere(text);
+    // anywhere in the column, case folded on both sides (foldcase of every connection)
+    const QString pattern = QLatin1Char('%') + platform::LikePattern(text) + QLatin1Char('%');
     auto in = [&](const QString& column) {
-        return LineCondition{QStringLiteral("TEXT_MATCH(%1, ?) = 1").arg(column), {pattern}};
+        return LineCondition{QStringLiteral("foldcase(%1) LIKE ? ESCAPE '\\'").arg(column), {pattern}};
     };
     switch (findType) {
     case FindAuto:
         if (!core::HasDigit(text)) return in(nameColumn(lang));
         if (text.size() < 2) return std::nullopt;
-        return LineCondition{QStringLiteral("(TEXT_MATCH(CDPTNO, ?) = 1 OR TEXT_MATCH(CDPNCD, ?) = 1)"),
-                             {pattern, pattern}};
+        return LineCondition{
+            QStringLiteral("(foldcase(CDPTNO) LIKE ? ESCAPE '\\' OR foldcase(CDPNCD) LIKE ? ESCAPE '\\')"),
+            {pattern, pattern}};
     case FindPartName:
         return in(nameColumn(lang));
     case FindPartNo:

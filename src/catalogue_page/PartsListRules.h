@@ -57,7 +57,7 @@ LineCondition GroupCondition(const QString& groupNo);
 // trimming, an "Auto" text of one character that holds a digit, or no known find type. "Auto" looks
 // in part numbers and part-name codes when the text holds a digit, else in the part names. The
 // text is found anywhere in its column, its "*" standing for any run of characters, without regard
-// to case in any script (the TEXT_MATCH function of every database connection).
+// to case in any script (platform::LikePattern against foldcase of the column).
 std::optional<LineCondition> TextCondition(const QString& findText, int findType, const QString& lang);
 
 // The query of the lines of the vehicle's catalogue that meet the condition, in list order: group,

@@ -315,17 +315,25 @@ void frmTxtSearch::dispTxt() {
 
 // ---- entries ----
 
-void frmTxtSearch::G_OpenGroup(const QString& groupNo, const QString& caption) {
+void frmTxtSearch::G_OpenGroup(const QString& groupNo, const QString& caption, bool chosen) {
     Tag = QStringLiteral("ILL");
     fState = QStringLiteral("UGR");
-    sprKeyParts->hide();
     lblGrNmDesc->setText(caption);
     lblGrNmDesc->adjustSize();
     lblGrNo->setText(groupNo);
-    ShowTIF(groupNo, 1);
-    dispGR(groupNo);
-    if (m_s.g_IllView) G_HGubun();
-    m_host.ShowChild(*this);
+    if (chosen) {
+        dispGR(groupNo);
+        ShowTIF(groupNo, 1);
+        m_host.ShowChild(*this);
+        sprKeyParts->hide();
+    } else {
+        sprKeyParts->hide();
+        ShowTIF(groupNo, 1);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        dispGR(groupNo);
+        if (m_s.g_IllView) G_HGubun();
+        m_host.ShowChild(*this);
+    }
     Form_Activate();
     G_FormResize();
 }

@@ -55,8 +55,9 @@ public:
 
     // ---- entries of the other windows ----
     // Opens a group page: Tag "ILL", fState "UGR", the key-parts list hidden, the caption, page 1 of
-    // the group's illustration and its parts list; shown in front.
-    void G_OpenGroup(const QString& groupNo, const QString& caption);
+    // the group's illustration and its parts list; shown in front. A group the user picked in the
+    // group chooser (`chosen`) fills its list before its illustration and leaves the split alone.
+    void G_OpenGroup(const QString& groupNo, const QString& caption, bool chosen = false);
     // The main window's find box: a text search of its text in the current match mode; Tag and
     // fState "TXT", the illustration area closed; shown in front.
     void G_TextSearch();

@@ -1,5 +1,4 @@
 #include "Database.h"
-#include "TextPattern.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -78,7 +77,38 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
     }
 }
 
+// foldcase(text): the text case-folded for every script (QString::toCaseFolded), so that
+// "foldcase(column) LIKE foldcase(?)" compares without regard to case beyond ASCII. NULL stays
+// NULL.
+void foldCase(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto* text = static_cast<const char16_t*>(sqlite3_value_text16(argv[0]));
+    const int bytes = sqlite3_value_bytes16(argv[0]);
+    const QString folded = QString::fromUtf16(text, bytes / 2).toCaseFolded();
+    sqlite3_result_text16(ctx, folded.utf16(), int(folded.size() * 2), SQLITE_TRANSIENT);
+}
+
 } // namespace
+
+QString LikePattern(const QString& typed) {
+    const QString folded = typed.toCaseFolded();
+    QString out;
+    out.reserve(folded.size() + 4);
+    for (const QChar c : folded) {
+        if (c == QChar('*')) {
+            out += QChar('%');
+        } else if (c == QChar('%') || c == QChar('_') || c == QChar('\\')) {
+            out += QChar('\\');
+            out += c;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Recordset
@@ -232,7 +262,8 @@ QVariant Recordset::value(int index) const {
 // Database
 
 Database::Database(sqlite3* handle, const QString& path) : m_db(handle), m_path(path) {
-    TextPattern::registerSqlFunction(handle);
+    sqlite3_create_function_v2(m_db, "foldcase", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                               nullptr, foldCase, nullptr, nullptr, nullptr);
 }
 
 Database::~Database() {

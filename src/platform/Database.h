@@ -70,8 +70,17 @@ private:
     bool m_started = false;
 };
 
+// The LIKE pattern (with "\" as escape) of a text the user typed, for "foldcase(NAME) LIKE ?1
+// ESCAPE '\'": case-folded, "%", "_" and "\" escaped, the user's "*" turned into "%" (any run of
+// characters); every other character matches itself.
+QString LikePattern(const QString& typed);
+
 // One SQLite database file. Values always travel as bound parameters; identifiers that are
 // pasted into SQL text must first pass checkIdentifier().
+//
+// Every connection has the SQL function foldcase(text): the text case-folded for every script,
+// for matches without regard to case beyond ASCII: "foldcase(NAME) LIKE ?1 ESCAPE '\\'" with a
+// pattern that was folded the same way.
 class Database {
 public:
     // Opens an existing database. Fails with a clear DbError for a missing file or a file that is

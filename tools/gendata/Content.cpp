@@ -1,6 +1,7 @@
 #include "Content.h"
 #include "PageExtras.h"
 
+#include "GroupExtras.h"
 #include "Random.h"
 
 #include <QSet>
@@ -432,6 +433,7 @@ Layout layoutFor(const Plan& plan, const CataloguePlan& c) {
         for (int i = 0; i < unitsCount; ++i)
             layout.units[size_t(i)].groupCount = groups / unitsCount + (i < groups % unitsCount ? 1 : 0);
     }
+    appendExtraUnits(c, layout);
     return layout;
 }
 
