@@ -25,11 +25,15 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <pthread.h>
 #include <sys/prctl.h>
 #include <thread>
 
 namespace {
+
+constexpr int kWorkers = 32;
+constexpr size_t kMaxBodyBytes = 1024 * 1024;
 
 int usage(const char* why) {
     std::fprintf(stderr,
@@ -114,10 +118,30 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     httplib::Server server;
-    server.new_task_queue = [] { return new httplib::ThreadPool(4); };
-    server.set_read_timeout(10);
+    // Each open connection holds a worker while it is read: enough workers that a few slow
+    // clients leave room for the others, and short time-outs so that a client that sends its
+    // request slowly (or keeps an idle connection) gives its worker back soon.
+    server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    server.set_read_timeout(2);
     server.set_write_timeout(10);
+    server.set_keep_alive_timeout(2);
     server.set_keep_alive_max_count(100);
+    // The service takes no request body: one that gives a length above the limit is refused
+    // before it is read. The HTTP library would read a chunked body, which announces no length,
+    // into memory without a limit, so a chunked body is refused whatever its size.
+    server.set_payload_max_length(kMaxBodyBytes);
+    server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        const bool chunked = req.has_header("Transfer-Encoding");
+        const bool tooLong =
+            req.has_header("Content-Length") &&
+            std::strtoull(req.get_header_value("Content-Length").c_str(), nullptr, 10) > kMaxBodyBytes;
+        if (!chunked && !tooLong) return httplib::Server::HandlerResponse::Unhandled;
+        res.status = chunked ? 411 : 413;
+        res.set_header("Connection", "close");
+        res.set_content(chunked ? "a request body must give its length\n" : "the request body is too large\n",
+                        "text/plain");
+        return httplib::Server::HandlerResponse::Handled;
+    });
     server.Get(R"(.*)", [&](const httplib::Request& req, httplib::Response& res) {
         Service::Params params;
         for (const auto& [key, value] : req.params) {
@@ -126,8 +150,9 @@ int main(int argc, char** argv) {
                 params.insert(k, QString::fromUtf8(value.data(), qsizetype(value.size())));
         }
         const Service::Answer a =
-            service->handle(QString::fromUtf8(req.path.data(), qsizetype(req.path.size())), params);
-        if (log) std::fprintf(stderr, "%s\n", qPrintable(service->lastLogLine()));
+            service->handle(QString::fromUtf8(req.path.data(), qsizetype(req.path.size())), params,
+                            QString::fromStdString(req.remote_addr));
+        if (log) std::fprintf(stderr, "%s\n", qPrintable(a.log));
         res.status = a.status;
         res.set_content(a.body.constData(), size_t(a.body.size()), a.contentType.constData());
     });
