@@ -147,9 +147,25 @@ bool RawConnection::send(const QByteArray& bytes) {
     return m_fd >= 0;
 }
 
+namespace {
+
+// True when bytes hold an HTTP answer whole: its head and as much body as its Content-Length says.
+bool completeAnswer(const QByteArray& bytes) {
+    const qsizetype end = bytes.indexOf("\r\n\r\n");
+    if (end < 0) return false;
+    const QByteArray head = bytes.left(end).toLower();
+    const qsizetype at = head.indexOf("\r\ncontent-length:");
+    if (at < 0) return false; // read to the close
+    const qsizetype lineEnd = head.indexOf("\r\n", at + 2);
+    const qint64 length = head.mid(at + 17, lineEnd < 0 ? -1 : lineEnd - at - 17).trimmed().toLongLong();
+    return bytes.size() - (end + 4) >= length;
+}
+
+} // namespace
+
 QByteArray RawConnection::receive(int ms) {
     QByteArray out;
-    while (m_fd >= 0 && readable(m_fd, ms)) {
+    while (m_fd >= 0 && !completeAnswer(out) && readable(m_fd, ms)) {
         char buf[65536];
         const ssize_t n = ::recv(m_fd, buf, sizeof buf, 0);
         if (n <= 0) break;

@@ -68,7 +68,7 @@ public:
     bool ok() const { return m_fd >= 0; }
     // False once the peer no longer takes bytes (it answered and closed).
     bool send(const QByteArray& bytes);
-    // What arrives until the peer closes or nothing comes for ms.
+    // One answer: what arrives until it is complete, the peer closes or nothing comes for ms.
     QByteArray receive(int ms = 10000);
     // True when the peer closes the connection (after answering or not) within ms.
     bool closedByPeerWithin(int ms);
