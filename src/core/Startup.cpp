@@ -53,11 +53,14 @@ void tellUser(const QString& text) {
 // database that holds no table at all (made from an empty template) has nothing of the user's in
 // it and is made again.
 void ensureUserDatabase(AppState& s) {
-    const QString target = QDir(s.appFolder).filePath(QStringLiteral("USER_TAV.mdb"));
+    const QString existing = s.appFile(QStringLiteral("USER_TAV.mdb"));
+    const QString target =
+        QFileInfo::exists(existing) ? existing : QDir(s.appFolder).filePath(QStringLiteral("USER_TAV.mdb"));
     if (QFileInfo::exists(target) && !IsBlankDatabase(target)) return;
-    const QString templ = QDir(s.appFolder).filePath(QStringLiteral("USER_BASE.mdb"));
+    const QString templ = s.appFile(QStringLiteral("USER_BASE.mdb"));
     if (!QFileInfo(templ).isFile())
-        throw StartupError(QStringLiteral("The user database template %1 is missing.").arg(templ));
+        throw StartupError(QStringLiteral("The user database template %1 is missing.")
+                               .arg(QDir(s.appFolder).filePath(QStringLiteral("USER_BASE.mdb"))));
     const QString fault = CheckUserDatabase(templ);
     if (!fault.isEmpty())
         throw StartupError(startupText(s, 104, templ,
