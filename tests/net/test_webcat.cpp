@@ -457,21 +457,28 @@ TEST_F(Webcat, SearchesRunSideBySide) {
     }
 }
 
-TEST_F(Webcat, AnswerCapHoldsForTheAnswerAsSent) {
+TEST(WebcatProgram, AnswerCapHoldsForTheAnswerAsSent) {
+    testsupport::TempFolder dir;
+    nettest::Webcat server(dir.path(), {}, {"--max-answer", "1000000"});
+    ASSERT_TRUE(server.ok()) << server.error().toStdString();
+    auto search = [&](const QString& sql, const QString& lang) {
+        return Http::getXml(server.base(), "/SQLCommander",
+                            {{"query", sql}, {"cmd", "search"}, {"lang", lang}}, options());
+    };
     struct Case {
         const char* what;
         const char* sql;
         const char* lang;
     } cases[] = {
-        // 31 MB of "<" in the database, four times that once escaped
+        // 310 kB of "<" in the database, four times that once escaped
         {"escaped",
-         "SELECT replace(hex(zeroblob(499999)), '0', '<') AS V FROM WOGAM0LIB.WOGCDM03 A, "
+         "SELECT replace(hex(zeroblob(5000)), '0', '<') AS V FROM WOGAM0LIB.WOGCDM03 A, "
          "WOGAM0LIB.WOGCDM03 B LIMIT 31",
          ""},
-        // 13.5 MB of Korean, 36 MB of references in Latin-1
+        // 450 kB of Korean, 1.2 MB of references in Latin-1
         {"encoded",
-         "SELECT replace(hex(zeroblob(150000)), '0', '가') AS V FROM WOGAM0LIB.WOGCDM03 A, "
-         "WOGAM0LIB.WOGCDM03 B LIMIT 15",
+         "SELECT replace(hex(zeroblob(7500)), '0', '가') AS V FROM WOGAM0LIB.WOGCDM03 A, "
+         "WOGAM0LIB.WOGCDM03 B LIMIT 10",
          "iso-8859-1"},
     };
     for (const Case& c : cases) {
@@ -480,6 +487,10 @@ TEST_F(Webcat, AnswerCapHoldsForTheAnswerAsSent) {
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.status, 400);
         EXPECT_TRUE(items(r, "message").value(0).contains("larger than")) << r.error.toStdString();
+        // the same in a charset that holds it fits
+        if (*c.lang) {
+            EXPECT_TRUE(search(QString::fromUtf8(c.sql), "euc-kr").ok);
+        }
     }
     const XmlResult fits = search(
         "SELECT replace(hex(zeroblob(1000)), '0', '<') AS V FROM WOGAM0LIB.WOGCDM03 LIMIT 2", "iso-8859-1");
@@ -536,6 +547,7 @@ TEST(WebcatProgram, ExistingDatabaseIsKeptAndBadArgumentsAreRefused) {
         {"--db", db, "--port", QString::number(busy.port())},
         {"--db", db, "--port", "0", "--charset", "x-unknown-9"},
         {"--db", db, "--port", "70000"},
+        {"--db", db, "--port", "0", "--max-answer", "many"},
         {"--port", "0"},
     };
     for (const QStringList& args : bad) {

@@ -36,8 +36,9 @@ Service::Answer encoded(int status, const XmlAnswer& x, const QString& charset) 
 
 } // namespace
 
-Service::Service(const QString& databasePath, const QString& defaultCharset)
-    : m_path(databasePath), m_charset(defaultCharset), m_db(Database::open(databasePath)) {
+Service::Service(const QString& databasePath, const QString& defaultCharset, qint64 maxAnswerBytes)
+    : m_path(databasePath), m_charset(defaultCharset), m_maxAnswerBytes(maxAnswerBytes),
+      m_db(Database::open(databasePath)) {
     if (!platform::Charset::isKnown(m_charset))
         throw std::runtime_error("unknown charset " + defaultCharset.toStdString());
     if (!m_db->hasTable(QStringLiteral("MDBREGPF")))
@@ -179,7 +180,7 @@ Service::Answer Service::search(const Params& p, QString& log) {
     SearchRunner::Outcome r;
     {
         Lease runner(*this);
-        r = (*runner).run(value(p, "query"), std::chrono::milliseconds(1000), kMaxAnswerBytes);
+        r = (*runner).run(value(p, "query"), std::chrono::milliseconds(1000), m_maxAnswerBytes);
     }
     if (!r.ok) return error(400, QStringLiteral("SQLCommander"), r.error, log, charset);
 
@@ -199,10 +200,10 @@ Service::Answer Service::search(const Params& p, QString& log) {
     // the cap holds for the answer as it is sent: escaped, and in its charset (where a character
     // the charset lacks takes a reference of up to ten bytes)
     Answer a = encoded(200, x, charset);
-    if (a.body.size() > kMaxAnswerBytes)
+    if (a.body.size() > m_maxAnswerBytes)
         return error(
             400, QStringLiteral("SQLCommander"),
-            QStringLiteral("The answer of the search would be larger than %1 bytes.").arg(kMaxAnswerBytes),
+            QStringLiteral("The answer of the search would be larger than %1 bytes.").arg(m_maxAnswerBytes),
             log, charset);
     log += QStringLiteral(" -> %1 rows in %2")
                .arg(rows)

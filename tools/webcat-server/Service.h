@@ -30,7 +30,7 @@ class Service {
 public:
     // The account that registers web users.
     static constexpr const char* kServiceAccount = "ZELVOMALL";
-    // The most an answer may hold, as it goes on the wire.
+    // The most an answer may hold, as it goes on the wire, unless the service is told otherwise.
     static constexpr qint64 kMaxAnswerBytes = 32LL * 1024 * 1024;
 
     struct Answer {
@@ -42,7 +42,8 @@ public:
     using Params = QHash<QString, QString>; // the first value of each query key
 
     // Throws std::runtime_error (or platform::DbError) when the database is not a service database.
-    Service(const QString& databasePath, const QString& defaultCharset);
+    Service(const QString& databasePath, const QString& defaultCharset,
+            qint64 maxAnswerBytes = kMaxAnswerBytes);
     ~Service();
 
     Answer handle(const QString& path, const Params& params, const QString& clientAddress);
@@ -65,6 +66,7 @@ private:
 
     QString m_path;
     QString m_charset;
+    qint64 m_maxAnswerBytes;
     std::unique_ptr<platform::Database> m_db; // the user table; behind m_dbMutex
     std::mutex m_dbMutex;
     std::vector<std::unique_ptr<SearchRunner>> m_idleRunners; // behind m_runnerMutex

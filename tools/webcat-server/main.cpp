@@ -1,12 +1,13 @@
 // webcat-server: a stand-in for the maker's web catalogue service, for the demo and the tests.
 //
-//   webcat-server --db FILE [--port N] [--host ADDRESS] [--charset NAME] [--log] [--exit-with-parent]
+//   webcat-server --db FILE [--port N] [--host ADDRESS] [--charset NAME] [--max-answer BYTES] [--log]
+//                 [--exit-with-parent]
 //       serves /Login, /Logout and /SQLCommander from FILE on ADDRESS (127.0.0.1) and port N;
 //       --port 0 (the default) takes a free port. The port is printed on stdout, alone on the
 //       first line, once the service accepts connections. --charset names the charset of the
-//       answers whose request names none (UTF-8). --log writes one line per request to stderr
-//       (never a password). --exit-with-parent ends the service when the program that started
-//       it ends.
+//       answers whose request names none (UTF-8). --max-answer caps the size of an answer as
+//       sent (32 MiB; a search whose answer would be larger is refused). --log writes one line per request to
+//       stderr (never a password). --exit-with-parent ends the service when the program that started it ends.
 //   webcat-server --init-db FILE [--user ID=PASSWORD]... [--import-lines DETAIL.mdb]... [--force]
 //       writes the demo database: the tables, demo lines and photos, the demo users DEMO/demo
 //       and GUEST/guest, any further users given, and the lines of the MDBCDM03 table of the
@@ -36,13 +37,14 @@ constexpr int kWorkers = 32;
 constexpr size_t kMaxBodyBytes = 1024 * 1024;
 
 int usage(const char* why) {
-    std::fprintf(stderr,
-                 "webcat-server: %s\n"
-                 "usage: webcat-server --db FILE [--port N] [--host ADDRESS] [--charset NAME] [--log]"
-                 " [--exit-with-parent]\n"
-                 "       webcat-server --init-db FILE [--user ID=PASSWORD]... [--import-lines DETAIL.mdb]..."
-                 " [--force]\n",
-                 why);
+    std::fprintf(
+        stderr,
+        "webcat-server: %s\n"
+        "usage: webcat-server --db FILE [--port N] [--host ADDRESS] [--charset NAME] [--max-answer BYTES]"
+        " [--log] [--exit-with-parent]\n"
+        "       webcat-server --init-db FILE [--user ID=PASSWORD]... [--import-lines DETAIL.mdb]..."
+        " [--force]\n",
+        why);
     return 2;
 }
 
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
 
     QString db, initDb, host = QStringLiteral("127.0.0.1"), charset = QStringLiteral("UTF-8");
     int port = 0;
+    qint64 maxAnswer = Service::kMaxAnswerBytes;
     bool log = false, withParent = false;
     DemoOptions demo;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -80,6 +83,10 @@ int main(int argc, char** argv) {
             demo.importLines << v;
         } else if (a == QLatin1String("--force")) {
             demo.force = true;
+        } else if (a == QLatin1String("--max-answer") && next(&v)) {
+            bool ok = false;
+            maxAnswer = v.toLongLong(&ok);
+            if (!ok || maxAnswer < 1024) return usage("--max-answer takes a number of bytes, at least 1024");
         } else if (a == QLatin1String("--log")) {
             log = true;
         } else if (a == QLatin1String("--exit-with-parent")) {
@@ -104,7 +111,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<Service> service;
     try {
-        service = std::make_unique<Service>(db, charset);
+        service = std::make_unique<Service>(db, charset, maxAnswer);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "webcat-server: %s\n", e.what());
         return 1;
