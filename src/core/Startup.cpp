@@ -86,9 +86,7 @@ void ensureUserDatabase(AppState& s) {
 // The open user database must have the tables the program works on; one that lacks them is named
 // to the user rather than failing later on "no such table".
 void checkUserTables(AppState& s) {
-    QStringList missing;
-    for (const QString& table : UserTables())
-        if (!s.userDb().hasTable(table)) missing << table;
+    const QStringList missing = MissingUserTables(s.userDb());
     if (missing.isEmpty()) return;
     const QString path = s.userDb().path();
     s.g_DbUser.reset();

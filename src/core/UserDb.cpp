@@ -31,14 +31,19 @@ const QStringList& UserTables() {
     return tables;
 }
 
+QStringList MissingUserTables(Database& db) {
+    QStringList missing;
+    for (const QString& table : UserTables())
+        if (!db.hasTable(table)) missing << table;
+    return missing;
+}
+
 QString CheckUserDatabase(const QString& path) {
     try {
         auto db = Database::open(path, true);
         const QString integrity = db->scalar(QStringLiteral("PRAGMA quick_check(1)")).toString();
         if (integrity != QLatin1String("ok")) return QStringLiteral("it is damaged (%1)").arg(integrity);
-        QStringList missing;
-        for (const QString& table : UserTables())
-            if (!db->hasTable(table)) missing << table;
+        const QStringList missing = MissingUserTables(*db);
         if (!missing.isEmpty())
             return QStringLiteral("it has no table %1").arg(missing.join(QStringLiteral(", ")));
         return QString();

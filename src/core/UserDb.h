@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace platform {
+class Database;
+}
+
 namespace core {
 
 struct AppState;
@@ -14,6 +18,8 @@ void OpenUserDb(AppState& s);
 
 // The tables of the user database that come from the template (the VIN history is added later).
 const QStringList& UserTables();
+// The tables of UserTables() that the database lacks.
+QStringList MissingUserTables(platform::Database& db);
 // What is wrong with a user database or its template: "" when the file passes SQLite's integrity
 // check and has every table of UserTables(), otherwise the reason (the file is opened read-only).
 QString CheckUserDatabase(const QString& path);
