@@ -3,18 +3,18 @@
 #include "mdiMainRules.h"
 
 #include "core/AppState.h"
-#include "ui/FormLayout.h"
 #include "core/Labels.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
 #include "core/SharedMaps.h"
+#include "platform/Twips.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/MessageHook.h"
 #include "shopping/ShopOrder.h"
+#include "ui/FormLayout.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
 #include "ui/imgButton.h"
-#include "platform/widgets/Dialogs.h"
-#include "platform/widgets/MessageHook.h"
-#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -34,10 +34,10 @@
 
 namespace main_window {
 
-using ui::WindowRegistry;
 using platform::Dialogs;
 using platform::MsgIcon;
 using platform::twipsToPixels;
+using ui::WindowRegistry;
 
 namespace {
 
@@ -359,6 +359,8 @@ void mdiMain::buildLeftStrip() {
     }
     imgShop = pictureBox(mPanLeft, "imgShop", TwipsRect(82, 0, 600, 600));
     imgShop->setPixmap(pictures.imgShopOff);
+    imgShop->setCursor(Qt::PointingHandCursor);
+    imgShop->installEventFilter(this);
     imgJob = pictureBox(mPanLeft, "imgJob", TwipsRect(82, 0, 600, 600));
     imgJob->setPixmap(ui::Picture(m_s, QStringLiteral("job"), imgJob->size()));
 }
@@ -390,13 +392,13 @@ void mdiMain::UpdateCommands() {
     }
     btnVinDetail->setEnabled(bool(openVehicleInfo));
     applyWebLoginState();
-    // the shopping window, the price list and editor, the memo windows and the list export and
-    // printing of the catalogue page are not part of the program yet
-    imgShop->setEnabled(false);
+    imgShop->setEnabled(true);
+    mnuUpdatePrice->setEnabled(true);
+    // the job lists, the price list, the memo windows and the list export and printing of the
+    // catalogue page are not part of the program yet
     imgJob->setEnabled(false);
     mnuDataUp->setEnabled(false);
     mnuMemoManager->setEnabled(false);
-    mnuUpdatePrice->setEnabled(false);
     mnutxtMEMO->setEnabled(false);
     mnuTxtSave->setEnabled(false);
     mnuTxtPrint->setEnabled(false);
@@ -504,6 +506,10 @@ bool mdiMain::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == imgLogo) {
         imgLogo_Click();
+        return true;
+    }
+    if (watched == imgShop) {
+        imgShop_Click();
         return true;
     }
     return false;

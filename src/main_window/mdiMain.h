@@ -61,8 +61,8 @@ struct PictureStock {
 //
 // Windows that are not part of the program yet are reached through hooks that the program (or
 // the window's own code) sets; a command whose hook is unset does nothing and is disabled
-// (UpdateCommands). Commands whose windows do not exist at all (shopping window, price list,
-// price editor, memo editor and manager, saving and printing a parts list) are disabled.
+// (UpdateCommands). Commands whose windows do not exist at all (job lists, price list, memo
+// editor and manager, saving and printing a parts list) are disabled.
 //
 // The tab windows are reached by late binding, so that they need not be known here:
 // - the group browser (tab 0): the property fState, the line edit txtFindText, the first tile
@@ -157,6 +157,11 @@ public:
     void mnuChkMem_Click();
     void mnuClipPart_Click(); // also mnuPNITEM
     void mnuOrder_Click();
+    // The bag picture: the shopping window on its bag tab, modal.
+    void imgShop_Click();
+    // "update price" of the parts popup: the price editor on the popup's part; a stored price
+    // shows in the popup's row.
+    void mnuUpdatePrice_Click();
 
     // ---- the web log-in ----
     // The one web session of the program; the web log-in window writes it and the main window

@@ -6,13 +6,10 @@
 
 #include "core/AppState.h"
 #include "core/Labels.h"
-#include "ui/ModalDialog.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
 #include "core/SharedMaps.h"
-#include "shopping/ShopOrder.h"
 #include "core/WebService.h"
-#include "ui/WindowRegistry.h"
 #include "core_windows/frmAbout.h"
 #include "core_windows/frmChkMem.h"
 #include "core_windows/frmHelp.h"
@@ -20,6 +17,11 @@
 #include "core_windows/frmQEVlogin.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
+#include "shopping/ShopOrder.h"
+#include "shopping/frmAddPtPrice.h"
+#include "shopping/frmShopJob.h"
+#include "ui/ModalDialog.h"
+#include "ui/WindowRegistry.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -37,11 +39,11 @@
 
 namespace main_window {
 
-using ui::WindowRegistry;
 using platform::Dialogs;
 using platform::MsgAnswer;
 using platform::MsgButtons;
 using platform::MsgIcon;
+using ui::WindowRegistry;
 
 namespace {
 
@@ -119,6 +121,7 @@ void mdiMain::buildMenus() {
     connect(mnuPNITEM, &QAction::triggered, this, &mdiMain::mnuClipPart_Click);
     connect(mnuClipPart, &QAction::triggered, this, &mdiMain::mnuClipPart_Click);
     connect(mnuOrder, &QAction::triggered, this, &mdiMain::mnuOrder_Click);
+    connect(mnuUpdatePrice, &QAction::triggered, this, &mdiMain::mnuUpdatePrice_Click);
     // the hooks may be set after the window was made
     connect(mnuMlogin, &QMenu::aboutToShow, this, &mdiMain::UpdateCommands);
 
@@ -267,6 +270,18 @@ void mdiMain::mnuClipPart_Click() {
 
 void mdiMain::mnuOrder_Click() {
     if (g_PopSpread) shopping::AddRowsToShopList(m_s, *g_PopSpread);
+}
+
+void mdiMain::imgShop_Click() {
+    shopping::OpenShopJob(m_s, this, 0);
+}
+
+void mdiMain::mnuUpdatePrice_Click() {
+    QPointer<platform::Grid> grid = g_PopSpread;
+    const int row = g_PopRow;
+    shopping::EditPartPrice(m_s, this, g_PopPartNo, [grid, row](const shopping::PriceTexts& texts) {
+        if (grid) shopping::ShowPricesInPartsRow(*grid, row, texts);
+    });
 }
 
 } // namespace main_window

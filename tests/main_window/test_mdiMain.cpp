@@ -2,21 +2,21 @@
 #include "NetSupport.h"
 
 #include "core/Labels.h"
-#include "ui/ModalDialog.h"
 #include "core/Settings.h"
 #include "core/SharedMaps.h"
-#include "ui/WindowRegistry.h"
-#include "ui/WindowRoutines.h"
 #include "core_windows/frmAbout.h"
 #include "core_windows/frmHelp.h"
 #include "core_windows/frmOption.h"
 #include "core_windows/frmQEVlogin.h"
 #include "core_windows/frmWait.h"
-#include "ui/imgButton.h"
 #include "main_window/mdiMain.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/MessageHook.h"
+#include "ui/ModalDialog.h"
+#include "ui/WindowRegistry.h"
+#include "ui/WindowRoutines.h"
+#include "ui/imgButton.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -42,10 +42,10 @@
 #include <memory>
 
 using core::GetLabel;
-using ui::WindowRegistry;
 using main_window::mdiMain;
 using platform::Dialogs;
 using platform::MsgAnswer;
+using ui::WindowRegistry;
 
 namespace {
 
@@ -244,12 +244,14 @@ TEST_F(MainWindow, OpensWithEveryCaptionFromTheLabelTable) {
     EXPECT_FALSE(w->mnuChkMem->isVisible());
     EXPECT_TRUE(shows(w->imgShop, w->pictures.imgShopOff)); // the bag of a fresh user database is empty
     // the commands whose windows are not part of the program are there but do nothing
-    for (QAction* a :
-         {w->mnuDataUp, w->mnuMemoManager, w->mnuUpdatePrice, w->mnutxtMEMO, w->mnuTxtSave, w->mnuTxtPrint})
+    for (QAction* a : {w->mnuDataUp, w->mnuMemoManager, w->mnutxtMEMO, w->mnuTxtSave, w->mnuTxtPrint})
         EXPECT_FALSE(a->isEnabled()) << qPrintable(a->objectName());
     for (QLabel* tab : w->imgLeftTab)
         EXPECT_FALSE(tab->isEnabled()) << qPrintable(tab->objectName());
-    EXPECT_FALSE(w->imgShop->isEnabled());
+    EXPECT_FALSE(w->imgJob->isEnabled());
+    // the bag and the price editor are
+    EXPECT_TRUE(w->imgShop->isEnabled());
+    EXPECT_TRUE(w->mnuUpdatePrice->isEnabled());
     EXPECT_FALSE(w->btnVinDetail->isEnabled());
     EXPECT_TRUE(w->mnuOpt->isEnabled());
 }

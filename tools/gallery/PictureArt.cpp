@@ -805,6 +805,7 @@ QList<PictureArt> makeStock() {
         {"btn_reload", QSize(53, 36), kBlue, Glyph::Reload, 28},
         {"btn_ucc", QSize(37, 23), kTeal, Glyph::Ucc, 28},
         {"btn_addshop", QSize(37, 23), kAmberDark, Glyph::BagPlus, 21},
+        {"btn_shopdel", QSize(37, 23), kRed, Glyph::Cross, 18},
         {"btn_vindetail", QSize(30, 33), kBlue, Glyph::Info, 22},
     };
     const std::pair<const char*, Look> looks[] = {
