@@ -2,7 +2,6 @@
 
 #include "core/AppState.h"
 #include "core/Codes.h"
-#include "core/Lookups.h"
 #include "core/PriceNumbers.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
@@ -15,11 +14,15 @@ namespace shopping {
 using platform::Database;
 
 std::vector<BagLine> ReadShopList(AppState& s, const QString& sortType) {
-    QString sql = QStringLiteral("SELECT CARNAME, PARTNO, PNC, PARTNAME, QTY FROM SHOPLIST");
+    // one pass: each line with the first price row of its part, as GetPartPrices reads it
+    QString sql = QStringLiteral(
+        "SELECT S.CARNAME, S.PARTNO, S.PNC, S.PARTNAME, S.QTY, P.PRICE, P.DCPRICE, P.PARTNO IS NOT NULL "
+        "FROM SHOPLIST S LEFT JOIN PARTPRICE P "
+        "ON P.rowid = (SELECT rowid FROM PARTPRICE WHERE PARTNO = S.PARTNO LIMIT 1)");
     if (sortType == kSortByPartNo)
-        sql += QStringLiteral(" ORDER BY PARTNO");
+        sql += QStringLiteral(" ORDER BY S.PARTNO");
     else if (sortType == kSortByEntry)
-        sql += QStringLiteral(" ORDER BY SHOPYM, SHOPSEQ");
+        sql += QStringLiteral(" ORDER BY S.SHOPYM, S.SHOPSEQ");
     std::vector<BagLine> lines;
     auto rs = s.userDb().query(sql);
     while (rs.next()) {
@@ -29,14 +32,13 @@ std::vector<BagLine> ReadShopList(AppState& s, const QString& sortType) {
         line.pnc = rs.field(2);
         line.partName = rs.field(3);
         line.quantity = rs.value(4).toLongLong();
-        lines.push_back(std::move(line));
-    }
-    for (BagLine& line : lines) {
-        const core::PartPrices prices = core::GetPartPrices(s, line.partNo);
-        line.listPrice = prices.price;
-        line.discountPrice = prices.dcPrice;
+        if (rs.value(7).toInt() != 0) {
+            line.listPrice = core::PriceFieldText(rs.value(5));
+            line.discountPrice = core::PriceFieldText(rs.value(6));
+        }
         line.listAmount = core::LineAmount(line.listPrice, line.quantity);
         line.discountAmount = core::LineAmount(line.discountPrice, line.quantity);
+        lines.push_back(std::move(line));
     }
     return lines;
 }
