@@ -9,6 +9,7 @@
 #include "core_windows/frmLogin.h"
 #include "main_window/mdiMain.h"
 #include "platform/widgets/Dialogs.h"
+#include "ui/ErrorBoundary.h"
 #include "ui/WindowRoutines.h"
 #include "vehicle/CandidateListHookup.h"
 #include "vehicle/frmFindModel.h"
@@ -37,19 +38,19 @@ void ShowMainWindow(core::AppState& state) {
         finder.exec();
     };
     // tab 2: the VIN search window, made when it is not loaded
-    main->tabWindow[2] = [&state, main, search = QPointer<vehicle::frmVinSearch>()]() mutable -> QWidget* {
-        if (!search) search = new vehicle::frmVinSearch(state, *main);
-        return search;
+    main->tabWindow[2] = [&state, main]() -> ui::FrameChild* {
+        return new vehicle::frmVinSearch(state, *main);
     };
     // the vehicle information window beside the vehicle panel (one, refilled at each opening)
-    main->openVehicleInfo = [&state, main, info = QPointer<vehicle::frmVinInfo>()](const QPoint& topLeft,
-                                                                                   bool listView) mutable {
+    main->openVehicleInfo = [&state, main, info = QPointer<vehicle::frmVinInfo>()](
+                                const QPoint& topLeft, bool listView) mutable -> QWidget* {
         if (!info) info = new vehicle::frmVinInfo(state, main);
         info->move(topLeft);
         info->G_TabClick(listView);
         info->ShowVinInfo();
         info->show();
         info->raise();
+        return info;
     };
     main->UpdateCommands();
     main->Start();
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
     // the check needs no screen, so it runs on machines without one
     if (checkOnly && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TAV"));
     if (checkOnly) {
         Dialogs::setHandler([](const platform::DialogRequest& r) {
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     Dialogs::installPresenter();
 
     core::AppState state;
+    app.setState(&state);
     ui::MeasureScreen(state);
     try {
         if (core::Main(state, QCoreApplication::applicationDirPath()) ==

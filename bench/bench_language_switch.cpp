@@ -7,12 +7,12 @@
 #include "core/AppState.h"
 #include "core/SharedMaps.h"
 #include "core/Startup.h"
-#include "ui/WindowRegistry.h"
 #include "core_windows/frmAbout.h"
 #include "core_windows/frmHelp.h"
 #include "core_windows/frmQEVlogin.h"
 #include "core_windows/frmWait.h"
 #include "main_window/mdiMain.h"
+#include "ui/WindowRegistry.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -47,7 +47,7 @@ struct Session {
         core_windows::frmHelp::Open(s, main.get(), QStringLiteral("vhelp00.htm"), false);
         (new core_windows::frmAbout(s, main.get()))->show();
         core_windows::frmWait::Open(s, main.get());
-        (new core_windows::frmQEVlogin(s, main->webSession, main.get()))->show();
+        (new core_windows::frmQEVlogin(s, s.web, main.get()))->show();
         main->mnuChkMem->trigger();
         main->mnuOpt->trigger();
         QCoreApplication::processEvents();

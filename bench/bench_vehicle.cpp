@@ -44,6 +44,10 @@ public:
         if (lines) core::MatchSubGroups(m_s);
     }
     void G_LGrClick() override { SelectLargeGr(0); }
+    void G_LeftTab_Click(int) override {}
+    void RefreshActiveChild() override {}
+    void ShowStartPicture() override {}
+    void CloseVehicleWindows() override {}
     void HideExteriorSwatches() override {}
     void ClearExteriorTips() override {}
     void ShowExterior(const QString&, const QString&, const QString&, const QColor&, const QColor&) override {

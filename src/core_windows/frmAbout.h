@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/CaptionlessDialog.h"
 #include <QDialog>
 #include <QPixmap>
 
@@ -19,7 +20,7 @@ using core::AppState;
 
 // The about box: a caption-less window with the product's picture and the legal notice from the
 // message table. Esc and btnClose close it; it is dragged by its background.
-class frmAbout : public QDialog {
+class frmAbout : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     // The window's outline (pixels): a polygon that leaves a thin step at the top-right and the
@@ -33,7 +34,7 @@ public:
     // Shows the about box modally over the owner.
     static void ShowModal(AppState& s, QWidget* owner);
 
-    Q_INVOKABLE void SetLang();
+    void SetLang() override;
     void btnClose_Click();
 
     QLabel* lblNotice = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Localized.h"
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -21,7 +22,7 @@ using core::AppState;
 // Diagnostics: the fields of the current vehicle, refreshed once a second. A double-click writes
 // the keys of the part-line applicability map to the text file PartLineKeys.txt in the
 // application folder (UTF-8, one key per line, replaced as a whole on every double-click).
-class frmChkMem : public QDialog {
+class frmChkMem : public QDialog, public ui::Localized {
     Q_OBJECT
 public:
     static constexpr int kWidth = 3555; // twips
@@ -36,7 +37,7 @@ public:
     // The value of each field in the current vehicle, in the same order.
     static QStringList fieldValues(const AppState& s);
 
-    Q_INVOKABLE void SetLang();
+    void SetLang() override;
     // One tick: the names and current values into sprMem.
     void Timer1_Timer();
     // Writes the part-line keys; the file written, "" when it could not be written.

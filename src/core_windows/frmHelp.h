@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/CaptionlessDialog.h"
 #include <QDialog>
 #include <QSize>
 #include <QString>
@@ -26,7 +27,7 @@ using core::AppState;
 //
 // Pages lie in <app>/Dhelp/<kr|ch|eg>/ by the current language (HelpPagePath). Esc and btnClose
 // close the window; it is dragged by its background.
-class frmHelp : public QDialog {
+class frmHelp : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     // The size the windows open it at, in twips.
@@ -40,7 +41,7 @@ public:
     static frmHelp* Open(AppState& s, QWidget* owner, const QString& page, bool modal,
                          QSize sizeTwips = kDefaultSize);
 
-    Q_INVOKABLE void SetLang();
+    void SetLang() override;
     // Opens a page file in the browser; a missing file shows a short notice instead.
     void Navigate(const QString& path);
     // The file shown now ("" for none or for the notice).

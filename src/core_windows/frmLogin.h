@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/CaptionlessDialog.h"
 #include <QDialog>
 #include <QPointer>
 
@@ -31,7 +32,7 @@ class frmUserInfo;
 // registration window frmUserInfo; btnChangePW opens it on the registered account. frmUserInfo is
 // shown modally through ShowModal (ModalDialog.h). btnCancel calls onCancelled, which by default
 // ends the program's event loop.
-class frmLogin : public QDialog {
+class frmLogin : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     // The window's size in twips.
@@ -41,7 +42,7 @@ public:
     explicit frmLogin(AppState& s, QWidget* parent = nullptr);
     ~frmLogin() override;
 
-    Q_INVOKABLE void SetLang();
+    void SetLang() override;
 
     // The log-in (btnTAVLogin, Enter in txtPW; the registration window calls it after saving).
     void G_LoginClick();

@@ -8,9 +8,9 @@
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
 
-#include "ui/imgButton.h"
-#include "platform/widgets/GridColor.h"
 #include "platform/Twips.h"
+#include "platform/widgets/GridColor.h"
+#include "ui/imgButton.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -47,11 +47,12 @@ QString yesNo(const QCheckBox* box) {
 
 } // namespace
 
-frmOption::frmOption(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
-    setObjectName(QStringLiteral("frmOption"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    WindowRegistry::Register(this);
-    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
+frmOption::frmOption(AppState& s, QWidget* parent)
+    : ui::CaptionlessDialog(s,
+                            {"frmOption", QSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips)), -1,
+                             Qt::Dialog | Qt::FramelessWindowHint, false, true},
+                            parent),
+      m_s(s) {
 
     lbl_OptCaption = NewControl<QLabel>(this, "lbl_OptCaption");
     PlaceTwips(lbl_OptCaption, 300, 120, kWidthTwips - 600, 525);
@@ -96,11 +97,9 @@ frmOption::frmOption(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
     connect(btnClose, &ui::imgButton::Click, this, &frmOption::btnClose_Click);
 
     // Esc closes without writing anything
-    DialogMover::install(this);
-    SetFormFont(s, this, QStringLiteral("GulimChe"));
     lbl_OptCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     lbl_Frame1->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    SetLang();
+    finishSetup();
 
     txtQEVURL->setText(s.g_QevUrl);
     chkPrice->setChecked(s.g_VPrice == QLatin1String("Y"));
@@ -139,9 +138,7 @@ void frmOption::btnClose_Click() {
     WriteIniQuoted(keys::kTav, keys::kOdrPrice,
                    optShopPrice[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"), ini);
     LoadPriceSwitches(m_s);
-    // the catalogue page shows the price columns at once
-    if (QWidget* page = WindowRegistry::instance().first(QStringLiteral("FRMTXTSEARCH")))
-        ApplyPriceColumns(m_s, page);
+    if (onPriceSwitchesChanged) onPriceSwitchesChanged();
     close();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ui/CaptionlessDialog.h"
 #include <QDialog>
+
+#include <functional>
 
 class QCheckBox;
 class QFrame;
@@ -24,14 +27,18 @@ using core::AppState;
 // Caption-less, dragged by its background. btnClose writes the settings, reloads the price
 // switches and re-applies the price columns of the catalogue page when it is loaded; Esc closes
 // without writing anything. The address in memory stays until the next start.
-class frmOption : public QDialog {
+class frmOption : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     explicit frmOption(AppState& s, QWidget* parent = nullptr);
 
-    Q_INVOKABLE void SetLang();
+    void SetLang() override;
 
     void btnClose_Click();
+
+    // Called after btnClose wrote the price switches, so the open lists show their price
+    // columns at once.
+    std::function<void()> onPriceSwitchesChanged;
 
     // The address as it is stored: lower case, without any "http://", without surrounding blanks.
     static QString NormalizedServerAddress(const QString& typed);

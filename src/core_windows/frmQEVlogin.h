@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/CaptionlessDialog.h"
 #include <QDialog>
 #include <QPointer>
 
@@ -10,7 +11,7 @@ class QLineEdit;
 namespace core {
 struct AppState;
 struct WebSession;
-}
+} // namespace core
 
 namespace ui {
 class imgButton;
@@ -31,7 +32,7 @@ class frmUserInfo;
 // window in web mode (modally, through ShowModal); a wrong password says so and the window stays.
 // A server that cannot be reached, or answers without a log-in result, is told once; the session
 // stays as it was.
-class frmQEVlogin : public QDialog {
+class frmQEVlogin : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     static constexpr int kWidthTwips = 5250;
@@ -39,7 +40,7 @@ public:
 
     frmQEVlogin(AppState& s, WebSession& session, QWidget* parent = nullptr);
 
-    Q_INVOKABLE void SetLang();
+    void SetLang() override;
 
     void btnOK_Click();
     void btnCancel_Click();

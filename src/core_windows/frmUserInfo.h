@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/CaptionlessDialog.h"
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -10,7 +11,7 @@ class QLineEdit;
 namespace core {
 struct AppState;
 struct WebReply;
-}
+} // namespace core
 
 namespace ui {
 class imgButton;
@@ -37,7 +38,7 @@ class frmQEVlogin;
 // [QEV] SVCPW of TKTAV.INI; empty = web registration not set up), sends the registration and,
 // when the service takes it, stores the contact data in the local account and logs in to the web
 // service through the web log-in window (webLoginWindow).
-class frmUserInfo : public QDialog {
+class frmUserInfo : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     // The hidden text that selects web mode.
@@ -47,7 +48,7 @@ public:
 
     explicit frmUserInfo(AppState& s, QWidget* parent = nullptr);
 
-    Q_INVOKABLE void SetLang();
+    void SetLang() override;
 
     // The hidden text ("QEV" for web mode, anything else local).
     void setMode(const QString& tag);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/CaptionlessDialog.h"
 #include <QDialog>
 
 class QLabel;
@@ -21,7 +22,7 @@ using core::AppState;
 //     QPointer<frmWait> wait = frmWait::Open(s, this);
 //     ... work, calling QCoreApplication::processEvents() now and then ...
 //     if (wait) wait->Unload();
-class frmWait : public QDialog {
+class frmWait : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     // The bar in twips: it starts 105 wide and grows by 150 on every tick; a width that would
@@ -40,7 +41,7 @@ public:
     // Makes, shows and paints the window at once.
     static frmWait* Open(AppState& s, QWidget* owner);
 
-    Q_INVOKABLE void SetLang();
+    void SetLang() override;
     // One tick of Timer1: the bar grows.
     void Timer1_Timer();
     // Double-click on the window: unloads it.

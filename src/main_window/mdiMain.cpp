@@ -103,14 +103,6 @@ QString indexed(const char* name, int i) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
 }
 
-// Calls an operation with one index argument on a window that has it.
-void invokeWithIndex(QWidget* window, const char* operation, int index) {
-    if (!window) return;
-    const QByteArray signature = QByteArray(operation) + "(int)";
-    if (window->metaObject()->indexOfMethod(signature.constData()) < 0) return;
-    QMetaObject::invokeMethod(window, operation, Qt::DirectConnection, Q_ARG(int, index));
-}
-
 } // namespace
 
 // ---- load ----
@@ -168,7 +160,7 @@ mdiMain::mdiMain(core::AppState& s, QWidget* parent) : QMainWindow(parent), m_s(
     m_s.showStatusText = [this](const QString& text) { msgBarText->setText(text); };
     m_s.showBagFull = [this](bool full) { showBagPicture(full); };
     m_s.clearColourCaptions = [this] { clearColourCaptions(); };
-    webSession.onChanged = [this](const core::WebSession&) { applyWebLoginState(); };
+    m_s.web.onChanged = [this](const core::WebSession&) { applyWebLoginState(); };
 
     checkLanguageItem(LanguageItem(m_s.g_Lang));
     applyWebLoginState();
@@ -196,7 +188,7 @@ mdiMain::~mdiMain() {
     m_s.showStatusText = nullptr;
     m_s.showBagFull = nullptr;
     m_s.clearColourCaptions = nullptr;
-    webSession.onChanged = nullptr;
+    m_s.web.onChanged = nullptr;
 }
 
 void mdiMain::Start() {
@@ -387,8 +379,9 @@ void mdiMain::layOutLeftStrip() {
 
 void mdiMain::UpdateCommands() {
     for (int i = 0; i < kLeftTabCount; ++i) {
-        imgLeftTab[size_t(i)]->setEnabled(bool(tabWindow[size_t(i)]));
-        imgLeftTab[size_t(i)]->setCursor(tabWindow[size_t(i)] ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        const bool made = i == kTabGroups ? bool(groupBrowserWindow) : bool(tabWindow[size_t(i)]);
+        imgLeftTab[size_t(i)]->setEnabled(made);
+        imgLeftTab[size_t(i)]->setCursor(made ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
     btnVinDetail->setEnabled(bool(openVehicleInfo));
     applyWebLoginState();
@@ -428,8 +421,7 @@ void mdiMain::SetLang() {
     btnGo->setToolTip(core::GetLabel(s, "ICON", 2));
     btnReload->setToolTip(core::GetLabel(s, "MAIN", 1));
     // the log-in picture tells what a click does: log in while off, log out while on
-    btnQEVLogIn->setToolTip(webSession.loggedIn ? core::GetLabel(s, "MAIN", 3)
-                                                : core::GetLabel(s, "MAIN", 2));
+    btnQEVLogIn->setToolTip(m_s.web.loggedIn ? core::GetLabel(s, "MAIN", 3) : core::GetLabel(s, "MAIN", 2));
     btnVinDetail->setToolTip(core::GetLabel(s, "ICON", 30));
     imgShop->setToolTip(core::GetLabel(s, "ICON", 14));
     imgJob->setToolTip(core::GetLabel(s, "ICON", 29));
@@ -456,13 +448,13 @@ void mdiMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     try {
         if (ResizeLaysOutPage(isMaximized(), twipsOf(size()), m_sizeText)) layOutCataloguePage();
-    } catch (...) {
+    } catch (const std::exception&) {
         // a failing page layout leaves the frame as it is
     }
 }
 
 void mdiMain::layOutCataloguePage() {
-    WindowRegistry::instance().callOn(QStringLiteral("FRMTXTSEARCH"), "G_FormResize");
+    if (ui::FrameChild* page = loadedChild(kTabPage)) page->FrameResized();
 }
 
 void mdiMain::showEvent(QShowEvent* event) {
@@ -521,12 +513,29 @@ bool mdiMain::VehicleShown() const {
     return picExImage->isHidden() && !m_s.car.i_BPCNo.isEmpty();
 }
 
-QWidget* mdiMain::tabChild(int tab) {
-    const auto& make = tabWindow[size_t(tab)];
-    return make ? make() : nullptr;
+ui::FrameChild* mdiMain::tabChild(int tab) {
+    if (ui::FrameChild* loaded = loadedChild(tab)) return loaded;
+    ui::FrameChild* child = nullptr;
+    if (tab == kTabGroups) {
+        if (groupBrowserWindow) child = groupBrowserWindow();
+    } else if (const auto& make = tabWindow[size_t(tab)]) {
+        child = make();
+    }
+    m_tabChildren[size_t(tab)] = child;
+    m_tabWidgets[size_t(tab)] = child ? child->childWidget() : nullptr;
+    return child;
 }
 
-QMdiSubWindow* mdiMain::ShowChild(QWidget* child) {
+ui::FrameChild* mdiMain::loadedChild(int tab) const {
+    if (tab < 0 || tab >= kLeftTabCount || !m_tabWidgets[size_t(tab)]) return nullptr;
+    return m_tabChildren[size_t(tab)];
+}
+
+QWidget* mdiMain::loadedTabWidget(int tab) const {
+    return loadedChild(tab) ? m_tabWidgets[size_t(tab)].data() : nullptr;
+}
+
+QMdiSubWindow* mdiMain::ShowChildWidget(QWidget* child) {
     if (!child) return nullptr;
     QMdiSubWindow* sub = nullptr;
     for (QMdiSubWindow* w : mdiArea->subWindowList()) {
@@ -546,17 +555,17 @@ QMdiSubWindow* mdiMain::ShowChild(QWidget* child) {
 void mdiMain::imgLeftTab_Click(int index) {
     if (index < 0 || index >= kLeftTabCount) return;
     if (TabNeedsVehicle(index) && !VehicleShown()) return;
-    QWidget* child = tabChild(index);
+    ui::FrameChild* child = tabChild(index);
     if (!child) return;
-    if (index == kTabGroups && child->property("fState").toString().isEmpty()) {
-        // no large group filtered since the browser was loaded: the current one, or the first
-        // while the browser shows no tile
-        const QWidget* firstTile = child->findChild<QWidget*>(QStringLiteral("imgBase(0)"));
-        const bool tiles = firstTile && !firstTile->isHidden();
-        imgTopGr_MouseUp(tiles ? LargeGroupIndex(lblNowIDX->text()) : 0, Qt::LeftButton);
+    if (index == kTabGroups) {
+        auto* browser = static_cast<ui::GroupBrowserChild*>(child);
+        // no large group shown since the browser was loaded: the current one, or the first while
+        // the browser shows no tile
+        if (!browser->HasLargeGroup())
+            imgTopGr_MouseUp(browser->ShowsTiles() ? LargeGroupIndex(lblNowIDX->text()) : 0, Qt::LeftButton);
     }
-    ShowChild(child);
-    if (index == kTabPage) WindowRegistry::invoke(child, "G_FormResize");
+    ShowChild(*child);
+    if (index == kTabPage) child->FrameResized();
     G_LeftTab_Click(index);
     core::ShowStatusLabel(m_s, "MESSAGE", 8);
 }
@@ -581,12 +590,8 @@ void mdiMain::imgTopGr_MouseUp(int index, Qt::MouseButton button) {
     lblNowIDX->setText(QString::number(index));
     G_TopTab_Click(index);
     G_LeftTab_Click(kTabGroups);
-    if (QWidget* browser = tabChild(kTabGroups)) {
-        if (auto* find = browser->findChild<QLineEdit*>(QStringLiteral("txtFindText"))) find->clear();
-        browser->setProperty("fState", QStringLiteral("LGR"));
-        invokeWithIndex(browser, m_s.g_UGrMatchMode == QLatin1String("ALL") ? "UGrMatchAll" : "UGrMatch",
-                        index);
-    }
+    if (auto* browser = static_cast<ui::GroupBrowserChild*>(tabChild(kTabGroups)))
+        browser->ShowLargeGroup(index, m_s.g_UGrMatchMode == QLatin1String("ALL"));
 }
 
 void mdiMain::SelectLargeGr(int index) {
@@ -594,7 +599,46 @@ void mdiMain::SelectLargeGr(int index) {
 }
 
 void mdiMain::G_LGrClick() {
-    SelectLargeGr(LargeGroupIndex(lblNowIDX->text()));
+    SelectLargeGr(CurrentLargeGroup());
+}
+
+int mdiMain::CurrentLargeGroup() const {
+    return LargeGroupIndex(lblNowIDX->text());
+}
+
+// ---- the frame for its windows ----
+
+QString mdiMain::FindText() const {
+    return cboFindStr->currentText();
+}
+
+int mdiMain::FindType() const {
+    return cboFindType->currentIndex();
+}
+
+core::WebSession& mdiMain::Web() {
+    return m_s.web;
+}
+
+int mdiMain::activeTab() const {
+    QMdiSubWindow* active = mdiArea->activeSubWindow();
+    if (!active) return -1;
+    for (int tab = 0; tab < kLeftTabCount; ++tab) {
+        if (loadedChild(tab) && m_tabWidgets[size_t(tab)] == active->widget()) return tab;
+    }
+    return -1;
+}
+
+void mdiMain::RefreshActiveChild() {
+    if (ui::FrameChild* child = loadedChild(activeTab())) child->VehicleChanged();
+}
+
+void mdiMain::ShowStartPicture() {
+    picExImage->show();
+}
+
+void mdiMain::CloseVehicleWindows() {
+    unloadWindows({loadedTabWidget(kTabGroups), loadedTabWidget(kTabPage), m_vehicleInfo.data()});
 }
 
 // ---- find box ----
@@ -662,18 +706,17 @@ void mdiMain::btnGo_Click() {
 
 // ---- reload ----
 
-void mdiMain::unloadWindows(const QStringList& names) {
+void mdiMain::unloadWindows(const QList<QWidget*>& windows) {
     WindowRegistry& registry = WindowRegistry::instance();
-    for (const QString& name : names) {
-        for (QWidget* w : registry.find(name)) {
-            registry.remove(w);
-            if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-                sub->close();
-                sub->deleteLater();
-            } else {
-                w->close();
-                w->deleteLater();
-            }
+    for (QWidget* w : windows) {
+        if (!w) continue;
+        registry.remove(w);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+            sub->close();
+            sub->deleteLater();
+        } else {
+            w->close();
+            w->deleteLater();
         }
     }
 }
@@ -693,9 +736,8 @@ void mdiMain::btnReload_Click() {
             w->deleteLater();
         }
     }
-    unloadWindows({QStringLiteral("frmUGrSearch"), QStringLiteral("frmTxtSearch"),
-                   QStringLiteral("frmPartSearch"), QStringLiteral("frmVinSearch"),
-                   QStringLiteral("frmVinInfo")});
+    unloadWindows({loadedTabWidget(kTabGroups), loadedTabWidget(kTabPage), loadedTabWidget(kTabPartSearch),
+                   loadedTabWidget(kTabVinSearch), m_vehicleInfo.data()});
     for (int i = 0; i < kLargeGroupCount; ++i)
         imgTopGr[size_t(i)]->setPixmap(pictures.bsTopGrX[size_t(i)]);
     for (int i = 0; i < kLeftTabCount; ++i)

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/WebSession.h"
 #include "platform/widgets/Grid.h"
+#include "ui/FrameHost.h"
+#include "ui/Localized.h"
 #include "vehicle/VehicleHost.h"
 
 #include <QMainWindow>
@@ -36,20 +37,7 @@ class MessageHook;
 
 namespace main_window {
 
-// The pictures the main window copies into its controls (normal and selected large groups and
-// tabs, web log-in off and on, full and empty bag, no car picture), and those other windows take
-// from it (list match modes, group match modes, illustration view switch, memo and photo marks).
-struct PictureStock {
-    std::array<QPixmap, 6> bsTopGrX, bsTopGrO;
-    std::array<QPixmap, 4> bsLeftX, bsLeftO;
-    QPixmap bsLoginX, bsLoginO;
-    QPixmap imgShopOn, imgShopOff;
-    QPixmap imgNoCar;
-    std::array<QPixmap, 3> imgTxtMTypeX, imgTxtMTypeO; // ON, UCC, ALL
-    std::array<QPixmap, 2> imgUgrMTypeX, imgUgrMTypeO; // ON, ALL
-    QPixmap imgViewX, imgViewO;
-    std::array<QPixmap, 2> imgMemo, imgPart; // without, with
-};
+using PictureStock = ui::PictureStock;
 
 // The frame window of the program: the vehicle panel, the web log-in and reload pictures, the
 // find box and the six large-group pictures along the top; the four picture tabs and the bag and
@@ -59,23 +47,14 @@ struct PictureStock {
 // It registers itself as "mdiMain" in the WindowRegistry (with its area of child windows), and
 // takes over the state's hooks for the status text, the bag picture and the colour captions.
 //
-// Windows that are not part of the program yet are reached through hooks that the program (or
-// the window's own code) sets; a command whose hook is unset does nothing and is disabled
-// (UpdateCommands). Commands whose windows do not exist at all (job lists, price list, memo
-// editor and manager, saving and printing a parts list) are disabled.
-//
-// The tab windows are reached by late binding, so that they need not be known here:
-// - the group browser (tab 0): the property fState, the line edit txtFindText, the first tile
-//   imgBase(0) and the operations UGrMatch(int) and UGrMatchAll(int);
-// - the catalogue page (tab 1): the operation G_FormResize(), also called by name on the
-//   window registered as "frmTxtSearch" whenever the frame's size settles.
-class mdiMain : public QMainWindow, public vehicle::VehicleHost {
+// Its working windows are made through hooks that the program sets and reached through their
+// typed interfaces (ui::FrameChild, ui::GroupBrowserChild); they reach the frame through
+// ui::FrameHost. A command whose hook is unset does nothing and is disabled (UpdateCommands).
+// Commands whose windows do not exist at all (job lists, price list, memo editor and manager,
+// saving and printing a parts list) are disabled.
+class mdiMain : public QMainWindow, public vehicle::VehicleHost, public ui::FrameHost, public ui::Localized {
     Q_OBJECT
 public:
-    // The property that holds a control's hidden text: "ON" or "OFF" on btnQEVLogIn, the web
-    // user id on mnuMlogin.
-    static constexpr const char* kHiddenText = "Tag";
-
     explicit mdiMain(core::AppState& s, QWidget* parent = nullptr);
     ~mdiMain() override;
 
@@ -91,11 +70,13 @@ public:
     // The web log-in window, modal, on webSession; by default frmQEVlogin.
     std::function<void()> openWebLogin;
     // The vehicle information window: opened with its top-left corner at a screen position and
-    // its option list shown as a list (true) or as a table (false).
-    std::function<void(const QPoint& topLeft, bool listView)> openVehicleInfo;
-    // The child window of each picture tab (group browser, catalogue page, VIN search, part
-    // search), made when it is not loaded; the main window shows it in its area.
-    std::array<std::function<QWidget*()>, 4> tabWindow;
+    // its option list shown as a list (true) or as a table (false); the window shown.
+    std::function<QWidget*(const QPoint& topLeft, bool listView)> openVehicleInfo;
+    // The group browser of tab 0, made when it is not loaded.
+    std::function<ui::GroupBrowserChild*()> groupBrowserWindow;
+    // The child window of the other picture tabs (1 catalogue page, 2 VIN search, 3 part search),
+    // made when it is not loaded; the main window shows it in its area.
+    std::array<std::function<ui::FrameChild*()>, 4> tabWindow;
     // Ends the program once the window has closed; by default the event loop ends.
     std::function<void()> endProgram;
 
@@ -104,30 +85,47 @@ public:
 
     // ---- public operations ----
 
-    Q_INVOKABLE void SetLang();
+    void SetLang() override;
     // A left click on the large-group picture of that index.
     void SelectLargeGr(int index) override;
     // A left click on the large group that lblNowIDX holds (after the attribute codes changed).
-    Q_INVOKABLE void G_LGrClick() override;
+    void G_LGrClick() override;
     // Marks tab `index` as selected and the others as not (child windows call it when they come
     // to the front).
-    Q_INVOKABLE void G_LeftTab_Click(int index);
+    void G_LeftTab_Click(int index) override;
     // Marks large group `index` as selected and the others as not.
-    Q_INVOKABLE void G_TopTab_Click(int index);
+    void G_TopTab_Click(int index) override;
 
     // A vehicle is on screen: the start picture is hidden and a catalogue is chosen.
     bool VehicleShown() const;
     // The web log-in state, "ON" or "OFF" (the hidden text of btnQEVLogIn).
     QString QevLoginState() const;
     // Shows a working window maximised in the area of child windows and brings it to the front.
-    QMdiSubWindow* ShowChild(QWidget* child);
+    QMdiSubWindow* ShowChildWidget(QWidget* child);
+    // The working window of a tab when it is loaded (null when not).
+    ui::FrameChild* loadedChild(int tab) const;
+    // The tab whose window is the active child (-1 when none is).
+    int activeTab() const;
+
+    // ---- ui::FrameHost ----
+    QWidget* frameWindow() override { return this; }
+    void ShowChild(ui::FrameChild& child) override { ShowChildWidget(child.childWidget()); }
+    int CurrentLargeGroup() const override;
+    QString FindText() const override;
+    int FindType() const override;
+    const ui::PictureStock& Pictures() const override { return pictures; }
+    core::WebSession& Web() override;
     // Shows the parts popup for a row of a parts grid (the popup context is written first).
-    void ShowPartsPopup(const QString& partNo, int row, platform::Grid* grid, const QPoint& globalPos);
+    void ShowPartsPopup(const QString& partNo, int row, platform::Grid* grid,
+                        const QPoint& globalPos) override;
+    void RefreshActiveChild() override;
+    void ShowStartPicture() override;
+    void CloseVehicleWindows() override;
 
     // ---- vehicle::VehicleHost ----
     QWidget* hostWindow() override { return this; }
     void ShowVinPanel(bool visible) override;
-    Q_INVOKABLE void DispCarInfo() override;
+    void DispCarInfo() override;
     void GetMatchParts() override;
     void HideExteriorSwatches() override;
     void ClearExteriorTips() override;
@@ -162,11 +160,6 @@ public:
     // "update price" of the parts popup: the price editor on the popup's part; a stored price
     // shows in the popup's row.
     void mnuUpdatePrice_Click();
-
-    // ---- the web log-in ----
-    // The one web session of the program; the web log-in window writes it and the main window
-    // follows it (picture, tooltip, menus, hidden texts).
-    core::WebSession webSession;
 
     // ---- the popup context, written by a parts list before it shows mnuShopbag ----
     QString g_PopPartNo;
@@ -254,12 +247,21 @@ private:
     void applyWebLoginState();
     void showCarPicture();
     void layOutCataloguePage();
-    void unloadWindows(const QStringList& names);
+    // Closes loaded working windows and takes them out of the frame.
+    void unloadWindows(const QList<QWidget*>& windows);
+    QWidget* loadedTabWidget(int tab) const;
     void clearColourCaptions();
     void showBagPicture(bool full);
-    QWidget* tabChild(int tab);
+    ui::FrameChild* tabChild(int tab);
 
     core::AppState& m_s;
+    // the working windows made through the hooks, by tab (the widget goes when it closes)
+    std::array<QPointer<QWidget>, 4> m_tabWidgets;
+    std::array<ui::FrameChild*, 4> m_tabChildren{};
+    QPointer<QWidget> m_vehicleInfo;
+    QPointer<QWidget> m_webLogin;
+    QPointer<QWidget> m_options;
+    QPointer<QWidget> m_diagnostics;
     QString m_sizeText; // the last size seen in normal state, width ":" height
 };
 

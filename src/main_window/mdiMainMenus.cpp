@@ -126,9 +126,10 @@ void mdiMain::buildMenus() {
     connect(mnuMlogin, &QMenu::aboutToShow, this, &mdiMain::UpdateCommands);
 
     openWebLogin = [this] {
-        if (WindowRegistry::instance().isLoaded(QStringLiteral("frmQEVlogin"))) return;
-        auto* login = new core_windows::frmQEVlogin(m_s, webSession, this);
+        if (m_webLogin) return;
+        auto* login = new core_windows::frmQEVlogin(m_s, m_s.web, this);
         login->setAttribute(Qt::WA_DeleteOnClose);
+        m_webLogin = login;
         ui::ShowModal(*login);
     };
 
@@ -147,18 +148,16 @@ void mdiMain::checkLanguageItem(int item) {
 // ---- web log-in ----
 
 QString mdiMain::QevLoginState() const {
-    return btnQEVLogIn->property(kHiddenText).toString();
+    return m_s.web.stateText();
 }
 
 void mdiMain::applyWebLoginState() {
-    const bool on = webSession.loggedIn;
-    btnQEVLogIn->setProperty(kHiddenText, webSession.stateText());
+    const bool on = m_s.web.loggedIn;
     btnQEVLogIn->setPixmap(on ? pictures.bsLoginO : pictures.bsLoginX);
     btnQEVLogIn->setToolTip(on ? core::GetLabel(m_s, "MAIN", 3) : core::GetLabel(m_s, "MAIN", 2));
     btnQEVLogIn->setEnabled(on || bool(openWebLogin));
     mnuLogin->setEnabled(!on && bool(openWebLogin));
     mnuLogout->setEnabled(on);
-    mnuMlogin->setProperty(kHiddenText, webSession.userId);
 }
 
 void mdiMain::btnQEVLogIn_Click() {
@@ -178,9 +177,9 @@ void mdiMain::mnuLogout_Click() {
                                               MsgIcon::Question, MsgButtons::YesNo);
     if (answer != MsgAnswer::Yes) return;
     // the service's answer is not read: the log-in is off whatever it says
-    core::QevLogout(m_s, mnuMlogin->property(kHiddenText).toString());
-    webSession.userId.clear();
-    webSession.setLoggedOut();
+    core::QevLogout(m_s, m_s.web.userId);
+    m_s.web.userId.clear();
+    m_s.web.setLoggedOut();
 }
 
 // ---- language ----
@@ -188,39 +187,45 @@ void mdiMain::mnuLogout_Click() {
 void mdiMain::mnuSelLang_Click(int item) {
     const QString code = LanguageOfItem(item);
     if (code.isEmpty()) return;
-    // every step goes on whatever the one before it met
+    // every step goes on whatever the one before it met; what failed is told once at the end
     m_s.g_Lang = code;
     checkLanguageItem(item);
-    try {
-        core::WriteIniQuoted(core::keys::kTav, core::keys::kLanguage, code, m_s.g_IniPath);
-    } catch (...) {
-    }
-    try {
-        // SetLang and the language fonts on every loaded window, this one included
-        WindowRegistry::instance().ApplyLanguage(m_s);
-    } catch (...) {
-    }
+    QStringList errors;
+    auto step = [&errors](const std::function<void()>& run) {
+        try {
+            run();
+        } catch (const std::exception& e) {
+            errors << QString::fromUtf8(e.what());
+        }
+    };
+    step([&] { core::WriteIniQuoted(core::keys::kTav, core::keys::kLanguage, code, m_s.g_IniPath); });
+    // SetLang and the language fonts on every loaded window, this one included
+    step([&] { WindowRegistry::instance().ApplyLanguage(m_s, &errors); });
     // after the windows: texts a window takes from these maps change when it next fills them
-    try {
-        core::LoadUccNames(m_s);
-    } catch (...) {
-    }
-    try {
-        core::LoadOptionNames(m_s);
-    } catch (...) {
+    step([&] { core::LoadUccNames(m_s); });
+    step([&] { core::LoadOptionNames(m_s); });
+    if (!errors.isEmpty()) {
+        QString text = core::FormatLabel(core::GetLabel(m_s, "BOUNDARY", 2), QStringLiteral("%s"),
+                                         errors.join(QChar('\n')));
+        Dialogs::message(this, text, QString(), MsgIcon::Warning);
     }
 }
 
 // ---- other commands ----
 
 void mdiMain::mnuOpt_Click() {
-    QWidget* window = WindowRegistry::instance().first(QStringLiteral("frmOption"));
-    if (!window) {
-        window = new core_windows::frmOption(m_s, this);
-        window->setAttribute(Qt::WA_DeleteOnClose);
+    if (!m_options) {
+        auto* options = new core_windows::frmOption(m_s, this);
+        options->setAttribute(Qt::WA_DeleteOnClose);
+        // the working windows show the price columns at once
+        options->onPriceSwitchesChanged = [this] {
+            for (int tab = 0; tab < kLeftTabCount; ++tab)
+                if (ui::FrameChild* child = loadedChild(tab)) child->PriceSwitchesChanged();
+        };
+        m_options = options;
     }
-    window->show();
-    window->raise();
+    m_options->show();
+    m_options->raise();
 }
 
 void mdiMain::mnuExit_Click() {
@@ -228,7 +233,7 @@ void mdiMain::mnuExit_Click() {
 }
 
 void mdiMain::mnuHelp_Click() {
-    core_windows::frmHelp::Open(m_s, this, HelpPageFor(WindowRegistry::instance().activeChildName()), false);
+    core_windows::frmHelp::Open(m_s, this, HelpPageFor(activeTab()), false);
 }
 
 void mdiMain::mnuAbout_Click() {
@@ -238,13 +243,12 @@ void mdiMain::mnuAbout_Click() {
 }
 
 void mdiMain::mnuChkMem_Click() {
-    QWidget* window = WindowRegistry::instance().first(QStringLiteral("frmChkMem"));
-    if (!window) {
-        window = new core_windows::frmChkMem(m_s, this);
-        window->setAttribute(Qt::WA_DeleteOnClose);
+    if (!m_diagnostics) {
+        m_diagnostics = new core_windows::frmChkMem(m_s, this);
+        m_diagnostics->setAttribute(Qt::WA_DeleteOnClose);
     }
-    window->show();
-    window->raise();
+    m_diagnostics->show();
+    m_diagnostics->raise();
 }
 
 void mdiMain::imgLogo_Click() {

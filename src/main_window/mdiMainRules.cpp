@@ -141,11 +141,8 @@ QString LanguageOfItem(int item) {
     return item >= 0 && item < codes.size() ? codes[item] : QString();
 }
 
-QString HelpPageFor(const QString& activeChildName) {
-    for (int tab = 0; tab < kLeftTabCount; ++tab) {
-        if (activeChildName == QLatin1String(kTabWindowNames[size_t(tab)]))
-            return QStringLiteral("vhelp0%1.htm").arg(tab + 1);
-    }
+QString HelpPageFor(int activeTab) {
+    if (activeTab >= 0 && activeTab < kLeftTabCount) return QStringLiteral("vhelp0%1.htm").arg(activeTab + 1);
     return QStringLiteral("vhelp00.htm");
 }
 

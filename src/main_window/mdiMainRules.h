@@ -23,9 +23,6 @@ inline constexpr int kLargeGroupCount = 6;
 // The four picture tabs and the child window each one shows.
 enum LeftTab : int { kTabGroups = 0, kTabPage = 1, kTabVinSearch = 2, kTabPartSearch = 3 };
 inline constexpr int kLeftTabCount = 4;
-// The registered names (in capitals) of the tab windows, by tab.
-inline constexpr std::array<const char*, 4> kTabWindowNames{"FRMUGRSEARCH", "FRMTXTSEARCH", "FRMVINSEARCH",
-                                                            "FRMPARTSEARCH"};
 // Tabs 0 (group browser) and 1 (catalogue page) need a vehicle on screen; 2 and 3 do not.
 constexpr bool TabNeedsVehicle(int tab) {
     return tab == kTabGroups || tab == kTabPage;
@@ -108,9 +105,9 @@ QString LanguageOfItem(int item);
 
 // ---- help ----
 
-// The help page for the child window on top (its registered name in capitals): the page of the
-// group browser, the catalogue page, the VIN search or the part search, else the page on
-// choosing a vehicle.
-QString HelpPageFor(const QString& activeChildName);
+// The help page for the tab whose window is on top (-1: none of them): the page of the group
+// browser, the catalogue page, the VIN search or the part search, else the page on choosing a
+// vehicle.
+QString HelpPageFor(int activeTab);
 
 } // namespace main_window

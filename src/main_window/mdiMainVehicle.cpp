@@ -9,8 +9,8 @@
 #include "core/Lookups.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
-#include "ui/imgButton.h"
 #include "platform/SafePath.h"
+#include "ui/imgButton.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -141,7 +141,7 @@ void mdiMain::btnVinDetail_Click() {
     const QPoint at = VehicleInfoPosition(frameGeometry().topLeft(), panel);
     const bool listView =
         VehicleInfoListView(core::ReadIni(core::keys::kTav, core::keys::kOptViewType, m_s.g_IniPath));
-    openVehicleInfo(at, listView);
+    m_vehicleInfo = openVehicleInfo(at, listView);
 }
 
 } // namespace main_window

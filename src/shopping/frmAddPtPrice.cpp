@@ -11,7 +11,6 @@
 #include "platform/widgets/GridColor.h"
 #include "ui/FormLayout.h"
 #include "ui/ModalDialog.h"
-#include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
 #include "ui/imgButton.h"
 
@@ -62,13 +61,16 @@ QLabel* caption(QWidget* parent, const char* name, int right, int top) {
 
 } // namespace
 
-frmAddPtPrice::frmAddPtPrice(core::AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
-    setObjectName(QStringLiteral("frmAddPtPrice"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-    WindowRegistry::Register(this);
-    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
+frmAddPtPrice::frmAddPtPrice(core::AppState& s, QWidget* parent)
+    : CaptionlessDialog(s,
+                        // a fixed frame with a caption, without minimise and maximise buttons
+                        {"frmAddPtPrice", QSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips)),
+                         kBackColor,
+                         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+                         true, false},
+                        parent),
+      m_s(s) {
 
     // the captions end where their boxes begin
     lbl_PtNo = caption(this, "lbl_PtNo", 1785, 270);
@@ -103,8 +105,7 @@ frmAddPtPrice::frmAddPtPrice(core::AppState& s, QWidget* parent) : QDialog(paren
     setTabOrder(txtDC, btnOK);
     setTabOrder(btnOK, btnCancel);
 
-    SetFormFont(s, this, QStringLiteral("GulimChe"));
-    SetLang();
+    finishSetup();
     if (parent) move(parent->geometry().center() - rect().center());
     txtPrice->setFocus();
 }

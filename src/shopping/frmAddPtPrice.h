@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Localized.h"
+#include "ui/CaptionlessDialog.h"
 
 #include <QDialog>
 #include <QString>
@@ -38,7 +38,7 @@ struct PriceTexts {
 // invalid entries are told and the dialog stays open. Cancel and Esc close without storing.
 //
 // Opened through EditPartPrice below.
-class frmAddPtPrice : public QDialog, public ui::Localized {
+class frmAddPtPrice : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     static constexpr int kWidthTwips = 4440;

@@ -11,7 +11,6 @@
 #include "shopping/ShopOrder.h"
 #include "ui/CapitalLetters.h"
 #include "ui/FormLayout.h"
-#include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
 #include "ui/imgButton.h"
 
@@ -35,12 +34,12 @@ constexpr int kBodyTop = 1095, kBodyHeight = 945;
 
 } // namespace
 
-frmAddShop::frmAddShop(core::AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
-    setObjectName(QStringLiteral("frmAddShop"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    WindowRegistry::Register(this);
-    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
+frmAddShop::frmAddShop(core::AppState& s, QWidget* parent)
+    : CaptionlessDialog(s,
+                        {"frmAddShop", QSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips)),
+                         colors::kLightGrey, Qt::Dialog | Qt::FramelessWindowHint, true, true},
+                        parent),
+      m_s(s) {
 
     lblFormCaption = NewControl<QLabel>(this, "lblFormCaption", 300, 240, kWidthTwips - 600, 285);
     lblFormCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
@@ -80,10 +79,8 @@ frmAddShop::frmAddShop(core::AppState& s, QWidget* parent) : QDialog(parent), m_
     setTabOrder(txtQty, btnOK);
     setTabOrder(btnOK, btnCancel);
 
-    DialogMover::install(this);
-    SetFormFont(s, this, QStringLiteral("GulimChe"));
+    finishSetup();
     SetComboDropHeight(cboCarNm);
-    SetLang();
     LoadCars();
 }
 

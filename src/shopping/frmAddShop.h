@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Localized.h"
+#include "ui/CaptionlessDialog.h"
 
 #include <QDialog>
 
@@ -26,7 +26,7 @@ namespace shopping {
 // the limit (an empty box or 0 is 1). After an addition (or a No to the question for a part
 // already in the bag) onChanged runs (the bag window reloads) and the dialog closes. Esc and
 // btnCancel close it without storing.
-class frmAddShop : public QDialog, public ui::Localized {
+class frmAddShop : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     static constexpr int kWidthTwips = 5535;

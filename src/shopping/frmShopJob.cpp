@@ -14,7 +14,6 @@
 #include "shopping/frmUpQty.h"
 #include "ui/FormLayout.h"
 #include "ui/ModalDialog.h"
-#include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
 #include "ui/imgButton.h"
 
@@ -47,12 +46,15 @@ constexpr int kGridTop = 765;
 
 } // namespace
 
-frmShopJob::frmShopJob(core::AppState& s, QWidget* owner) : QDialog(owner), m_s(s) {
-    setObjectName(QStringLiteral("frmShopJob"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-    WindowRegistry::Register(this);
-    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
+frmShopJob::frmShopJob(core::AppState& s, QWidget* owner)
+    : CaptionlessDialog(
+          s,
+          // a window with its caption; Esc closes it as a dialog
+          {"frmShopJob", QSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips)), -1,
+           Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint, true,
+           false},
+          owner),
+      m_s(s) {
     if (owner) setWindowIcon(owner->windowIcon());
 
     // the tab strip: the bag tab and the job tab, each caption on its tab
@@ -128,8 +130,7 @@ frmShopJob::frmShopJob(core::AppState& s, QWidget* owner) : QDialog(owner), m_s(
     connect(btnShopDel, &imgButton::Click, this, &frmShopJob::btnShopDel_Click);
     connect(btnShopClose, &imgButton::Click, this, &frmShopJob::btnShopClose_Click);
 
-    SetFormFont(s, this, QStringLiteral("GulimChe"));
-    SetLang();
+    finishSetup();
     m_tab = 0;
     // choosing the stored sort order writes it back and loads the bag
     const int sortIndex = ReadSortType(s) == kSortByEntry ? 1 : 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shopping/ShopList.h"
-#include "ui/Localized.h"
+#include "ui/CaptionlessDialog.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -48,7 +48,7 @@ enum ShopColumn : int {
 // order of entry, adds a part (frmAddShop), changes a line's quantity by a double-click
 // (frmUpQty) and deletes the marked lines. Unit prices and both amounts stay in their (hidden)
 // columns for the outputs. Esc and btnShopClose close the window.
-class frmShopJob : public QDialog, public ui::Localized {
+class frmShopJob : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     static constexpr int kWidthTwips = 11520;

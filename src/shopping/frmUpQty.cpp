@@ -8,7 +8,6 @@
 #include "platform/widgets/GridColor.h"
 #include "shopping/ShopList.h"
 #include "ui/FormLayout.h"
-#include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
 #include "ui/imgButton.h"
 
@@ -25,12 +24,12 @@ using platform::MsgIcon;
 using platform::twipsToPixels;
 using namespace ui;
 
-frmUpQty::frmUpQty(core::AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
-    setObjectName(QStringLiteral("frmUpQty"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    WindowRegistry::Register(this);
-    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
+frmUpQty::frmUpQty(core::AppState& s, QWidget* parent)
+    : CaptionlessDialog(s,
+                        {"frmUpQty", QSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips)),
+                         colors::kLightGrey, Qt::Dialog | Qt::FramelessWindowHint, true, true},
+                        parent),
+      m_s(s) {
 
     lblTitle = NewControl<QLabel>(this, "lblTitle", 300, 240, kWidthTwips - 600, 285);
     lblTitle->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
@@ -49,9 +48,7 @@ frmUpQty::frmUpQty(core::AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
     btnOK->move((width() - btnOK->width()) / 2, twipsToPixels(1440));
     connect(btnOK, &imgButton::Click, this, &frmUpQty::btnOK_Click);
 
-    DialogMover::install(this);
-    SetFormFont(s, this, QStringLiteral("GulimChe"));
-    SetLang();
+    finishSetup();
     txtQty->setFocus();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Localized.h"
+#include "ui/CaptionlessDialog.h"
 
 #include <QDialog>
 
@@ -24,7 +24,7 @@ namespace shopping {
 // (the bag window reloads) and closes. The box takes digits only; an empty box or 0 stores 1; a
 // quantity over the limit is told and the dialog stays open with the entry. There is no cancel:
 // Esc also closes without storing.
-class frmUpQty : public QDialog, public ui::Localized {
+class frmUpQty : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     static constexpr int kWidthTwips = 3870;

@@ -43,6 +43,8 @@ public:
     virtual void FrameResized() {}
     // The vehicle's attribute codes changed: show again what is on screen for it.
     virtual void VehicleChanged() {}
+    // The price switches of the options changed (the price columns show or hide).
+    virtual void PriceSwitchesChanged() {}
 };
 
 // The group browser (tab 0) as the frame drives it from its large-group pictures.

@@ -1,10 +1,10 @@
 #include "ui/WindowRegistry.h"
 
+#include "ui/Localized.h"
 #include "ui/WindowRoutines.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMetaMethod>
 
 namespace ui {
 
@@ -62,20 +62,6 @@ QList<QWidget*> WindowRegistry::loaded() const {
     return out;
 }
 
-QList<QWidget*> WindowRegistry::find(const QString& name) const {
-    const QString key = name.toUpper();
-    QList<QWidget*> out;
-    for (const Entry& e : liveEntries()) {
-        if (e.name == key) out.append(e.window);
-    }
-    return out;
-}
-
-QWidget* WindowRegistry::first(const QString& name) const {
-    const QList<QWidget*> all = find(name);
-    return all.isEmpty() ? nullptr : all.first();
-}
-
 QString WindowRegistry::nameOf(const QWidget* window) const {
     for (const Entry& e : liveEntries()) {
         if (e.window == window) return e.name;
@@ -83,20 +69,9 @@ QString WindowRegistry::nameOf(const QWidget* window) const {
     return QString();
 }
 
-bool WindowRegistry::hasOperation(const QWidget* window, const char* operation) {
-    if (!window) return false;
-    const QByteArray signature = QByteArray(operation) + "()";
-    return window->metaObject()->indexOfMethod(signature.constData()) >= 0;
-}
-
-bool WindowRegistry::invoke(QWidget* window, const char* operation) {
-    if (!hasOperation(window, operation)) return false;
-    return QMetaObject::invokeMethod(window, operation, Qt::DirectConnection);
-}
-
 namespace {
 
-// Guarded copies: an operation may unload other windows while the list is walked.
+// Guarded copies: a window's SetLang may unload other windows while the list is walked.
 QList<QPointer<QWidget>> guarded(const QList<QWidget*>& windows) {
     QList<QPointer<QWidget>> out;
     for (QWidget* w : windows)
@@ -104,32 +79,32 @@ QList<QPointer<QWidget>> guarded(const QList<QWidget*>& windows) {
     return out;
 }
 
+// SetLang of one window; an error it meets is added to the list, naming the window.
+bool setLang(QWidget* w, QStringList* errors) {
+    auto* localized = dynamic_cast<Localized*>(w);
+    if (!localized) return false;
+    try {
+        localized->SetLang();
+    } catch (const std::exception& e) {
+        if (errors) *errors << QStringLiteral("%1: %2").arg(w->objectName(), QString::fromUtf8(e.what()));
+    }
+    return true;
+}
+
 } // namespace
 
-int WindowRegistry::callOn(const QString& name, const char* operation) const {
+int WindowRegistry::SetLangAll(QStringList* errors) const {
     int called = 0;
-    for (const QPointer<QWidget>& w : guarded(find(name))) {
-        if (w && invoke(w, operation)) ++called;
+    for (const QPointer<QWidget>& w : guarded(loaded())) {
+        if (w && setLang(w, errors)) ++called;
     }
     return called;
 }
 
-int WindowRegistry::callOnAll(const char* operation) const {
+int WindowRegistry::ApplyLanguage(AppState& s, QStringList* errors) const {
     int called = 0;
     for (const QPointer<QWidget>& w : guarded(loaded())) {
-        if (w && invoke(w, operation)) ++called;
-    }
-    return called;
-}
-
-int WindowRegistry::SetLangAll() const {
-    return callOnAll("SetLang");
-}
-
-int WindowRegistry::ApplyLanguage(AppState& s) const {
-    int called = 0;
-    for (const QPointer<QWidget>& w : guarded(loaded())) {
-        if (w && invoke(w, "SetLang")) ++called;
+        if (w && setLang(w, errors)) ++called;
         if (w) SetFormFont(s, w, QStringLiteral("GulimChe"));
     }
     return called;

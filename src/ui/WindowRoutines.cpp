@@ -3,10 +3,10 @@
 #include "core/AppState.h"
 #include "ui/WindowRegistry.h"
 
-#include "platform/widgets/Grid.h"
-#include "platform/widgets/GridColor.h"
 #include "platform/SafePath.h"
 #include "platform/Twips.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/GridColor.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -205,13 +205,6 @@ void ApplyPriceColumns(const AppState& s, platform::Grid& grid) {
     grid.setColHidden(9, s.g_VPrice != QLatin1String("Y"));
     grid.setColHidden(10, s.g_VDc != QLatin1String("Y"));
     grid.setColHidden(11, s.g_VDcPrice != QLatin1String("Y"));
-}
-
-bool ApplyPriceColumns(const AppState& s, QWidget* window) {
-    auto* grid = window ? window->findChild<platform::Grid*>(QStringLiteral("sprParts2")) : nullptr;
-    if (!grid) return false;
-    ApplyPriceColumns(s, *grid);
-    return true;
 }
 
 void SetComboDropHeight(QComboBox* combo) {

@@ -63,8 +63,6 @@ void DrawRoundBox(QPainter& p, bool roundTopLeft, bool roundTopRight, bool round
 // Columns 9 (list price), 10 (discount rate) and 11 (discount price) of a parts grid show only
 // when their switch (g_VPrice, g_VDc, g_VDcPrice) is exactly "Y".
 void ApplyPriceColumns(const AppState& s, platform::Grid& grid);
-// The same for the grid named "sprParts2" of a window; false when the window has none.
-bool ApplyPriceColumns(const AppState& s, QWidget* window);
 
 // The drop-down list of a combo box opens up to this many pixels tall.
 constexpr int kComboDropHeight = 400;

@@ -28,6 +28,15 @@ public:
     virtual void SelectLargeGr(int index) = 0;
     // Acts as a left click on the large group shown now (after the attribute codes changed).
     virtual void G_LGrClick() = 0;
+    // Marks picture tab `index` (0..3) as selected (a vehicle window came to the front).
+    virtual void G_LeftTab_Click(int index) = 0;
+    // The attribute codes changed: the active working window shows its content again.
+    virtual void RefreshActiveChild() = 0;
+    // Shows the start picture over the vehicle panel (a new VIN is being looked up).
+    virtual void ShowStartPicture() = 0;
+    // Closes the working windows that show the old vehicle (group browser, catalogue page,
+    // vehicle information).
+    virtual void CloseVehicleWindows() = 0;
 
     // The colour swatches of the vehicle panel.
     virtual void HideExteriorSwatches() = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CatalogMatch.h"
+#include "ui/CaptionlessDialog.h"
 
 #include <QDialog>
 #include <QPoint>
@@ -40,7 +41,7 @@ class VehicleHost;
 //
 // A text that is not a whole VIN (a serial, the beginning of a VIN) is handed to showCandidates,
 // the VIN candidate list. While no list is connected, the user is told that whole VINs are needed.
-class frmFindModel : public QDialog {
+class frmFindModel : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     // Design size in twips.
@@ -76,7 +77,7 @@ public:
     void SetRegion();
     // The car names (and, parallel to them, the catalogue numbers) of a region and car type.
     void PCView(const QString& region, const QString& carType);
-    Q_INVOKABLE void SetLang();
+    void SetLang() override;
     // The two large-group lists from the label table in a language.
     void FillLargeGroupCombos(const QString& lang);
     // The attribute codes checked in the six columns into the current vehicle.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CatalogMatch.h"
+#include "ui/CaptionlessDialog.h"
 
 #include <QDialog>
 
@@ -35,7 +36,7 @@ namespace vehicle {
 //     pc.Offer(candidates, {});
 //     pc.setFrmSize();
 //     if (pc.exec() == QDialog::Accepted) ... pc.chosen() ...
-class frmSelectPC : public QDialog {
+class frmSelectPC : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     // Design size in twips; the height follows the grid (setFrmSize).
@@ -50,7 +51,7 @@ public:
     void Offer(std::vector<CatalogCandidate> candidates, TakeOptions options = {});
     // Window height = grid height + 1560 twips; btnOK 150 twips under the grid.
     void setFrmSize();
-    Q_INVOKABLE void SetLang();
+    void SetLang() override;
 
     // OK: takes the first selected row; without one nothing happens and the window stays open.
     void btnOK_Click();

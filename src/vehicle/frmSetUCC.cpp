@@ -4,17 +4,17 @@
 #include "VehicleHost.h"
 
 #include "core/AppState.h"
-#include "ui/FormLayout.h"
 #include "core/GroupMatch.h"
 #include "core/Labels.h"
+#include "core_windows/frmChkMem.h"
+#include "ui/FormLayout.h"
 #include "ui/ModalDialog.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
-#include "core_windows/frmChkMem.h"
 
-#include "ui/imgButton.h"
-#include "platform/widgets/GridColor.h"
 #include "platform/Twips.h"
+#include "platform/widgets/GridColor.h"
+#include "ui/imgButton.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -42,16 +42,12 @@ const char* const kCodeProperty = "code";
 } // namespace
 
 frmSetUCC::frmSetUCC(core::AppState& s, VehicleHost& host, QWidget* parent)
-    : QDialog(parent), m_s(s), m_host(host) {
-    setObjectName(QStringLiteral("frmSetUCC"));
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setModal(false);
-    ui::WindowRegistry::Register(this);
+    : ui::CaptionlessDialog(s,
+                            {"frmSetUCC", QSize(), kBackColor,
+                             Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, false, true},
+                            parent),
+      m_s(s), m_host(host) {
     resize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, platform::colorFromBgr(kBackColor));
-    setPalette(pal);
 
     lblFormCaption = ui::NewControl<QLabel>(this, "lblFormCaption");
     ui::MoveTwips(lblFormCaption, 300, 270);
@@ -97,17 +93,12 @@ frmSetUCC::frmSetUCC(core::AppState& s, VehicleHost& host, QWidget* parent)
     connect(btnOK, &ui::imgButton::Click, this, &frmSetUCC::btnOK_Click);
     connect(btnCancel, &ui::imgButton::Click, this, &frmSetUCC::btnCancel_Click);
 
-    lgrClick = [this] {
-        m_host.G_LGrClick();
-    };
     openDiagnostics = [this] {
         core_windows::frmChkMem diagnostics(m_s, this);
         ui::ShowModal(diagnostics);
     };
 
-    ui::DialogMover::install(this);
-    ui::SetFormFont(s, this, QStringLiteral("GulimChe"));
-    SetLang();
+    finishSetup();
 }
 
 frmSetUCC::~frmSetUCC() = default;
@@ -154,7 +145,7 @@ void frmSetUCC::SetUCC(const QString& catalogNo, const QString& carGroup) {
                 b->setObjectName(buttons.front()->objectName().chopped(1) + QString::number(i));
                 b->setFont(buttons.front()->font());
                 ui::PlaceTwips(b, kButtonLeft, i * kOptionStep + kButtonTop, kPanelWidth[size_t(k)] - 90,
-                                 kButtonHeight);
+                               kButtonHeight);
                 buttons.push_back(b);
             }
             b->setText(m_s.uccNameMap.value(carGroup + AttributePosition(k) + codes[i]));
@@ -237,25 +228,7 @@ void frmSetUCC::btnOK_Click() {
 }
 
 void frmSetUCC::refreshActiveWindow() {
-    auto& registry = ui::WindowRegistry::instance();
-    QWidget* child = registry.activeChild();
-    const QString name = registry.activeChildName();
-    if (!child) return;
-    if (name == QLatin1String("FRMTXTSEARCH")) {
-        if (child->property("Tag").toString() != QLatin1String("ILL")) {
-            QMetaObject::invokeMethod(child, "dispTxt");
-        } else {
-            const auto* grNo = child->findChild<QLabel*>(QStringLiteral("lblGrNo"));
-            QMetaObject::invokeMethod(child, "dispGR", Q_ARG(QString, grNo ? grNo->text() : QString()));
-        }
-    } else if (name == QLatin1String("FRMUGRSEARCH")) {
-        const auto* find = child->findChild<QLineEdit*>(QStringLiteral("txtFindText"));
-        if (!find || find->text().trimmed().isEmpty()) {
-            if (lgrClick) lgrClick();
-        } else {
-            QMetaObject::invokeMethod(child, "G_UGrClick");
-        }
-    }
+    m_host.RefreshActiveChild();
 }
 
 void frmSetUCC::btnCancel_Click() {

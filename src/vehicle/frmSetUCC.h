@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/CaptionlessDialog.h"
 #include <QDialog>
 #include <QString>
 
@@ -26,7 +27,7 @@ class VehicleHost;
 // per position, each button one code of the current catalogue's model rows. OK stores the chosen
 // codes, rebuilds the applicability maps (for a VIN vehicle the part-line maps first, then the
 // group maps) and refreshes the search window that is active in the main window.
-class frmSetUCC : public QDialog {
+class frmSetUCC : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     static constexpr int kWidthTwips = 7155;
@@ -42,15 +43,13 @@ public:
     void SetUCC(const QString& catalogNo, const QString& carGroup);
     // Selects in each column the button of the current vehicle's code.
     void ApplyUCC();
-    Q_INVOKABLE void SetLang();
+    void SetLang() override;
 
     // The code of a column's selected button ("" when none is selected).
     QString selectedCode(int column) const;
     // The number of buttons with a code in a column.
     int codeCount(int column) const;
 
-    // The main window's re-run of its current large group (by default the host's G_LGrClick).
-    std::function<void()> lgrClick;
     // The diagnostics window opened by a click beside the buttons (default: frmChkMem, modal).
     std::function<void()> openDiagnostics;
 

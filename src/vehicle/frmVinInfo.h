@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/CaptionlessDialog.h"
 #include <QDialog>
 #include <QPixmap>
 #include <QString>
@@ -31,7 +32,7 @@ namespace vehicle {
 //
 // The opener moves it beside the vehicle panel, calls G_TabClick with ListViewSetting,
 // ShowVinInfo, and shows it. Dragged by its background; Esc and btnClose close it.
-class frmVinInfo : public QDialog {
+class frmVinInfo : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     static constexpr int kWidthTwips = 5130;
@@ -54,7 +55,7 @@ public:
     // Selects the LIST view (true) or the TABLE view (false), as a click on its tab would, and
     // stores the choice in the settings file.
     void G_TabClick(bool listView);
-    Q_INVOKABLE void SetLang();
+    void SetLang() override;
 
     bool isListView() const { return m_listView; }
     // The codes of the TABLE view in their sorted order (the hidden sorted list of the window).

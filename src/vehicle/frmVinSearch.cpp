@@ -1,5 +1,6 @@
 #include "frmVinSearch.h"
 #include "core/TextRoutines.h"
+#include "ui/ErrorBoundary.h"
 
 #include "CandidateListHookup.h"
 #include "CatalogMatch.h"
@@ -11,20 +12,20 @@
 #include "frmFindModel.h"
 #include "frmVINList.h"
 
-#include "ui/FormLayout.h"
 #include "core/Labels.h"
-#include "ui/ModalDialog.h"
 #include "core/UserDb.h"
+#include "core_windows/frmHelp.h"
+#include "ui/FormLayout.h"
+#include "ui/ModalDialog.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
-#include "core_windows/frmHelp.h"
 
-#include "ui/Label_VCenter.h"
-#include "ui/imgButton.h"
+#include "platform/Twips.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridColor.h"
-#include "platform/Twips.h"
+#include "ui/Label_VCenter.h"
+#include "ui/imgButton.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -35,9 +36,9 @@
 namespace vehicle {
 
 using core::GetLabel;
-using ui::NewControl;
 using platform::Grid;
 using platform::twipsToPixels;
+using ui::NewControl;
 
 namespace {
 
@@ -114,8 +115,7 @@ frmVinSearch::frmVinSearch(core::AppState& s, VehicleHost& host, QWidget* parent
         return v;
     };
     auto button = [&](const char* picture, const char* name, QWidget* parentWidget) {
-        auto* b =
-            new ui::imgButton(ui::LoadButtonPictures(s, QString::fromLatin1(picture)), parentWidget);
+        auto* b = new ui::imgButton(ui::LoadButtonPictures(s, QString::fromLatin1(picture)), parentWidget);
         b->setObjectName(QString::fromLatin1(name));
         return b;
     };
@@ -469,9 +469,7 @@ void frmVinSearch::sprCarNm_Click(int, int row) {
 // ---- events ----
 
 void frmVinSearch::txtVIN_Enter() {
-    if (QWidget* main = m_host.hostWindow()) {
-        if (auto* start = main->findChild<QLabel*>(QStringLiteral("picExImage"))) start->show();
-    }
+    m_host.ShowStartPicture();
     FindVin(txtVIN->text());
 }
 
@@ -493,17 +491,14 @@ void frmVinSearch::sprBPCNO_DblClick(int, int row) {
             finder = m_finder.get();
         }
         if (!finder) return;
-        auto& registry = ui::WindowRegistry::instance();
-        for (const char* name : {"frmUGrSearch", "frmTxtSearch", "frmVinInfo"}) {
-            for (QWidget* w : registry.find(QString::fromLatin1(name)))
-                w->close();
-        }
+        m_host.CloseVehicleWindows();
         if (finder->cboUGrType->currentIndex() == frmFindModel::kNoLargeGroup)
             finder->cboUGrType->setCurrentIndex(0);
         // the model finder repeats the whole look-up, so the user chooses when several fit
         finder->FindVin(lblNowVIN->text(), QString());
-    } catch (...) {
-        // the hand-over ignores every error
+    } catch (const platform::DbError& e) {
+        // the hand-over goes no further; the user learns why
+        ui::ShowError(m_s, e.text());
     }
 }
 
@@ -515,8 +510,7 @@ void frmVinSearch::btnVinSearchHelp_Click() {
 }
 
 void frmVinSearch::Form_Activate() {
-    if (QWidget* main = m_host.hostWindow())
-        QMetaObject::invokeMethod(main, "G_LeftTab_Click", Q_ARG(int, 2));
+    m_host.G_LeftTab_Click(2);
 }
 
 void frmVinSearch::showEvent(QShowEvent* event) {

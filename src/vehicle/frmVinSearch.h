@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/AppState.h"
+#include "ui/FrameHost.h"
+#include "ui/Localized.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -33,7 +35,7 @@ class frmVINList;
 // catalogues that fit it; the shared current vehicle is never written here. A double-click on a
 // catalogue row hands the VIN to the model finder's FindVin, which sets the vehicle. Input that
 // is not a whole VIN opens the VIN candidate list, which comes back here with the chosen VIN.
-class frmVinSearch : public QWidget {
+class frmVinSearch : public QWidget, public ui::FrameChild, public ui::Localized {
     Q_OBJECT
 public:
     frmVinSearch(core::AppState& s, VehicleHost& host, QWidget* parent = nullptr);
@@ -46,7 +48,8 @@ public:
     void ClearFrm();
     // The vehicle panel from the window's vehicle record.
     void DispCarInfo();
-    Q_INVOKABLE void SetLang();
+    void SetLang() override;
+    QWidget* childWidget() override { return this; }
     void LoadVinHistory();
 
     // The window's own vehicle record (the fields of a current vehicle, kept apart from it).

@@ -51,16 +51,18 @@ TEST(GroupMatch, VinVehicleNeedsOptionsCountAndFittingLines) {
                "('U1', 'G1', '', '', 0, 'O1', '-O9')," // options fit
                "('U2', 'G2', '', '', 0, '+O9', ''),"   // required code missing
                "('U3', 'G3', '', '', 0, '', 'O2'),"    // an empty condition is skipped
+               "('U7', 'G7', '', '', 0, '', 'O9'),"    // and the ones after it still count
                "('U4', 'G4', '', '', 0, '', ''),"      // no fitting part line in G4
                "('U5', 'G5', '', '', 2, '', ''), ('U6', 'G5', '', '', 1, '', '')");
     s.car.i_VIN = "KMHAB12CD34567890";
     s.car.i_OptStr = "*O1*O2*K01*A99*";
-    for (const char* g : {"G1", "G2", "G3", "G5"})
+    for (const char* g : {"G1", "G2", "G3", "G5", "G7"})
         s.partLineGroupMap.insert(g, "O");
     core::MatchSubGroups(s);
     EXPECT_EQ(s.ugrMatchMap.value("U1"), "1");
     EXPECT_EQ(s.ugrMatchMap.value("U2"), "X");
     EXPECT_EQ(s.ugrMatchMap.value("U3"), "1");
+    EXPECT_EQ(s.ugrMatchMap.value("U7"), "X");
     EXPECT_EQ(s.ugrMatchMap.value("U4"), "X");
     EXPECT_EQ(s.ugrMatchMap.value("U6"), "1") << "the lower count comes first and is remembered";
     EXPECT_EQ(s.ugrMatchMap.value("U5"), "1");

@@ -100,5 +100,5 @@ TEST(Labels, EveryLabelTheCodeUsesIsShippedInAllLanguages) {
             ++uses;
         }
     }
-    SUCCEED() << uses << " label uses checked";
+    EXPECT_GT(uses, 0) << "the pattern found no label use in the sources";
 }

@@ -14,6 +14,9 @@ TEST(Settings, QuotedValuesReadBackBare) {
     EXPECT_EQ(core::ReadIni("TAV", "REGION", ini), "abc");
     EXPECT_EQ(core::ReadIni("TAV", "CHKTIFVIEW", ini), "0");
     EXPECT_TRUE(QString::fromUtf8(dir.read("TKTAV.INI")).contains("REGION=\"abc\""));
+    core::WriteIniQuoted("TAV", "ID", "", ini);
+    EXPECT_TRUE(QString::fromUtf8(dir.read("TKTAV.INI")).contains("ID=\"\""));
+    EXPECT_EQ(core::ReadIni("TAV", "ID", ini), "") << "an empty quoted value reads as empty";
 }
 
 TEST(Settings, ComboHistoryNewestFirstAtMostTwenty) {

@@ -2,8 +2,8 @@
 
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
-#include "ui/WindowRegistry.h"
 #include "core_windows/frmOption.h"
+#include "ui/WindowRegistry.h"
 
 #include "platform/widgets/Grid.h"
 
@@ -119,19 +119,14 @@ TEST(frmOption, EscKeepsTheFormerSettings) {
     EXPECT_EQ(w.s.g_OdrPrice, "0");
 }
 
-TEST(frmOption, CloseReappliesThePriceColumnsOfTheLoadedCataloguePage) {
+TEST(frmOption, CloseTellsTheOpenListsOnceTheNewPriceSwitchesAreLoaded) {
     OptionWindow w;
-    QWidget page;
-    auto* grid = new platform::Grid(&page);
-    grid->setObjectName(QStringLiteral("sprParts2"));
-    grid->setMaxCols(13);
-    ui::WindowRegistry::Register(&page, QStringLiteral("frmTxtSearch"));
     w.open();
+    QStringList seen;
+    w.window->onPriceSwitchesChanged = [&] { seen << w.s.g_VPrice + w.s.g_VDc + w.s.g_VDcPrice; };
     w.window->chkPrice->setChecked(false);
     w.window->chkDC->setChecked(true);
     w.window->chkDCPrice->setChecked(false);
     click(w.window->btnClose);
-    EXPECT_TRUE(grid->colHidden(9));
-    EXPECT_FALSE(grid->colHidden(10));
-    EXPECT_TRUE(grid->colHidden(11));
+    EXPECT_EQ(seen, QStringList{"NYN"}) << "told once, after the switches were loaded";
 }

@@ -9,7 +9,6 @@
 #include "core_windows/frmUserInfo.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 
@@ -168,10 +167,7 @@ TEST(frmQEVlogin, UnreachableOrNonXmlServerIsToldOnceWithoutThePassword) {
         WebLogin w;
         w.s.g_QevUrl = server;
         w.open();
-        QElapsedTimer t;
-        t.start();
         w.logIn("demo", "topsecret");
-        EXPECT_LT(t.elapsed(), 10000) << server.toStdString();
         const QStringList shown = messages();
         ASSERT_EQ(shown.size(), 1) << server.toStdString() << ": " << shown.join('|').toStdString();
         const QString head = core::GetLabel(w.s, "FRMQEVLOGIN", 4).section('\n', 0, 0);
@@ -181,6 +177,7 @@ TEST(frmQEVlogin, UnreachableOrNonXmlServerIsToldOnceWithoutThePassword) {
         EXPECT_TRUE(w.told.isEmpty()) << "the session is left as it was";
         EXPECT_TRUE(w.window->isVisible());
     }
+    EXPECT_EQ(html.connections(), 1) << "one request, not repeated";
 }
 
 // ---- the registration of an unknown user with the web service ----

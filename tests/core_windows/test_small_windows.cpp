@@ -1,17 +1,18 @@
 #include "TestSupport.h"
-#include "core/TextRoutines.h"
+#include "WindowLookup.h"
 #include "core/AppState.h"
 #include "core/Labels.h"
-#include "ui/WindowRegistry.h"
-#include "ui/WindowRoutines.h"
+#include "core/TextRoutines.h"
 #include "core_windows/frmAbout.h"
 #include "core_windows/frmChkMem.h"
 #include "core_windows/frmHelp.h"
 #include "core_windows/frmWait.h"
+#include "ui/WindowRegistry.h"
+#include "ui/WindowRoutines.h"
 
-#include "ui/imgButton.h"
 #include "platform/Database.h"
 #include "platform/widgets/Grid.h"
+#include "ui/imgButton.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,8 +71,7 @@ TEST(frmWait, TimerDrivesTheBarWhileShown) {
     core_windows::frmWait wait(st.s);
     EXPECT_TRUE(wait.Timer1->isActive());
     wait.show();
-    QTest::qWait(core_windows::frmWait::kTickMs * 3 + 50);
-    EXPECT_GT(wait.progressWidth(), 105);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wait.progressWidth() > 105; })) << "the timer ticks";
 }
 
 TEST(frmWait, ShowsTheWaitTextOfTheLanguage) {
@@ -97,11 +97,11 @@ TEST(frmWait, IsACaptionlessRoundedWindowThatADoubleClickUnloads) {
     EXPECT_FALSE(mask.contains(QPoint(0, 0))) << "the corners are rounded";
     EXPECT_TRUE(mask.contains(QPoint(120, 35)));
     EXPECT_TRUE(mask.contains(QPoint(120, 1)));
-    EXPECT_TRUE(ui::WindowRegistry::instance().isLoaded("frmWait"));
+    EXPECT_NE(testsupport::loadedWindow<core_windows::frmWait>(), nullptr);
     QTest::mouseDClick(wait, Qt::LeftButton, {}, QPoint(120, 20));
     flushDeletes();
     EXPECT_TRUE(wait.isNull());
-    EXPECT_FALSE(ui::WindowRegistry::instance().isLoaded("frmWait"));
+    EXPECT_EQ(testsupport::loadedWindow<core_windows::frmWait>(), nullptr);
 }
 
 // ---- frmChkMem ----
@@ -279,5 +279,6 @@ TEST(frmHelp, EscClosesAModalHelpWindow) {
         ASSERT_NE(w, nullptr);
         QTest::keyClick(w, Qt::Key_Escape);
     });
-    EXPECT_EQ(core_windows::frmHelp::Open(st.s, nullptr, "vhelp00.htm", true), nullptr) << "returns when closed";
+    EXPECT_EQ(core_windows::frmHelp::Open(st.s, nullptr, "vhelp00.htm", true), nullptr)
+        << "returns when closed";
 }

@@ -1,5 +1,8 @@
 #include "CoreFixture.h"
 #include "NetSupport.h"
+#include "WindowLookup.h"
+#include "core_windows/frmChkMem.h"
+#include "core_windows/frmOption.h"
 
 #include "core/Labels.h"
 #include "core/Settings.h"
@@ -25,7 +28,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -52,25 +54,23 @@ using ui::WindowRegistry;
 namespace {
 
 // A working window the main window shows in a tab: it records what the main window calls on it.
-class StandInWindow : public QWidget {
-    Q_OBJECT
-    Q_PROPERTY(QString fState MEMBER fState)
+class StandInWindow : public QWidget, public ui::GroupBrowserChild {
 public:
-    explicit StandInWindow(const QString& name) {
-        WindowRegistry::Register(this, name);
-        txtFindText = new QLineEdit(QStringLiteral("typed"), this);
-        txtFindText->setObjectName(QStringLiteral("txtFindText"));
-        imgBase0 = new QLabel(this);
-        imgBase0->setObjectName(QStringLiteral("imgBase(0)"));
+    explicit StandInWindow(const QString& name) { WindowRegistry::Register(this, name); }
+    QWidget* childWidget() override { return this; }
+    bool HasLargeGroup() const override { return hasLargeGroup; }
+    bool ShowsTiles() const override { return tiles; }
+    void ShowLargeGroup(int index, bool matchAll) override {
+        hasLargeGroup = true;
+        calls << QStringLiteral("%1 %2").arg(matchAll ? "UGrMatchAll" : "UGrMatch").arg(index);
     }
-    Q_INVOKABLE void UGrMatch(int index) { calls << QStringLiteral("UGrMatch %1").arg(index); }
-    Q_INVOKABLE void UGrMatchAll(int index) { calls << QStringLiteral("UGrMatchAll %1").arg(index); }
-    Q_INVOKABLE void G_FormResize() { calls << QStringLiteral("G_FormResize"); }
+    void FrameResized() override { calls << QStringLiteral("G_FormResize"); }
+    void VehicleChanged() override { calls << QStringLiteral("VehicleChanged"); }
+    void PriceSwitchesChanged() override { calls << QStringLiteral("PriceSwitchesChanged"); }
 
-    QString fState;
+    bool hasLargeGroup = false;
+    bool tiles = false;
     QStringList calls;
-    QLineEdit* txtFindText = nullptr;
-    QLabel* imgBase0 = nullptr;
 };
 
 void pump() {
@@ -230,7 +230,7 @@ protected:
 
 TEST_F(MainWindow, OpensWithEveryCaptionFromTheLabelTable) {
     expectCaptionsOf(s, *w);
-    EXPECT_EQ(WindowRegistry::instance().first("MDIMAIN"), w.get());
+    EXPECT_EQ(testsupport::loadedWindow<main_window::mdiMain>(), w.get());
     EXPECT_EQ(w->windowTitle(), "TAV");
     EXPECT_EQ(w->size(), QSize(1024, 720)); // 15360 x 10800 twips
     for (int i = 0; i < 8; ++i)
@@ -263,11 +263,11 @@ TEST_F(MainWindow, LanguageSwitchRelabelsEveryLoadedWindow) {
     core_windows::frmHelp::Open(s, w.get(), "vhelp00.htm", false);
     (new core_windows::frmAbout(s, w.get()))->show();
     core_windows::frmWait::Open(s, w.get());
-    (new core_windows::frmQEVlogin(s, w->webSession, w.get()))->show();
+    (new core_windows::frmQEVlogin(s, s.web, w.get()))->show();
     w->mnuChkMem->trigger();
     w->mnuOpt->trigger();
-    ASSERT_TRUE(WindowRegistry::instance().isLoaded("frmChkMem"));
-    ASSERT_TRUE(WindowRegistry::instance().isLoaded("frmOption"));
+    ASSERT_NE(testsupport::loadedWindow<core_windows::frmChkMem>(), nullptr);
+    ASSERT_NE(testsupport::loadedWindow<core_windows::frmOption>(), nullptr);
 
     const QStringList order{"KR", "EG", "GE", "FR", "SP", "JP", "CH", "RU"};
     const QStringList petrol{"가솔린",   "Petrol",   "Benzin", "Essence",
@@ -342,13 +342,14 @@ TEST_F(MainWindow, ShrinkingBelowTheMinimumSnapsBack) {
 
 TEST_F(MainWindow, DraggingTheFrameLaysTheCataloguePageOutOnceWhenItEnds) {
     StandInWindow page("frmTxtSearch");
-    w->windowHook->setSettleInterval(80);
+    w->tabWindow[1] = [&page]() -> ui::FrameChild* { return &page; };
+    showVehicle();
+    w->imgLeftTab_Click(1); // the page is loaded
+    // the test says when the frame has kept still: the settle timer itself never runs out here
+    w->windowHook->setSettleInterval(24 * 3600 * 1000);
     w->show();
     pump();
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 300)
-        pump();
+    w->windowHook->settleNow();
     page.calls.clear();
 
     for (int step = 1; step <= 4; ++step) {
@@ -356,23 +357,26 @@ TEST_F(MainWindow, DraggingTheFrameLaysTheCataloguePageOutOnceWhenItEnds) {
         pump();
     }
     EXPECT_TRUE(page.calls.isEmpty()) << "laid out while the frame was dragged";
-    QElapsedTimer clock;
-    clock.start();
-    while (page.calls.isEmpty() && clock.elapsed() < 2000)
-        pump();
-    while (clock.elapsed() < 400)
-        pump(); // and nothing more after the first
+    ASSERT_TRUE(w->windowHook->moveResizePending());
+    w->windowHook->settleNow();
     EXPECT_EQ(page.calls, QStringList{"G_FormResize"});
+    pump();
+    EXPECT_FALSE(w->windowHook->moveResizePending());
+    EXPECT_EQ(page.calls, QStringList{"G_FormResize"}) << "and nothing more after the first";
 }
 
 TEST_F(MainWindow, TabsAndLargeGroupsDoNothingWhileNoVehicleIsShown) {
     std::array<QPointer<StandInWindow>, 4> made;
     const QStringList names{"frmUGrSearch", "frmTxtSearch", "frmVinSearch", "frmPartSearch"};
     for (int t = 0; t < 4; ++t) {
-        w->tabWindow[size_t(t)] = [&made, &names, t]() -> QWidget* {
+        auto make = [&made, &names, t]() -> StandInWindow* {
             if (!made[size_t(t)]) made[size_t(t)] = new StandInWindow(names[t]);
             return made[size_t(t)];
         };
+        if (t == 0)
+            w->groupBrowserWindow = make;
+        else
+            w->tabWindow[size_t(t)] = make;
     }
     w->UpdateCommands();
     for (QLabel* tab : w->imgLeftTab)
@@ -414,8 +418,7 @@ TEST_F(MainWindow, TabsAndLargeGroupsDoNothingWhileNoVehicleIsShown) {
     EXPECT_TRUE(shows(w->imgLeftTab[0], w->pictures.bsLeftO[0]));
     ASSERT_TRUE(made[0]);
     EXPECT_EQ(made[0]->calls, QStringList{"UGrMatch 3"});
-    EXPECT_EQ(made[0]->fState, "LGR");
-    EXPECT_EQ(made[0]->txtFindText->text(), "");
+    EXPECT_TRUE(made[0]->hasLargeGroup);
 
     // the group match mode "ALL" filters by all the groups
     s.g_UGrMatchMode = "ALL";
@@ -445,12 +448,12 @@ TEST_F(MainWindow, GroupTabBeforeAnyFilterFiltersTheCurrentGroupOrTheFirst) {
     } cases[] = {{true, "UGrMatch 4"}, {false, "UGrMatch 0"}};
     for (const auto& c : cases) {
         QPointer<StandInWindow> browser = new StandInWindow("frmUGrSearch");
-        w->tabWindow[0] = [&browser]() -> QWidget* { return browser; };
+        w->groupBrowserWindow = [&browser]() -> ui::GroupBrowserChild* { return browser; };
         w->UpdateCommands();
         showVehicle();
         w->lblNowIDX->setText("4");
-        browser->imgBase0->setVisible(c.tileShown);
-        browser->fState.clear(); // a browser loaded afresh
+        browser->tiles = c.tileShown;
+        browser->hasLargeGroup = false; // a browser loaded afresh
         click(w->imgLeftTab[0]);
         EXPECT_EQ(browser->calls, QStringList{c.expected}) << c.tileShown;
         // once filtered, the tab only brings the browser to the front
@@ -623,13 +626,13 @@ TEST_F(MainWindow, BagPictureOpensTheBagAndThePopupOpensThePriceEditor) {
 }
 
 TEST_F(MainWindow, WebLogInStateFollowsTheSession) {
-    w->webSession.setLoggedIn(" kim ");
+    s.web.setLoggedIn(" kim ");
     EXPECT_EQ(w->QevLoginState(), "ON");
     EXPECT_TRUE(shows(w->btnQEVLogIn, w->pictures.bsLoginO));
     EXPECT_EQ(w->btnQEVLogIn->toolTip(), GetLabel(s, "MAIN", 3));
     EXPECT_FALSE(w->mnuLogin->isEnabled());
     EXPECT_TRUE(w->mnuLogout->isEnabled());
-    EXPECT_EQ(w->mnuMlogin->property(mdiMain::kHiddenText).toString(), "KIM");
+    EXPECT_EQ(s.web.userId, "KIM");
 
     // log-out answered No: still on, and nothing was sent
     Dialogs::queueAnswer(MsgAnswer::No);
@@ -639,7 +642,7 @@ TEST_F(MainWindow, WebLogInStateFollowsTheSession) {
     EXPECT_EQ(Dialogs::requests()[0].icon, platform::MsgIcon::Question);
     EXPECT_EQ(Dialogs::requests()[0].buttons, platform::MsgButtons::YesNo);
     EXPECT_EQ(w->QevLoginState(), "ON");
-    EXPECT_EQ(w->mnuMlogin->property(mdiMain::kHiddenText).toString(), "KIM");
+    EXPECT_EQ(s.web.userId, "KIM");
 }
 
 TEST_F(MainWindow, LogOutSendsTheIdAndTurnsTheWebLogInOff) {
@@ -652,7 +655,7 @@ TEST_F(MainWindow, LogOutSendsTheIdAndTurnsTheWebLogInOff) {
     } cases[] = {{peer.base(), true}, {QStringLiteral("127.0.0.1:%1").arg(nettest::closedPort()), false}};
     for (const auto& c : cases) {
         s.g_QevUrl = c.server;
-        w->webSession.setLoggedIn("kim");
+        s.web.setLoggedIn("kim");
         Dialogs::queueAnswer(MsgAnswer::Yes);
         click(w->btnQEVLogIn); // the picture logs out while on
         if (c.reached) {
@@ -664,7 +667,7 @@ TEST_F(MainWindow, LogOutSendsTheIdAndTurnsTheWebLogInOff) {
         EXPECT_EQ(w->btnQEVLogIn->toolTip(), GetLabel(s, "MAIN", 2));
         EXPECT_TRUE(w->mnuLogin->isEnabled());
         EXPECT_FALSE(w->mnuLogout->isEnabled());
-        EXPECT_EQ(w->mnuMlogin->property(mdiMain::kHiddenText).toString(), "");
+        EXPECT_EQ(s.web.userId, "");
     }
     EXPECT_EQ(peer.connections(), 1);
 }
@@ -684,11 +687,11 @@ TEST_F(MainWindow, LogInPictureOpensTheWebLogInWhileOff) {
     });
     mdiMain fresh(s);
     fresh.mnuLogin->trigger();
-    QWidget* login = WindowRegistry::instance().first("frmQEVlogin");
+    QWidget* login = testsupport::loadedWindow<core_windows::frmQEVlogin>();
     ASSERT_NE(login, nullptr);
     EXPECT_EQ(login->parentWidget(), &fresh);
     fresh.mnuLogin->trigger(); // a second one does not open beside it
-    EXPECT_EQ(WindowRegistry::instance().find("frmQEVlogin").size(), 1);
+    EXPECT_EQ(testsupport::loadedWindows<core_windows::frmQEVlogin>().size(), 1);
 }
 
 TEST_F(MainWindow, FindBoxChecksTheTextAndItsKeys) {
@@ -745,19 +748,63 @@ TEST_F(MainWindow, FindBoxChecksTheTextAndItsKeys) {
     EXPECT_EQ(w->cboFindStr->currentText(), " 2500028113");
 }
 
+// The frame reaches its working windows only through their typed interfaces: the options tell
+// every loaded one of the new price switches, new attribute codes refresh the active one only,
+// and a new VIN closes the windows of the old vehicle but leaves the VIN search.
+TEST_F(MainWindow, WorkingWindowsAreReachedThroughTheirInterfaces) {
+    std::array<QPointer<StandInWindow>, 4> made;
+    for (int t = 0; t < 4; ++t) {
+        auto make = [&made, t]() -> StandInWindow* {
+            if (!made[size_t(t)]) made[size_t(t)] = new StandInWindow(QStringLiteral("frmTab%1").arg(t));
+            return made[size_t(t)];
+        };
+        if (t == 0)
+            w->groupBrowserWindow = make;
+        else
+            w->tabWindow[size_t(t)] = make;
+    }
+    w->UpdateCommands();
+    showVehicle();
+    for (int t : {0, 2, 1})
+        w->imgLeftTab_Click(t);
+    for (auto& m : made)
+        if (m) m->calls.clear();
+
+    w->RefreshActiveChild();
+    EXPECT_EQ(made[1]->calls, QStringList{"VehicleChanged"}) << "the page is on top";
+    EXPECT_TRUE(made[0]->calls.isEmpty());
+    EXPECT_TRUE(made[2]->calls.isEmpty());
+
+    w->mnuOpt->trigger();
+    auto* options = testsupport::loadedWindow<core_windows::frmOption>();
+    ASSERT_NE(options, nullptr);
+    options->btnClose_Click();
+    for (int t : {0, 1, 2})
+        EXPECT_EQ(made[size_t(t)]->calls.count("PriceSwitchesChanged"), 1) << t;
+    EXPECT_FALSE(made[3]) << "a tab never opened is not made for it";
+
+    w->CloseVehicleWindows();
+    pump();
+    EXPECT_FALSE(made[0]);
+    EXPECT_FALSE(made[1]);
+    EXPECT_TRUE(made[2]) << "the VIN search stays";
+}
+
 TEST_F(MainWindow, ReloadForgetsTheVehicleAndOpensTheModelFinder) {
     int finders = 0;
     w->openModelFinder = [&] { ++finders; };
     QPointer<StandInWindow> browser = new StandInWindow("frmUGrSearch");
-    w->tabWindow[0] = [&browser]() -> QWidget* { return browser; };
-    w->UpdateCommands();
+    w->groupBrowserWindow = [&browser]() -> ui::GroupBrowserChild* { return browser; };
     QPointer<StandInWindow> info = new StandInWindow("frmVinInfo");
+    w->openVehicleInfo = [&info](const QPoint&, bool) -> QWidget* { return info; };
+    w->UpdateCommands();
     showVehicle("A100", "KMHXX00XXXX000001");
     s.car.i_VinUCC[1] = "A";
     s.partLineMap.insert("G|1|2|3|P", "O");
     w->ShowExterior("WAW", "WAW", "White", Qt::white, Qt::white);
     w->SelectLargeGr(2);
-    w->ShowChild(browser);
+    w->ShowChild(*browser);
+    w->btnVinDetail_Click();
     core::ShowStatusLabel(s, "MESSAGE", 8);
 
     click(w->btnReload);
@@ -793,7 +840,10 @@ TEST_F(MainWindow, VinDetailOpensBesideTheVinPanelWhenTheWindowExists) {
     EXPECT_FALSE(w->btnVinDetail->isEnabled()); // no vehicle information window yet
 
     QList<std::pair<QPoint, bool>> opened;
-    w->openVehicleInfo = [&](const QPoint& at, bool listView) { opened.append({at, listView}); };
+    w->openVehicleInfo = [&](const QPoint& at, bool listView) -> QWidget* {
+        opened.append({at, listView});
+        return nullptr;
+    };
     w->UpdateCommands();
     ASSERT_TRUE(w->btnVinDetail->isEnabled());
     w->show();
@@ -812,7 +862,7 @@ TEST_F(MainWindow, VinDetailOpensBesideTheVinPanelWhenTheWindowExists) {
 TEST_F(MainWindow, MenuCommandsOpenTheCoreWindowsAndExitEndsTheProgram) {
     s.g_Lang = "RU";
     w->mnuHelp->trigger();
-    auto* help = qobject_cast<core_windows::frmHelp*>(WindowRegistry::instance().first("frmHelp"));
+    auto* help = testsupport::loadedWindow<core_windows::frmHelp>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->currentPage().endsWith("Dhelp/eg/vhelp00.htm")) << qPrintable(help->currentPage());
     EXPECT_TRUE(help->isVisible()); // not modal: the catalogue stays usable beside it
@@ -828,10 +878,10 @@ TEST_F(MainWindow, MenuCommandsOpenTheCoreWindowsAndExitEndsTheProgram) {
 
     w->mnuChkMem->trigger();
     w->mnuChkMem->trigger();
-    EXPECT_EQ(WindowRegistry::instance().find("frmChkMem").size(), 1);
+    EXPECT_EQ(testsupport::loadedWindows<core_windows::frmChkMem>().size(), 1);
     w->mnuOpt->trigger();
     w->mnuOpt->trigger();
-    EXPECT_EQ(WindowRegistry::instance().find("frmOption").size(), 1);
+    EXPECT_EQ(testsupport::loadedWindows<core_windows::frmOption>().size(), 1);
 
     w->show();
     w->mnuExit->trigger();

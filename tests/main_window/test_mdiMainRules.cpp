@@ -129,17 +129,18 @@ TEST(mdiMainRules, LanguageItemsAndTheirCodes) {
 
 TEST(mdiMainRules, HelpPageOfTheWindowOnTop) {
     const struct {
-        QString child, page;
+        int tab;
+        QString page;
     } cases[] = {
-        {"", "vhelp00.htm"},
-        {"FRMUGRSEARCH", "vhelp01.htm"},
-        {"FRMTXTSEARCH", "vhelp02.htm"},
-        {"FRMVINSEARCH", "vhelp03.htm"},
-        {"FRMPARTSEARCH", "vhelp04.htm"},
-        {"FRMSHOPJOB", "vhelp00.htm"},
+        {-1, "vhelp00.htm"},
+        {kTabGroups, "vhelp01.htm"},
+        {kTabPage, "vhelp02.htm"},
+        {kTabVinSearch, "vhelp03.htm"},
+        {kTabPartSearch, "vhelp04.htm"},
+        {4, "vhelp00.htm"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(HelpPageFor(c.child), c.page) << qPrintable(c.child);
+        EXPECT_EQ(HelpPageFor(c.tab), c.page) << c.tab;
 }
 
 TEST(mdiMainRules, VehicleInformationOpensAtThePanelsCornerAndAsAListUnlessTable) {

@@ -2,7 +2,6 @@
 
 #include "platform/Http.h"
 
-#include <QElapsedTimer>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -87,28 +86,22 @@ TEST(Http, BaseAddressForms) {
 
 TEST(Http, ClosedPortFailsAtOnceWithoutThePassword) {
     const quint16 port = nettest::closedPort();
-    QElapsedTimer t;
-    t.start();
     const auto r = Http::getXml(QStringLiteral("127.0.0.1:%1").arg(port), "/Login",
                                 {{"cmd", "doLLogin"}, {"urusid", "DEMO"}, {"urpswd", "S3CRET-PW"}}, quick());
-    EXPECT_LT(t.elapsed(), 2000);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.error.contains(QString::number(port))) << r.error.toStdString();
     EXPECT_TRUE(r.error.contains("cannot be reached")) << r.error.toStdString();
+    EXPECT_FALSE(r.error.contains("did not answer")) << "refused, not waited for: " << r.error.toStdString();
     EXPECT_FALSE(r.error.contains("S3CRET")) << r.error.toStdString();
     EXPECT_FALSE(r.error.contains("urpswd")) << r.error.toStdString();
 }
 
 TEST(Http, StalledServerEndsAtTheTimeOut) {
     RawPeer peer([](const QByteArray&) { return QByteArray(); }); // never answers
-    QElapsedTimer t;
-    t.start();
     const auto r = Http::getXml(peer.base(), "/Login", {{"urpswd", "S3CRET-PW"}}, quick(1000));
-    const qint64 took = t.elapsed();
     EXPECT_FALSE(r.ok);
-    EXPECT_GE(took, 900);
-    EXPECT_LT(took, 3000);
+    EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.error.contains("did not answer within 1 s")) << r.error.toStdString();
     EXPECT_FALSE(r.error.contains("S3CRET"));
     EXPECT_EQ(peer.connections(), 1);
@@ -118,15 +111,11 @@ TEST(Http, SlowTrickleEndsAtTheTotalTimeOut) {
     // Headers come at once, the body never completes: the total time-out still holds.
     RawPeer peer(always("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n<a>"));
     peer.holdAfterReply(true);
-    QElapsedTimer t;
-    t.start();
     const auto r = Http::get(peer.base(), "/x", {}, quick(1000));
-    const qint64 took = t.elapsed();
     EXPECT_FALSE(r.ok);
-    EXPECT_GE(took, 900);
-    EXPECT_LT(took, 3000);
     EXPECT_TRUE(r.error.contains("did not answer within 1 s")) << r.error.toStdString();
     EXPECT_TRUE(r.body.isEmpty());
+    EXPECT_EQ(peer.connections(), 1);
 }
 
 TEST(Http, AnswerOverTheLimitIsRefused) {

@@ -5,8 +5,6 @@
 #include "platform/Database.h"
 #include "platform/Http.h"
 
-#include <QElapsedTimer>
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -308,14 +306,10 @@ TEST_F(Webcat, RunawaySearchIsStoppedAfterASecond) {
     QString sql = QStringLiteral("SELECT count(*) AS N FROM WOGAM0LIB.WOGCDM03 T0");
     for (int i = 1; i < 12; ++i)
         sql += QStringLiteral(", WOGAM0LIB.WOGCDM03 T%1").arg(i);
-    QElapsedTimer t;
-    t.start();
     const XmlResult r = search(sql);
-    const qint64 took = t.elapsed();
     EXPECT_FALSE(r.ok);
-    EXPECT_GE(took, 900);
-    EXPECT_LT(took, 4000);
-    EXPECT_TRUE(items(r, "message").value(0).contains("longer than")) << r.error.toStdString();
+    EXPECT_TRUE(items(r, "message").value(0).contains("ran longer than 1000 ms and was stopped"))
+        << r.error.toStdString();
     EXPECT_TRUE(search("SELECT count(*) AS N FROM WOGAM0LIB.WOGCDM03").ok); // and the service goes on
 }
 

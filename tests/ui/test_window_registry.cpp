@@ -1,4 +1,6 @@
 #include "core/AppState.h"
+#include "platform/Database.h"
+#include "ui/Localized.h"
 #include "ui/WindowRegistry.h"
 
 #include <QLabel>
@@ -14,23 +16,20 @@ using ui::WindowRegistry;
 
 namespace {
 
-// A window with the public operations that other windows call by name.
-class LangWindow : public QWidget {
+// A window whose texts come from the label table; SetLang can be made to fail.
+class LangWindow : public QWidget, public ui::Localized {
     Q_OBJECT
 public:
     int setLangCalls = 0;
-    int resizeCalls = 0;
-    Q_INVOKABLE void SetLang() { ++setLangCalls; }
-    Q_INVOKABLE void G_FormResize() { ++resizeCalls; }
+    bool fail = false;
+    void SetLang() override {
+        ++setLangCalls;
+        if (fail) throw platform::DbError("no such table: FORMLABEL");
+    }
 };
 
-// A window without SetLang.
-class PlainWindow : public QWidget {
-    Q_OBJECT
-public:
-    int other = 0;
-    Q_INVOKABLE void Other() { ++other; }
-};
+// A window without texts of its own.
+class PlainWindow : public QWidget {};
 
 } // namespace
 
@@ -44,9 +43,21 @@ TEST(WindowRegistry, SetLangReachesEveryLoadedWindowThatHasItAndPassesOverTheOth
     EXPECT_EQ(r.SetLangAll(), 2);
     EXPECT_EQ(a.setLangCalls, 1);
     EXPECT_EQ(b.setLangCalls, 1);
-    EXPECT_EQ(plain.other, 0);
-    EXPECT_FALSE(WindowRegistry::hasOperation(&plain, "SetLang"));
-    EXPECT_TRUE(WindowRegistry::hasOperation(&a, "SetLang"));
+}
+
+TEST(WindowRegistry, AFailingSetLangIsReportedByNameAndTheOthersStillRun) {
+    WindowRegistry r;
+    LangWindow broken, after;
+    broken.fail = true;
+    broken.setObjectName("frmBroken");
+    r.add(&broken);
+    r.add(&after, "frmAfter");
+    QStringList errors;
+    EXPECT_EQ(r.SetLangAll(&errors), 2);
+    EXPECT_EQ(after.setLangCalls, 1);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("frmBroken")) << qPrintable(errors[0]);
+    EXPECT_TRUE(errors[0].contains("FORMLABEL")) << qPrintable(errors[0]);
 }
 
 TEST(WindowRegistry, ApplyLanguageRunsSetLangThenTheFontsOnEveryWindow) {
@@ -65,24 +76,6 @@ TEST(WindowRegistry, ApplyLanguageRunsSetLangThenTheFontsOnEveryWindow) {
     EXPECT_EQ(lbl->font().pointSize(), 9);
 }
 
-TEST(WindowRegistry, NamesCompareInCapitalsAndOperationsGoOnlyToWindowsOfThatName) {
-    WindowRegistry r;
-    LangWindow page1, page2, other;
-    r.add(&page1, "frmTxtSearch");
-    r.add(&page2, "FRMTXTSEARCH");
-    r.add(&other, "frmPartSearch");
-    EXPECT_EQ(r.find("frmtxtsearch").size(), 2);
-    EXPECT_EQ(r.first("FrmTxtSearch"), &page1);
-    EXPECT_TRUE(r.isLoaded("FRMPARTSEARCH"));
-    EXPECT_EQ(r.nameOf(&other), "FRMPARTSEARCH");
-    EXPECT_EQ(r.callOn("FRMTXTSEARCH", "G_FormResize"), 2);
-    EXPECT_EQ(page1.resizeCalls, 1);
-    EXPECT_EQ(page2.resizeCalls, 1);
-    EXPECT_EQ(other.resizeCalls, 0);
-    EXPECT_EQ(r.callOn("frmNotLoaded", "G_FormResize"), 0);
-    EXPECT_EQ(r.callOn("frmPartSearch", "NoSuchOperation"), 0);
-}
-
 TEST(WindowRegistry, AWindowLeavesWhenItIsDestroyed) {
     WindowRegistry r;
     auto gone = std::make_unique<LangWindow>();
@@ -92,7 +85,7 @@ TEST(WindowRegistry, AWindowLeavesWhenItIsDestroyed) {
     r.add(&stays, "frmStays"); // registering twice keeps one entry
     EXPECT_EQ(r.loaded().size(), 2);
     gone.reset();
-    EXPECT_FALSE(r.isLoaded("frmGone"));
+    EXPECT_EQ(r.nameOf(nullptr), "");
     EXPECT_EQ(r.loaded(), QList<QWidget*>{&stays});
     EXPECT_EQ(r.SetLangAll(), 1);
     r.remove(&stays);

@@ -1,11 +1,11 @@
 #include "TestSupport.h"
-#include "core/TextRoutines.h"
 #include "core/AppState.h"
+#include "core/TextRoutines.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
 
-#include "ui/imgButton.h"
 #include "platform/widgets/Grid.h"
+#include "ui/imgButton.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -131,7 +131,7 @@ QImage paintBox(QSize px, bool tl, bool tr, bool bl, bool br, int left, int top,
     img.fill(Qt::white);
     QPainter p(&img);
     ui::DrawRoundBox(p, tl, tr, bl, br, left, top, width, height, radius, 0x0000FF /* red */,
-                       0xFF0000 /* blue */);
+                     0xFF0000 /* blue */);
     p.end();
     return img;
 }
@@ -188,24 +188,19 @@ TEST(WindowRoutines, PriceColumnsShowOnlyForExactlyY) {
                  {"", "N", "Y", true, true, false},
                  {"Y ", "YES", "Y", true, true, false}};
     for (const Case& c : cases) {
-        QWidget window;
-        auto* grid = new platform::Grid(&window);
-        grid->setObjectName(QStringLiteral("sprParts2"));
-        grid->setMaxCols(13);
+        platform::Grid grid;
+        grid.setMaxCols(13);
         AppState s;
         s.g_VPrice = c.price;
         s.g_VDc = c.dc;
         s.g_VDcPrice = c.dcPrice;
-        ASSERT_TRUE(ui::ApplyPriceColumns(s, &window));
-        EXPECT_EQ(grid->colHidden(9), c.hidden9) << c.price;
-        EXPECT_EQ(grid->colHidden(10), c.hidden10) << c.dc;
-        EXPECT_EQ(grid->colHidden(11), c.hidden11) << c.dcPrice;
-        EXPECT_FALSE(grid->colHidden(8));
-        EXPECT_FALSE(grid->colHidden(12));
+        ui::ApplyPriceColumns(s, grid);
+        EXPECT_EQ(grid.colHidden(9), c.hidden9) << c.price;
+        EXPECT_EQ(grid.colHidden(10), c.hidden10) << c.dc;
+        EXPECT_EQ(grid.colHidden(11), c.hidden11) << c.dcPrice;
+        EXPECT_FALSE(grid.colHidden(8));
+        EXPECT_FALSE(grid.colHidden(12));
     }
-    QWidget none;
-    AppState s;
-    EXPECT_FALSE(ui::ApplyPriceColumns(s, &none));
 }
 
 TEST(WindowRoutines, ComboDropDownOpensAtMost400PixelsTall) {

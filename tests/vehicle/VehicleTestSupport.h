@@ -9,10 +9,10 @@
 #include "core/Settings.h"
 #include "core/Startup.h"
 #include "main_window/PartLineMatch.h"
-#include "ui/imgButton.h"
+#include "platform/Twips.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
-#include "platform/Twips.h"
+#include "ui/imgButton.h"
 #include "vehicle/VehicleHost.h"
 #include "vehicle/frmFindModel.h"
 #include "vehicle/frmSelectPC.h"
@@ -104,6 +104,10 @@ public:
     }
     void SelectLargeGr(int index) override { calls << QStringLiteral("SelectLargeGr(%1)").arg(index); }
     void G_LGrClick() override { calls << QStringLiteral("G_LGrClick"); }
+    void G_LeftTab_Click(int index) override { calls << QStringLiteral("G_LeftTab_Click(%1)").arg(index); }
+    void RefreshActiveChild() override { calls << "RefreshActiveChild"; }
+    void ShowStartPicture() override { calls << "ShowStartPicture"; }
+    void CloseVehicleWindows() override { calls << "CloseVehicleWindows"; }
     void HideExteriorSwatches() override { calls << "HideExteriorSwatches"; }
     void ClearExteriorTips() override { calls << "ClearExteriorTips"; }
     void ShowExterior(const QString& code1, const QString& code2, const QString& tip, const QColor& tone1,

@@ -108,7 +108,7 @@ TEST(frmSetUCC, OkOnAVinVehicleRebuildsPartLinesThenGroups) {
     for (int n = 6; n <= 10; ++n)
         EXPECT_EQ(s.car.i_VinUCC[size_t(n)], before.i_VinUCC[size_t(n)]);
     EXPECT_EQ(s.car.i_VIN, before.i_VIN);
-    EXPECT_EQ(x.f.host->calls, (QStringList{"DispCarInfo", "GetMatchParts"}));
+    EXPECT_EQ(x.f.host->calls, (QStringList{"DispCarInfo", "GetMatchParts", "RefreshActiveChild"}));
 
     // the maps are those the new codes give when built from scratch
     const auto lines = s.partLineMap;
@@ -145,7 +145,7 @@ TEST(frmSetUCC, VehicleWithoutOptionsAndCancel) {
     d.SetUCC(s.car.i_BPCNo, s.car.i_CarGB);
     s.ugrMatchMap.clear();
     d.btnOK_Click();
-    EXPECT_EQ(x.f.host->calls, QStringList{"DispCarInfo"});
+    EXPECT_EQ(x.f.host->calls, (QStringList{"DispCarInfo", "RefreshActiveChild"}));
     EXPECT_FALSE(s.ugrMatchMap.isEmpty()); // matched again
 }
 
@@ -166,49 +166,14 @@ TEST(frmSetUCC, UnknownValueIsKept) {
     EXPECT_EQ(field(s, column), "ZZ");
 }
 
-namespace {
-// The group browser as the dialog sees it: its find box and its text search.
-class FakeGroupBrowser : public QWidget {
-    Q_OBJECT
-public:
-    FakeGroupBrowser() {
-        setObjectName("frmUGrSearch");
-        txtFindText = new QLineEdit(this);
-        txtFindText->setObjectName("txtFindText");
-    }
-    Q_INVOKABLE void G_UGrClick() { ++textSearches; }
-    QLineEdit* txtFindText;
-    int textSearches = 0;
-};
-} // namespace
-
-// OK with the group browser active: blanks in its find box re-run the large group, a text
-// re-runs its text search.
-TEST(frmSetUCC, OkRefreshesTheActiveGroupBrowser) {
+// OK asks the main window to show its active working window again for the changed vehicle.
+TEST(frmSetUCC, OkRefreshesTheActiveWorkingWindow) {
     UccFixture x("domestic");
     ASSERT_TRUE(x.f.ready());
     auto& s = x.f.s;
-    QMdiArea area;
-    ui::WindowRegistry::instance().setMdiArea(&area);
-    auto* browser = new FakeGroupBrowser;
-    ui::WindowRegistry::Register(browser);
-    QMdiSubWindow* sub = area.addSubWindow(browser);
-    area.show();
-    sub->show();
-    area.setActiveSubWindow(sub);
-    for (const char* find : {"   ", "DOOR"}) {
-        frmSetUCC d(s, *x.f.host, &x.f.host->window);
-        int largeGroupRuns = 0;
-        d.lgrClick = [&] { ++largeGroupRuns; };
-        d.SetUCC(s.car.i_BPCNo, s.car.i_CarGB);
-        browser->txtFindText->setText(find);
-        const int before = browser->textSearches;
-        d.btnOK_Click();
-        const bool blank = QString(find).trimmed().isEmpty();
-        EXPECT_EQ(largeGroupRuns, blank ? 1 : 0) << find;
-        EXPECT_EQ(browser->textSearches - before, blank ? 0 : 1) << find;
-    }
-    ui::WindowRegistry::instance().setMdiArea(nullptr);
+    frmSetUCC d(s, *x.f.host, &x.f.host->window);
+    d.SetUCC(s.car.i_BPCNo, s.car.i_CarGB);
+    x.f.host->calls.clear();
+    d.btnOK_Click();
+    EXPECT_EQ(x.f.host->calls.count("RefreshActiveChild"), 1);
 }
-
-#include "test_frmSetUCC.moc"

@@ -8,6 +8,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSet>
 
 using namespace vehtest;
 using vehicle::frmVINList;
@@ -25,24 +26,42 @@ QStringList column(const platform::Grid& g, int col) {
     return out;
 }
 
-// The VINs of all four databases that begin with a text (as the list compares: any case).
-int vinsBeginning(core::AppState& s, const QString& prefix) {
-    int n = 0;
+// The VINs of all four databases that begin with a text (as the list compares: any case): all of
+// them, those whose model has a catalogue row (one count per database that holds the VIN), and
+// those as distinct VINs.
+struct Matching {
+    int all = 0;
+    int withCatalogue = 0;
+    int distinctWithCatalogue = 0;
+};
+Matching vinsBeginning(core::AppState& s, const QString& prefix) {
+    QSet<QString> models;
+    for (auto rs = s.catalogDb().query("SELECT DISTINCT MLMICD FROM MDBMLAPF"); rs.next();)
+        models.insert(rs.field(0));
     const struct {
         platform::Database* db;
         const char* sql;
     } tables[] = {
         {s.g_Db5Vin.get(),
-         "SELECT count(*) FROM MDBVNDPF WHERE upper(VDVIN || VDVINS) LIKE upper(?1) || '%'"},
+         "SELECT VDVIN || VDVINS, VDMICD FROM MDBVNDPF WHERE upper(VDVIN || VDVINS) LIKE upper(?1) || '%'"},
         {s.g_DbDVin.get(),
-         "SELECT count(*) FROM MDBVNDPF WHERE upper(VDVIN || VDVINS) LIKE upper(?1) || '%'"},
+         "SELECT VDVIN || VDVINS, VDMICD FROM MDBVNDPF WHERE upper(VDVIN || VDVINS) LIKE upper(?1) || '%'"},
         {s.g_DbOldVin.get(),
-         "SELECT count(*) FROM MDBOVMPF WHERE upper(OVVIN || OVVINS) LIKE upper(?1) || '%'"},
+         "SELECT OVVIN || OVVINS, OVMICD FROM MDBOVMPF WHERE upper(OVVIN || OVVINS) LIKE upper(?1) || '%'"},
         {s.g_DbEVin.get(),
-         "SELECT count(*) FROM MDBVNEPF WHERE upper(VEVIN || VEVINS) LIKE upper(?1) || '%'"},
+         "SELECT VEVIN || VEVINS, VEMICD FROM MDBVNEPF WHERE upper(VEVIN || VEVINS) LIKE upper(?1) || '%'"},
     };
-    for (const auto& t : tables)
-        n += t.db->scalar(t.sql, {prefix}).toInt();
+    Matching n;
+    QSet<QString> distinct;
+    for (const auto& t : tables) {
+        for (auto rs = t.db->query(t.sql, {prefix}); rs.next();) {
+            ++n.all;
+            if (!models.contains(rs.field(1))) continue;
+            ++n.withCatalogue;
+            distinct.insert(rs.field(0));
+        }
+    }
+    n.distinctWithCatalogue = int(distinct.size());
     return n;
 }
 
@@ -85,7 +104,8 @@ TEST(frmVINList, PrefixPagesWhenScrolledNearTheEnd) {
     frmVINList list(f.s, &f.host->window);
     list.show();
     list.viewVinSerial("TVKAV", 1, "C");
-    const int total = vinsBeginning(f.s, "TVKAV");
+    const Matching matching = vinsBeginning(f.s, "TVKAV");
+    const int total = matching.all;
     ASSERT_GT(total, 100);
     ASSERT_FALSE(list.pageAtEnd());
     const int first = list.shownVins();
@@ -99,8 +119,7 @@ TEST(frmVINList, PrefixPagesWhenScrolledNearTheEnd) {
     list.sprVINList->setTopRow(rows - frmVINList::kPagingMargin);
     QCoreApplication::processEvents();
     if (list.sprVINList->maxRows() == rows) list.sprVINList_TopLeftChange(rows - frmVINList::kPagingMargin);
-    EXPECT_GT(list.shownVins(), first);
-    EXPECT_LE(list.shownVins() - first, frmVINList::kPageVins * 4);
+    EXPECT_EQ(list.shownVins() - first, frmVINList::kPageVins) << "one page more";
 
     for (int guard = 0; guard < 100 && !list.pageAtEnd(); ++guard)
         list.sprVINList_TopLeftChange(list.sprVINList->maxRows());
@@ -110,8 +129,8 @@ TEST(frmVINList, PrefixPagesWhenScrolledNearTheEnd) {
     // every matching VIN with a catalogue row (the no-catalogue sample is left out); a VIN kept
     // in two databases is listed from each
     EXPECT_FALSE(vins.contains(demoVin("no catalogue")));
-    EXPECT_LE(vins.size(), list.shownVins());
-    EXPECT_GE(vins.size(), total - 10);
+    EXPECT_EQ(list.shownVins(), matching.withCatalogue);
+    EXPECT_EQ(vins.size(), matching.distinctWithCatalogue);
     EXPECT_TRUE(sortedByNameThenVin(*list.sprVINList, false));
 }
 

@@ -71,6 +71,12 @@ TEST(VinCandidates, SerialsPrefixesAndTheirOwnWildcards) {
     for (const Case& k : cases) {
         VinCandidateCursor c(f.s, k.text, k.kind);
         EXPECT_EQ(vins(c.next(50)), k.expected) << k.text;
+        // one row a page: each page goes on after the last VIN of the one before
+        VinCandidateCursor single(f.s, k.text, k.kind);
+        QStringList paged;
+        for (int page = 0; page <= k.expected.size() + 4 && !single.atEnd(); ++page)
+            paged << vins(single.next(1));
+        EXPECT_EQ(paged, k.expected) << k.text << " one row a page";
     }
 }
 

@@ -122,6 +122,42 @@ TEST(VinDecoding, ExportAndOldVinFields) {
     EXPECT_EQ(s.car.i_InColor, "I1");
 }
 
+// A vehicle whose nation is "A99" (none of its own) also takes the option rows kept for no nation.
+TEST(VinDecoding, NationA99TakesOptionRowsWithoutANation) {
+    AppFolder app;
+    AppState s;
+    started(s, app);
+    s.g_DbCatalog->executeScript(
+        "INSERT INTO MDBVNOPF (VOMICD, VONAIF, VOOOCN, VOVER, VOTPGB, VOUCDT, VOSOPT, VOOOPT)"
+        " VALUES ('MC1', '', 'OC', 'V1', 'P', 'D2', '0001', '');"
+        "INSERT INTO MDBVNNPF (VNMICD, VNNAIF, VNOOCN, VNVER, VNUCDT, VNSOPT, VNOOPT)"
+        " VALUES ('MC1', '', 'OC', 'V1', 'E1', 'AAAAAA', '');");
+    struct Case {
+        bool domestic;
+        const char* naif;
+        const char* driveType;
+        const char* optStr;
+    } cases[] = {
+        {true, "A99XX", "D2", "*0001*A99*A99*"},
+        {false, "A99XX", "E1", "*AAAAAA*A99*A99*"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.domestic ? "domestic" : "export");
+        s.car = {};
+        s.car.i_MiCd = "MC1";
+        s.car.i_OoCn = "OC";
+        s.car.i_Ver = "V1";
+        s.car.i_TPGB = "P";
+        s.car.i_Naif = c.naif;
+        if (c.domestic)
+            ApplyDomesticOptions(s);
+        else
+            ApplyExportOptions(s);
+        EXPECT_EQ(s.car.i_DT, c.driveType);
+        EXPECT_EQ(s.car.i_OptStr, c.optStr);
+    }
+}
+
 TEST(CatalogMatch, DateWindowAreaAndOverseasTag) {
     AppFolder app;
     AppState s;
@@ -133,6 +169,7 @@ TEST(CatalogMatch, DateWindowAreaAndOverseasTag) {
         const char* naif;
         const char* tag;
         QStringList expected;
+        MatchWhen when = MatchWhen::Current;
     } cases[] = {
         {"20190101", "", "", "", "", {"K10/D1"}},                      // the first day is inside
         {"20210101", "", "", "", "", {"K20/D1"}},                      // the end day is outside
@@ -141,6 +178,7 @@ TEST(CatalogMatch, DateWindowAreaAndOverseasTag) {
         {"20200505", "", "B20", "K01", "", {"K10/D2", "K10/D3"}},      // area or nation, not ''
         {"20100101", "", "", "", "5", {"K10/D1", "K20/D1", "K30/D1"}}, // overseas: any date
         {"20100101", "", "", "", "", {}},
+        {"20210101", "", "", "", "", {"K20/D1"}, MatchWhen::Later}, // later: the first day is inside
     };
     for (const Case& c : cases) {
         s.car = {};
@@ -150,7 +188,7 @@ TEST(CatalogMatch, DateWindowAreaAndOverseasTag) {
         s.car.i_Area = c.area;
         s.car.i_Naif = c.naif;
         s.car.i_VinTag = c.tag;
-        EXPECT_EQ(numbers(FindCatalogCandidates(s, MatchWhen::Current, MatchMode::Vin)), c.expected)
+        EXPECT_EQ(numbers(FindCatalogCandidates(s, c.when, MatchMode::Vin)), c.expected)
             << c.pdate << " " << c.area;
     }
 }

@@ -61,6 +61,12 @@ bool MessageHook::eventFilter(QObject* watched, QEvent* event) {
     return handled;
 }
 
+void MessageHook::settleNow() {
+    if (!m_settle.isActive()) return;
+    m_settle.stop();
+    settled();
+}
+
 void MessageHook::settled() {
     if (!m_window) return;
     HookMessage msg;

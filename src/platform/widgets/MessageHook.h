@@ -56,6 +56,9 @@ public:
     void setSettleInterval(int ms) { m_settle.setInterval(ms); }
     // True while a move or resize is waiting for its EndMoveResize.
     bool moveResizePending() const { return m_settle.isActive(); }
+    // Ends that wait now, as if the window had kept still long enough: a pending EndMoveResize
+    // goes out at once. Nothing happens when none is pending.
+    void settleNow();
 
 signals:
     // bHandled starts false; a listener that consumes the message sets it to true.

@@ -590,6 +590,22 @@ TEST(Grid, SortOrdersRowsByEveryKeyAndKeepsEqualRowsInOrder) {
     // the order codes other than ascending and descending name no order: nothing moves
     EXPECT_FALSE(g.sort(-1, -1, {{1, Grid::SortOrder(3)}}));
     EXPECT_EQ(g.cellText(3, 2), "b1 first");
+
+    // 40 rows with one key (a handful of rows sort stably by any method): none moves
+    Grid many;
+    many.setMaxCols(2);
+    many.setMaxRows(40);
+    QStringList before;
+    for (int r = 1; r <= 40; ++r) {
+        many.setCellText(1, r, r % 2 ? "x" : "X");
+        many.setCellText(2, r, QString::number(r));
+        before << QString::number(r);
+    }
+    ASSERT_TRUE(many.sort(-1, -1, {{1, Grid::SortOrder::Ascending}}));
+    QStringList after;
+    for (int r = 1; r <= 40; ++r)
+        after << many.cellText(2, r);
+    EXPECT_EQ(after, before);
 }
 
 // ---- spans ----

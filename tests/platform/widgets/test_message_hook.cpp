@@ -12,6 +12,9 @@ using platform::MessageHook;
 
 namespace {
 
+// A settle interval that never runs out within a test: the test ends the wait itself.
+constexpr int kNever = 24 * 3600 * 1000;
+
 class KeyWindow : public QWidget {
 public:
     int keys = 0;
@@ -40,7 +43,7 @@ TEST(MessageHook, EndOfResizeReachesEveryListenerOnceAndNotAfterDetach) {
     QCoreApplication::processEvents();
 
     MessageHook hook;
-    hook.setSettleInterval(100);
+    hook.setSettleInterval(kNever);
     ASSERT_TRUE(hook.Attach(&window));
     EXPECT_EQ(hook.hWnd(), &window);
     EndCounter first, second;
@@ -54,18 +57,25 @@ TEST(MessageHook, EndOfResizeReachesEveryListenerOnceAndNotAfterDetach) {
     }
     EXPECT_EQ(first.ends, 0) << "nothing while the size keeps changing";
     EXPECT_TRUE(hook.moveResizePending());
-    QTest::qWait(400);
+    hook.settleNow();
     EXPECT_EQ(first.ends, 1);
     EXPECT_EQ(second.ends, 1);
+    EXPECT_FALSE(hook.moveResizePending());
+    hook.settleNow();
+    EXPECT_EQ(first.ends, 1) << "one end for one drag";
 
+    // the settle timer running out sends it as well
+    hook.setSettleInterval(1);
     window.move(window.pos() + QPoint(20, 10));
-    QTest::qWait(400);
-    EXPECT_EQ(first.ends, 2) << "the end of a move counts as well";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.ends == 2; })) << "the end of a move counts as well";
 
+    hook.setSettleInterval(kNever);
     hook.Detach();
     EXPECT_EQ(hook.hWnd(), nullptr);
     window.resize(500, 400);
-    QTest::qWait(300);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(hook.moveResizePending());
+    hook.settleNow();
     EXPECT_EQ(first.ends, 2);
     EXPECT_EQ(second.ends, 2);
 }
@@ -75,14 +85,16 @@ TEST(MessageHook, DetachCancelsAPendingEnd) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     MessageHook hook;
-    hook.setSettleInterval(40);
+    hook.setSettleInterval(kNever);
     hook.Attach(&window);
     EndCounter c;
     c.listen(hook);
     window.resize(window.width() + 30, window.height());
     QCoreApplication::processEvents();
+    ASSERT_TRUE(hook.moveResizePending());
     hook.Detach();
-    QTest::qWait(120);
+    EXPECT_FALSE(hook.moveResizePending()) << "the settle timer is stopped";
+    hook.settleNow();
     EXPECT_EQ(c.ends, 0);
 }
 
