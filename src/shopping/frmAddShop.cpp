@@ -43,7 +43,7 @@ frmAddShop::frmAddShop(core::AppState& s, QWidget* parent)
 
     lblFormCaption = NewControl<QLabel>(this, "lblFormCaption", 300, 240, kWidthTwips - 600, 285);
     lblFormCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    lblFMsg = NewControl<QLabel>(this, "lblFMsg", 300, 720, kWidthTwips - 600, 330);
+    lblFMsg = NewControl<QLabel>(this, "lblFMsg", 300, 660, kWidthTwips - 600, 435);
     lblFMsg->setWordWrap(true);
 
     lblCarNm = NewControl<QLabel>(this, "lblCarNm", kLabelLeft, 1170, 1450, kRowHeight);

@@ -75,12 +75,12 @@ frmShopJob::frmShopJob(core::AppState& s, QWidget* owner)
     panShop->installEventFilter(this);
 
     // the order band
-    lblJumunNo = NewControl<QLabel>(panShop, "lblJumunNo", 240, 255, 1155, 255);
-    txtJumunNo = NewControl<QLineEdit>(panShop, "txtJumunNo", 1425, 225, 1800, 300);
-    lblNextNo = NewControl<QLabel>(panShop, "lblNextNo", 3345, 255, 1275, 255);
-    txtNextNo = NewControl<QLineEdit>(panShop, "txtNextNo", 4650, 225, 1800, 300);
-    lblRemark = NewControl<QLabel>(panShop, "lblRemark", 6570, 255, 900, 255);
-    txtRemark = NewControl<QLineEdit>(panShop, "txtRemark", 7500, 225, panelWidth - 7500 - 240, 300);
+    lblJumunNo = NewControl<QLabel>(panShop, "lblJumunNo", 180, 255, 1425, 255);
+    txtJumunNo = NewControl<QLineEdit>(panShop, "txtJumunNo", 1665, 225, 1650, 300);
+    lblNextNo = NewControl<QLabel>(panShop, "lblNextNo", 3375, 255, 1665, 255);
+    txtNextNo = NewControl<QLineEdit>(panShop, "txtNextNo", 5100, 225, 1650, 300);
+    lblRemark = NewControl<QLabel>(panShop, "lblRemark", 6810, 255, 1125, 255);
+    txtRemark = NewControl<QLineEdit>(panShop, "txtRemark", 7995, 225, panelWidth - 7995 - 240, 300);
     for (QLabel* l : {lblJumunNo, lblNextNo, lblRemark}) {
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setStyleSheet(QStringLiteral("font-weight: bold;"));
