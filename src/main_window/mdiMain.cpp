@@ -355,6 +355,8 @@ void mdiMain::buildLeftStrip() {
     imgShop->installEventFilter(this);
     imgJob = pictureBox(mPanLeft, "imgJob", TwipsRect(82, 0, 600, 600));
     imgJob->setPixmap(ui::Picture(m_s, QStringLiteral("job"), imgJob->size()));
+    imgJob->setCursor(Qt::PointingHandCursor);
+    imgJob->installEventFilter(this);
 }
 
 void mdiMain::paintTopStrip(QPainter& p) {
@@ -386,10 +388,10 @@ void mdiMain::UpdateCommands() {
     btnVinDetail->setEnabled(bool(openVehicleInfo));
     applyWebLoginState();
     imgShop->setEnabled(true);
+    imgJob->setEnabled(true);
     mnuUpdatePrice->setEnabled(true);
-    // the job lists, the price list, the memo windows and the list export and printing of the
-    // catalogue page are not part of the program yet
-    imgJob->setEnabled(false);
+    // the price list, the memo windows and the list export and printing of the catalogue page
+    // are not part of the program yet
     mnuDataUp->setEnabled(false);
     mnuMemoManager->setEnabled(false);
     mnutxtMEMO->setEnabled(false);
@@ -502,6 +504,10 @@ bool mdiMain::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == imgShop) {
         imgShop_Click();
+        return true;
+    }
+    if (watched == imgJob) {
+        imgJob_Click();
         return true;
     }
     return false;

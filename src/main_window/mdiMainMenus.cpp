@@ -280,6 +280,10 @@ void mdiMain::imgShop_Click() {
     shopping::OpenShopJob(m_s, this, 0);
 }
 
+void mdiMain::imgJob_Click() {
+    shopping::OpenShopJob(m_s, this, 1);
+}
+
 void mdiMain::mnuUpdatePrice_Click() {
     QPointer<platform::Grid> grid = g_PopSpread;
     const int row = g_PopRow;

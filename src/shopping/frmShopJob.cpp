@@ -3,14 +3,21 @@
 #include "core/AppState.h"
 #include "core/Labels.h"
 #include "core/PriceNumbers.h"
+#include "core/SettingKeys.h"
+#include "core/Settings.h"
 #include "core/TextRoutines.h"
 #include "platform/Database.h"
 #include "platform/Twips.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridColor.h"
+#include "shopping/JobBackup.h"
+#include "shopping/JobDialogs.h"
+#include "shopping/JobToShop.h"
+#include "shopping/Jobs.h"
 #include "shopping/ShopOrder.h"
 #include "shopping/frmAddShop.h"
+#include "shopping/frmAddShopPNC.h"
 #include "shopping/frmUpQty.h"
 #include "ui/FormLayout.h"
 #include "ui/ModalDialog.h"
@@ -19,6 +26,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -41,7 +50,6 @@ constexpr int kWindowBand = colors::kTitleBand; // RGB(83, 163, 206)
 constexpr int kOrderBand = colors::kPanel;      // RGB(174, 203, 226)
 constexpr int kPanelBack = colors::kLightGrey;  // RGB(229, 229, 229)
 constexpr int kTabOff = 0xC8C8C8;
-constexpr int kTabUnavailable = 0xDCDCDC;
 constexpr int kGridTop = 765;
 
 } // namespace
@@ -67,7 +75,6 @@ frmShopJob::frmShopJob(core::AppState& s, QWidget* owner)
         c->setAlignment(Qt::AlignCenter);
         c->setAttribute(Qt::WA_TransparentForMouseEvents); // a click on a caption is one on its tab
     }
-    lblJobCaption->setEnabled(JobTabAvailable());
 
     const int panelWidth = kWidthTwips - 2 * kPanelLeft;
     const int panelHeight = kHeightTwips - kPanelTop - kPanelLeft;
@@ -119,8 +126,10 @@ frmShopJob::frmShopJob(core::AppState& s, QWidget* owner)
         NewControl<imgButton>(panShop, "btnShopDel", LoadButtonPictures(s, QStringLiteral("btn_shopdel")));
     btnShopClose =
         NewControl<imgButton>(panShop, "btnShopClose", LoadButtonPictures(s, QStringLiteral("btn_close")));
+    btnShop2Job =
+        NewControl<imgButton>(panShop, "btnShop2Job", LoadButtonPictures(s, QStringLiteral("btn_shop2job")));
     int right = twipsToPixels(panelWidth - 150);
-    for (imgButton* b : {btnShopClose, btnShopDel, btnShopAdd}) {
+    for (imgButton* b : {btnShopClose, btnShopDel, btnShop2Job, btnShopAdd}) {
         b->setBackColor(kPanelBack);
         right -= b->width();
         b->move(right, twipsToPixels(bottomRow + 30));
@@ -129,6 +138,9 @@ frmShopJob::frmShopJob(core::AppState& s, QWidget* owner)
     connect(btnShopAdd, &imgButton::Click, this, &frmShopJob::btnShopAdd_Click);
     connect(btnShopDel, &imgButton::Click, this, &frmShopJob::btnShopDel_Click);
     connect(btnShopClose, &imgButton::Click, this, &frmShopJob::btnShopClose_Click);
+    connect(btnShop2Job, &imgButton::Click, this, &frmShopJob::btnShop2Job_Click);
+
+    buildJobTab(panelWidth, panelHeight);
 
     finishSetup();
     m_tab = 0;
@@ -148,6 +160,109 @@ frmUpQty* frmShopJob::upQtyWindow() const {
     return m_upQty.data();
 }
 
+frmAddJob* frmShopJob::addJobWindow() const {
+    return m_addJob.data();
+}
+
+frmEditJobInfo* frmShopJob::editJobInfoWindow() const {
+    return m_editJobInfo.data();
+}
+
+frmEditJobPartNo* frmShopJob::editJobLineWindow() const {
+    return m_editJobLine.data();
+}
+
+void frmShopJob::buildJobTab(int panelWidth, int panelHeight) {
+    core::AppState& s = m_s;
+    panJob = NewControl<QWidget>(this, "panJob", kPanelLeft, kPanelTop, panelWidth, panelHeight);
+    panJob->installEventFilter(this);
+    panJob->hide();
+    auto button = [&](const char* name, const char* picture) {
+        auto* b = NewControl<imgButton>(panJob, name, LoadButtonPictures(s, QString::fromLatin1(picture)));
+        b->setBackColor(kPanelBack);
+        return b;
+    };
+    // a row of buttons ending at the right edge
+    auto rightAligned = [&](std::initializer_list<imgButton*> buttons, int topTwips) {
+        int right = twipsToPixels(panelWidth - 150);
+        for (imgButton* b : buttons) {
+            right -= b->width();
+            b->move(right, twipsToPixels(topTwips));
+            right -= twipsToPixels(90);
+        }
+    };
+
+    // the filter band
+    lbl_JobCD = NewControl<QLabel>(panJob, "lbl_JobCD", 180, 255, 1200, 255);
+    txtFindJobCD = NewControl<QLineEdit>(panJob, "txtFindJobCD", 1440, 225, 1800, 300);
+    lbl_JobDesc = NewControl<QLabel>(panJob, "lbl_JobDesc", 3300, 255, 1500, 255);
+    txtFindJobDesc = NewControl<QLineEdit>(panJob, "txtFindJobDesc", 4860, 225, 3300, 300);
+    for (QLabel* l : {lbl_JobCD, lbl_JobDesc}) {
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    }
+    for (QLineEdit* box : {txtFindJobCD, txtFindJobDesc}) {
+        box->installEventFilter(this);
+    }
+    btnFindJob = button("btnFindJob", "btn_search");
+    btnFindJob->setBackColor(kOrderBand);
+    MoveTwips(btnFindJob, 8280, 210);
+
+    // the titles
+    btnJob2Shop = button("btnJob2Shop", "btn_addshop");
+    btnJobDel = button("btnJobDel", "btn_shopdel");
+    btnjobBackup = button("btnjobBackup", "btn_jobbackup");
+    btnJobRestore = button("btnJobRestore", "btn_jobrestore");
+    rightAligned({btnJobRestore, btnjobBackup, btnJobDel, btnJob2Shop}, 735);
+    sprJobTitle = NewControl<Grid>(panJob, "sprJobTitle", 120, 1140, panelWidth - 240, 2340);
+    sprJobTitle->setMaxCols(4);
+    sprJobTitle->setMaxRows(0);
+    sprJobTitle->setRowHeight(0, 18);
+    sprJobTitle->setSelectMode(Grid::SelectMode::SingleRow);
+    static constexpr std::array<double, 4> titleWidths{14, 18, 44, 12};
+    for (int col = 1; col <= 4; ++col)
+        sprJobTitle->setColWidth(col, titleWidths[size_t(col - 1)]);
+
+    // the lines of the job on screen
+    btnAddJobPart = button("btnAddJobPart", "btn_jobpart");
+    btnJob2ShopSelect = button("btnJob2ShopSelect", "btn_addshop");
+    btnJobListDel = button("btnJobListDel", "btn_shopdel");
+    rightAligned({btnJobListDel, btnJob2ShopSelect, btnAddJobPart}, 3555);
+    const int bottomRow = panelHeight - 540;
+    sprJobList = NewControl<Grid>(panJob, "sprJobList", 120, 3960, panelWidth - 240, bottomRow - 3960 - 120);
+    sprJobList->setMaxCols(6);
+    sprJobList->setMaxRows(0);
+    sprJobList->setRowHeight(0, 18);
+    sprJobList->setSelectMode(Grid::SelectMode::MultiRow);
+    sprJobList->setColWidth(0, 4);
+    static constexpr std::array<double, 6> lineWidths{16, 14, 8, 30, 6, 10};
+    for (int col = 1; col <= 6; ++col)
+        sprJobList->setColWidth(col, lineWidths[size_t(col - 1)]);
+    chkSelAllJobList = NewControl<QCheckBox>(panJob, "chkSelAllJobList");
+    chkSelAllJobList->setGeometry(sprJobList->x() + 5, sprJobList->y() + 4, 16, 16);
+    chkSelAllJobList->raise();
+    btnJobClose = button("btnJobClose", "btn_close");
+    rightAligned({btnJobClose}, bottomRow + 30);
+    lblSelJobCode = NewControl<QLabel>(panJob, "lblSelJobCode");
+    lblSelJobType = NewControl<QLabel>(panJob, "lblSelJobType");
+    lblSelJobCode->hide();
+    lblSelJobType->hide();
+
+    connect(btnFindJob, &imgButton::Click, this, &frmShopJob::btnFindJob_Click);
+    connect(btnJob2Shop, &imgButton::Click, this, &frmShopJob::btnJob2Shop_Click);
+    connect(btnJobDel, &imgButton::Click, this, &frmShopJob::btnJobDel_Click);
+    connect(btnjobBackup, &imgButton::Click, this, &frmShopJob::btnjobBackup_Click);
+    connect(btnJobRestore, &imgButton::Click, this, &frmShopJob::btnJobRestore_Click);
+    connect(btnAddJobPart, &imgButton::Click, this, &frmShopJob::btnAddJobPart_Click);
+    connect(btnJob2ShopSelect, &imgButton::Click, this, &frmShopJob::btnJob2ShopSelect_Click);
+    connect(btnJobListDel, &imgButton::Click, this, &frmShopJob::btnJobListDel_Click);
+    connect(btnJobClose, &imgButton::Click, this, &frmShopJob::btnJobClose_Click);
+    connect(chkSelAllJobList, &QCheckBox::clicked, this, &frmShopJob::chkSelAllJobList_Click);
+    connect(sprJobTitle, &Grid::Click, this, &frmShopJob::sprJobTitle_Click);
+    connect(sprJobTitle, &Grid::DblClick, this, &frmShopJob::sprJobTitle_DblClick);
+    connect(sprJobList, &Grid::DblClick, this, &frmShopJob::sprJobList_DblClick);
+}
+
 void frmShopJob::SetLang() {
     auto label = [this](const char* type, int index) { return core::GetLabel(m_s, type, index); };
     lblShopCaption->setText(label("FRMSHOPJOB", 3));
@@ -160,12 +275,28 @@ void frmShopJob::SetLang() {
     btnShopAdd->setToolTip(label("ICON", 23));
     btnShopDel->setToolTip(label("ICON", 13));
     btnShopClose->setToolTip(label("BUTTON", 2));
+    btnShop2Job->setToolTip(label("ICON", 28));
+    lbl_JobCD->setText(label("FRMSHOPJOB", 7));
+    lbl_JobDesc->setText(label("SPREAD", 17));
+    btnJobClose->setToolTip(label("BUTTON", 2));
+    btnJob2Shop->setToolTip(label("ICON", 4));
+    btnJob2ShopSelect->setToolTip(label("ICON", 4));
+    btnJobDel->setToolTip(label("ICON", 13));
+    btnJobListDel->setToolTip(label("ICON", 13));
+    btnjobBackup->setToolTip(label("FRMSHOPJOB", 8));
+    btnJobRestore->setToolTip(label("FRMSHOPJOB", 9));
+    static constexpr std::array<int, 4> titleHeadings{4, 38, 17, 5};
+    for (int col = 1; col <= 4; ++col)
+        sprJobTitle->setCellText(col, 0, label("SPREAD", titleHeadings[size_t(col - 1)]));
+    static constexpr std::array<int, 5> lineHeadings{28, 13, 33, 12, 18};
+    for (int col = 1; col <= 5; ++col)
+        sprJobList->setCellText(col, 0, label("SPREAD", lineHeadings[size_t(col - 1)]));
     fillSortItems();
     static constexpr std::array<int, kShopColumns> headings{28, 13, 33, 12, 18, 1, 34, 1, 34};
     for (int col = 1; col <= kShopColumns; ++col)
         sprShop->setCellText(col, 0, label("SPREAD", headings[size_t(col - 1)]));
     setColumnWidths();
-    if (m_tab == 0 || m_tab == -1) setWindowTitle(label("FRMSHOPJOB", 3));
+    setWindowTitle(label("FRMSHOPJOB", m_tab == 1 ? 7 : 3));
 }
 
 void frmShopJob::fillSortItems() {
@@ -196,8 +327,7 @@ void frmShopJob::SelectJobShop(int aGubun) {
 void frmShopJob::picTab_MouseUp(int xTwips) {
     if (xTwips > kTabStripWidth) return;
     if (xTwips > kTabWidth) {
-        if (!JobTabAvailable()) return;
-        m_tab = 1;
+        showJobTab();
         return;
     }
     showBagTab();
@@ -205,6 +335,7 @@ void frmShopJob::picTab_MouseUp(int xTwips) {
 
 void frmShopJob::showBagTab() {
     m_tab = 0;
+    panJob->hide();
     panShop->show();
     picTab->update();
     LoadShopList();
@@ -261,9 +392,17 @@ void frmShopJob::LoadShopList() {
 }
 
 void frmShopJob::SetShopJobButtons() {
-    btnShopDel->setEnabled(sprShop->maxRows() > 0);
+    const bool bag = sprShop->maxRows() > 0;
+    btnShopDel->setEnabled(bag);
+    btnShop2Job->setEnabled(bag);
+    btnJobDel->setEnabled(sprJobTitle->maxRows() > 0);
+    const bool lines = sprJobList->maxRows() > 0;
+    btnJob2Shop->setEnabled(lines);
+    btnJobListDel->setEnabled(lines);
+    btnJob2ShopSelect->setEnabled(true);
     btnShopAdd->setEnabled(true);
     btnShopClose->setEnabled(true);
+    btnJobClose->setEnabled(true);
 }
 
 void frmShopJob::sprShop_Click(int, int row) {
@@ -339,25 +478,351 @@ bool frmShopJob::eventFilter(QObject* watched, QEvent* event) {
     if (watched == picTab && event->type() == QEvent::Paint) {
         QPainter p(picTab);
         const bool jobs = m_tab == 1;
-        const int jobColour = JobTabAvailable() ? (jobs ? kWindowBand : kTabOff) : kTabUnavailable;
+        const int jobColour = jobs ? kWindowBand : kTabOff;
         DrawRoundBox(p, true, true, false, false, 0, 60, kTabWidth, kTabHeight, 105,
                      jobs ? kTabOff : kWindowBand, jobs ? kTabOff : kWindowBand);
         DrawRoundBox(p, true, true, false, false, kTabWidth + kTabGap, 60, kTabWidth - kTabGap, kTabHeight,
                      105, jobColour, jobColour);
         return true;
     }
-    if (watched == panShop && event->type() == QEvent::Paint) {
-        QPainter p(panShop);
-        const int w = pixelsToTwips(panShop->width()), h = pixelsToTwips(panShop->height());
+    if ((watched == panShop || watched == panJob) && event->type() == QEvent::Paint) {
+        auto* panel = static_cast<QWidget*>(watched);
+        QPainter p(panel);
+        const int w = pixelsToTwips(panel->width()), h = pixelsToTwips(panel->height());
         DrawRoundBox(p, true, true, true, true, 0, 0, w - 15, h - 15, 105, kPanelBack, kPanelBack);
         DrawRoundBox(p, true, true, true, true, 120, 120, w - 240, 525, 105, kOrderBand, kOrderBand);
         return true;
+    }
+    if ((watched == txtFindJobCD || watched == txtFindJobDesc) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            btnFindJob_Click();
+            return true;
+        }
     }
     if (watched == picTab && event->type() == QEvent::MouseButtonRelease) {
         picTab_MouseUp(pixelsToTwips(int(static_cast<QMouseEvent*>(event)->position().x())));
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// ---- the job tab ----
+
+void frmShopJob::showJobTab() {
+    m_tab = 1;
+    panShop->hide();
+    panJob->show();
+    picTab->update();
+    sprJobList->setMaxRows(0);
+    FindJobTitles(QString(), QString());
+    setWindowTitle(core::GetLabel(m_s, "FRMSHOPJOB", 7));
+}
+
+void frmShopJob::placeDialog(QWidget* dialog, int leftTwips, int topTwips) const {
+    dialog->move(geometry().topLeft() + QPoint(twipsToPixels(leftTwips), twipsToPixels(topTwips)));
+}
+
+void frmShopJob::btnShop2Job_Click() {
+    auto* dialog = new frmAddJob(m_s, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_addJob = dialog;
+    ShowModal(*dialog);
+}
+
+void frmShopJob::FindJobTitles(const QString& codeFilter, const QString& descFilter) {
+    std::vector<JobTitle> titles;
+    try {
+        titles = shopping::FindJobTitles(m_s, codeFilter, descFilter);
+    } catch (const platform::DbError& e) {
+        tellFailure(e.text());
+    }
+    const int rows = int(titles.size());
+    sprJobTitle->setReDraw(false);
+    sprJobTitle->setMaxRows(0);
+    sprJobTitle->setMaxRows(rows);
+    for (int row = 1; row <= rows; ++row) {
+        const JobTitle& t = titles[size_t(row - 1)];
+        sprJobTitle->setCellText(kJobColMode, row, t.mode);
+        sprJobTitle->setCellText(kJobColCode, row, t.code);
+        sprJobTitle->setCellText(kJobColDesc, row, t.description);
+        sprJobTitle->setCellText(kJobColDate, row, JobDateText(t.date));
+    }
+    sprJobTitle->setReDraw(true);
+    if (rows > 0) sprJobTitle_Click(1, 1);
+    SetShopJobButtons();
+}
+
+void frmShopJob::LoadJobLines(const QString& code) {
+    std::vector<JobLine> lines;
+    try {
+        lines = ReadJobLines(m_s, code);
+    } catch (const platform::DbError& e) {
+        tellFailure(e.text());
+    }
+    const bool pnc = lblSelJobType->text() == kJobModePnc;
+    const int rows = int(lines.size());
+    sprJobList->setReDraw(false);
+    sprJobList->setMaxRows(0);
+    sprJobList->setMaxRows(rows);
+    for (int row = 1; row <= rows; ++row) {
+        const JobLine& l = lines[size_t(row - 1)];
+        sprJobList->setCellText(kLineColCarName, row, pnc ? m_s.car.i_CarNm : l.carName);
+        sprJobList->setCellText(kLineColPartNo, row, core::PartNoDisplay(l.partNo));
+        sprJobList->setCellText(kLineColPnc, row, l.pnc);
+        sprJobList->setCellText(kLineColPartName, row, l.partName);
+        sprJobList->setCellText(kLineColQuantity, row, QString::number(l.quantity));
+        sprJobList->setCellText(kLineColCatalogNo, row, l.catalogNo);
+    }
+    sprJobList->setReDraw(true);
+}
+
+void frmShopJob::sprJobTitle_Click(int col, int row) {
+    if (row >= 1 && row <= sprJobTitle->maxRows()) {
+        lblSelJobCode->setText(sprJobTitle->cellText(kJobColCode, row));
+        lblSelJobType->setText(sprJobTitle->cellText(kJobColMode, row));
+        LoadJobLines(lblSelJobCode->text());
+        SetShopJobButtons();
+        chkSelAllJobList->setChecked(true);
+        chkSelAllJobList_Click();
+    } else if (row < 1 && col >= 1) {
+        // the heading sorts by its column: the first ascending, the second descending
+        const auto order = col == 1   ? Grid::SortOrder::Ascending
+                           : col == 2 ? Grid::SortOrder::Descending
+                                      : Grid::SortOrder::None;
+        sprJobTitle->sort(1, sprJobTitle->maxRows(), {{col, order}});
+    }
+}
+
+void frmShopJob::sprJobTitle_DblClick(int col, int row) {
+    if (col != kJobColDesc || row < 1 || row > sprJobTitle->maxRows()) return;
+    auto* dialog = new frmEditJobInfo(m_s, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->m_JobCode = sprJobTitle->cellText(kJobColCode, row);
+    dialog->m_Row = row;
+    dialog->titleGrid = sprJobTitle;
+    dialog->txtJobDesc->setText(sprJobTitle->cellText(kJobColDesc, row));
+    placeDialog(dialog, 4800, 1500 + 300 * row);
+    m_editJobInfo = dialog;
+    ShowModal(*dialog);
+}
+
+void frmShopJob::sprJobList_DblClick(int col, int row) {
+    if (col < 1 || row < 1 || row > sprJobList->maxRows()) return;
+    if (lblSelJobCode->text().isEmpty() || lblSelJobType->text() != kJobModePartNo) return;
+    auto* dialog = new frmEditJobPartNo(m_s, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    const QString shown = sprJobList->cellText(kLineColPartNo, row).trimmed();
+    dialog->setFrmCallType(QStringLiteral("EDIT"));
+    dialog->m_JobCode = lblSelJobCode->text();
+    dialog->m_PartNo = core::RemoveBlanks(shown);
+    dialog->m_Row = row;
+    dialog->lineGrid = sprJobList;
+    dialog->txtPartNo->setText(shown);
+    dialog->txtQty->setText(sprJobList->cellText(kLineColQuantity, row).trimmed());
+    dialog->cboCarNm->setEditText(sprJobList->cellText(kLineColCarName, row).trimmed());
+    placeDialog(dialog, 4800, 5295 + 291 * row);
+    m_editJobLine = dialog;
+    ShowModal(*dialog);
+}
+
+void frmShopJob::btnFindJob_Click() {
+    FindJobTitles(txtFindJobCD->text(), txtFindJobDesc->text());
+}
+
+void frmShopJob::btnAddJobPart_Click() {
+    auto* dialog = new frmEditJobPartNo(m_s, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFrmCallType(QStringLiteral("ADD"));
+    dialog->m_JobCode = lblSelJobCode->text();
+    dialog->m_Row = 0;
+    dialog->lineGrid = sprJobList;
+    placeDialog(dialog, 3600, 6000);
+    m_editJobLine = dialog;
+    ShowModal(*dialog);
+}
+
+void frmShopJob::btnJobDel_Click() {
+    QString code;
+    bool found = false;
+    for (int row = sprJobTitle->maxRows(); row >= 1; --row) {
+        if (sprJobTitle->rowSelected(row)) {
+            code = sprJobTitle->cellText(kJobColCode, row);
+            found = true;
+        }
+    }
+    if (!found) return;
+    try {
+        DeleteJob(m_s, code);
+    } catch (const platform::DbError& e) {
+        tellFailure(e.text());
+        return;
+    }
+    FindJobTitles(QString(), QString());
+    sprJobList->setMaxRows(0);
+    SetShopJobButtons();
+}
+
+void frmShopJob::btnJobListDel_Click() {
+    const QString code = lblSelJobCode->text();
+    const QString mode = lblSelJobType->text();
+    const bool pnc = mode == kJobModePnc;
+    QStringList keys;
+    for (int row = sprJobList->maxRows(); row >= 1; --row) {
+        if (!sprJobList->rowSelected(row)) continue;
+        keys << core::RemoveBlanks(sprJobList->cellText(pnc ? kLineColPnc : kLineColPartNo, row));
+    }
+    try {
+        DeleteJobLines(m_s, code, mode, keys);
+    } catch (const platform::DbError& e) {
+        tellFailure(e.text());
+    }
+    chkSelAllJobList->setChecked(false);
+    sprJobList->clearSelection();
+    LoadJobLines(code);
+    SetShopJobButtons();
+}
+
+void frmShopJob::chkSelAllJobList_Click() {
+    const bool all = chkSelAllJobList->isChecked();
+    for (int row = 1; row <= sprJobList->maxRows(); ++row)
+        sprJobList->setRowSelected(row, all);
+}
+
+void frmShopJob::btnJob2Shop_Click() {
+    convertJob(false);
+}
+
+void frmShopJob::btnJob2ShopSelect_Click() {
+    convertJob(true);
+}
+
+void frmShopJob::convertJob(bool markedOnly) {
+    if (sprJobList->maxRows() == 0) return;
+    // the job on screen is the one converted
+    const QString code = lblSelJobCode->text();
+    const bool pnc = lblSelJobType->text() == kJobModePnc;
+    std::vector<JobLine> lines;
+    try {
+        lines = ReadJobLines(m_s, code);
+    } catch (const platform::DbError& e) {
+        tellFailure(e.text());
+        return;
+    }
+    int added = 0;
+    auto count = [&added](AddOutcome o) {
+        if (o == AddOutcome::Added || o == AddOutcome::Raised) ++added;
+    };
+    if (!pnc) {
+        if (markedOnly) {
+            lines.clear();
+            for (int row = 1; row <= sprJobList->maxRows(); ++row) {
+                if (!sprJobList->rowSelected(row)) continue;
+                JobLine l;
+                l.partNo = core::RemoveBlanks(sprJobList->cellText(kLineColPartNo, row));
+                l.catalogNo = sprJobList->cellText(kLineColCatalogNo, row);
+                l.carName = sprJobList->cellText(kLineColCarName, row);
+                l.pnc = sprJobList->cellText(kLineColPnc, row);
+                l.partName = sprJobList->cellText(kLineColPartName, row);
+                l.quantity = sprJobList->cellText(kLineColQuantity, row).trimmed().toInt();
+                lines.push_back(l);
+            }
+        }
+        for (const JobLine& l : lines) {
+            if (l.partNo.trimmed().isEmpty()) continue;
+            count(AddPartToShopList(m_s, {l.partNo, l.catalogNo, l.carName, l.pnc, l.partName, l.quantity},
+                                    this));
+        }
+    } else if (!m_s.car.i_BPCNo.isEmpty()) {
+        m_pncAdded = 0;
+        for (const JobLine& l : lines) {
+            try {
+                added += resolvePncLine(l.pnc);
+            } catch (const platform::DbError& e) {
+                tellFailure(e.text());
+                break;
+            }
+        }
+    }
+    if (pnc) added += m_pncAdded;
+    try {
+        RefreshShopIcon(m_s);
+    } catch (const platform::DbError&) {
+        // the bag picture stays as it is
+    }
+    // "done" only when something went into the bag
+    Dialogs::message(this, core::GetLabel(m_s, added > 0 ? "FORM" : "SHOPMSG", added > 0 ? 37 : 8), QString(),
+                     MsgIcon::Information);
+}
+
+int frmShopJob::resolvePncLine(const QString& pnc) {
+    const std::vector<PncCandidate> candidates = ReadPncCandidates(m_s, pnc);
+    if (candidates.empty()) return 0;
+    if (candidates.size() == 1) {
+        const PncCandidate& c = candidates.front();
+        if (c.partNo.trimmed().isEmpty()) return 0;
+        const AddOutcome o =
+            AddPartToShopList(m_s, {c.partNo, m_s.car.i_BPCNo, m_s.car.i_CarNm, pnc, c.partName, 1}, this);
+        return o == AddOutcome::Added || o == AddOutcome::Raised ? 1 : 0;
+    }
+    auto* chooser = new frmAddShopPNC(m_s, this);
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    chooser->Offer(candidates, pnc);
+    chooser->onAdded = [this](int n) { m_pncAdded += n; };
+    ShowModal(*chooser);
+    return 0; // what the chooser adds is counted by onAdded
+}
+
+void frmShopJob::btnjobBackup_Click() {
+    const QString folder = core::ReadIni(core::keys::kDirs, core::keys::kShopSave, m_s.g_IniPath);
+    const QString path =
+        Dialogs::saveFileName(this, lblJobCaption->text(), folder, QStringLiteral("Job Back File (*.jbk)"));
+    if (path.isEmpty()) return;
+    if (IsOpenDatabase(m_s, path)) {
+        Dialogs::message(this, core::GetLabel(m_s, "SHOPMSG", 11), QString(), MsgIcon::Critical);
+        return;
+    }
+    if (QFileInfo::exists(path) &&
+        Dialogs::message(this, core::GetLabel(m_s, "SHOPMSG", 7), QString(), MsgIcon::Question,
+                         platform::MsgButtons::YesNo) != platform::MsgAnswer::Yes)
+        return;
+    QString error;
+    switch (BackupJobs(m_s, path, &error)) {
+    case JobFileResult::Done:
+        Dialogs::message(this, core::GetLabel(m_s, "FORM", 5), QString(), MsgIcon::Information);
+        break;
+    case JobFileResult::OpenDatabase:
+        Dialogs::message(this, core::GetLabel(m_s, "SHOPMSG", 11), QString(), MsgIcon::Critical);
+        break;
+    default:
+        Dialogs::message(this,
+                         core::FormatLabel(core::GetLabel(m_s, "SHOPMSG", 10), QStringLiteral("%s"), error),
+                         QString(), MsgIcon::Critical);
+    }
+}
+
+void frmShopJob::btnJobRestore_Click() {
+    const QString folder = core::ReadIni(core::keys::kDirs, core::keys::kShopSave, m_s.g_IniPath);
+    const QString path =
+        Dialogs::openFileName(this, lblJobCaption->text(), folder, QStringLiteral("Job Back File (*.jbk)"));
+    if (path.isEmpty()) return;
+    QString error;
+    switch (RestoreJobs(m_s, path, nullptr, &error)) {
+    case JobFileResult::Done:
+        SelectJobShop(1);
+        break;
+    case JobFileResult::NotABackup:
+        Dialogs::message(this, core::GetLabel(m_s, "SHOPMSG", 9), QString(), MsgIcon::Critical);
+        break;
+    default:
+        Dialogs::message(this,
+                         core::FormatLabel(core::GetLabel(m_s, "SHOPMSG", 12), QStringLiteral("%s"), error),
+                         QString(), MsgIcon::Critical);
+    }
+}
+
+void frmShopJob::btnJobClose_Click() {
+    close();
 }
 
 void OpenShopJob(core::AppState& s, QWidget* owner, int tab) {

@@ -28,6 +28,10 @@ namespace shopping {
 
 class frmAddShop;
 class frmUpQty;
+class frmAddJob;
+class frmEditJobInfo;
+class frmEditJobPartNo;
+class frmAddShopPNC;
 
 // The columns of the bag grid.
 enum ShopColumn : int {
@@ -43,11 +47,26 @@ enum ShopColumn : int {
     kShopColumns = 9,
 };
 
+// The columns of the job title grid and the job line grid.
+enum JobTitleColumn : int { kJobColMode = 1, kJobColCode = 2, kJobColDesc = 3, kJobColDate = 4 };
+enum JobLineColumn : int {
+    kLineColCarName = 1,
+    kLineColPartNo = 2, // display form
+    kLineColPnc = 3,
+    kLineColPartName = 4,
+    kLineColQuantity = 5,
+    kLineColCatalogNo = 6,
+};
+
 // The shopping and job window: a modal window with two tabs on one strip. The bag tab lists the
 // shopping bag with live prices, amounts and the total; the user sorts it by part number or by
 // order of entry, adds a part (frmAddShop), changes a line's quantity by a double-click
-// (frmUpQty) and deletes the marked lines. Unit prices and both amounts stay in their (hidden)
-// columns for the outputs. Esc and btnShopClose close the window.
+// (frmUpQty), deletes the marked lines and saves the bag as a job (frmAddJob). Unit prices and
+// both amounts stay in their (hidden) columns for the outputs. The job tab lists the jobs (PNC
+// jobs only while a vehicle is chosen) and the lines of the job on screen; it edits descriptions
+// and lines, deletes jobs and lines, turns the job on screen into bag lines for the current
+// vehicle (frmAddShopPNC for a PNC with several candidates) and backs the jobs up to a file and
+// restores them. Esc and the close buttons close the window.
 class frmShopJob : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
@@ -85,10 +104,33 @@ public:
     void cboSortType_Click(int index);
     void btnShopAdd_Click();
     void btnShopClose_Click();
+    void btnShop2Job_Click();
+
+    // ---- the job tab ----
+    // Lists the job titles (both filters empty: every job) and shows the first job's lines.
+    void FindJobTitles(const QString& codeFilter, const QString& descFilter);
+    void LoadJobLines(const QString& code);
+    void sprJobTitle_Click(int col, int row);
+    void sprJobTitle_DblClick(int col, int row);
+    void sprJobList_DblClick(int col, int row);
+    void btnFindJob_Click();
+    void btnAddJobPart_Click();
+    void btnJobDel_Click();
+    void btnJobListDel_Click();
+    void chkSelAllJobList_Click();
+    // The job on screen into the bag: every line, or the marked lines of a part number job.
+    void btnJob2Shop_Click();
+    void btnJob2ShopSelect_Click();
+    void btnjobBackup_Click();
+    void btnJobRestore_Click();
+    void btnJobClose_Click();
 
     // The dialogs opened from the bag, while they are open.
     frmAddShop* addShopWindow() const;
     frmUpQty* upQtyWindow() const;
+    frmAddJob* addJobWindow() const;
+    frmEditJobInfo* editJobInfoWindow() const;
+    frmEditJobPartNo* editJobLineWindow() const;
 
     // ---- controls ----
     QWidget* picTab = nullptr;
@@ -109,15 +151,40 @@ public:
     ui::imgButton* btnShopAdd = nullptr;
     ui::imgButton* btnShopDel = nullptr;
     ui::imgButton* btnShopClose = nullptr;
+    ui::imgButton* btnShop2Job = nullptr;
+
+    QWidget* panJob = nullptr;
+    QLabel* lbl_JobCD = nullptr;
+    QLineEdit* txtFindJobCD = nullptr;
+    QLabel* lbl_JobDesc = nullptr;
+    QLineEdit* txtFindJobDesc = nullptr;
+    ui::imgButton* btnFindJob = nullptr;
+    ui::imgButton* btnJob2Shop = nullptr;
+    ui::imgButton* btnJobDel = nullptr;
+    ui::imgButton* btnjobBackup = nullptr;
+    ui::imgButton* btnJobRestore = nullptr;
+    platform::Grid* sprJobTitle = nullptr;
+    ui::imgButton* btnAddJobPart = nullptr;
+    ui::imgButton* btnJob2ShopSelect = nullptr;
+    ui::imgButton* btnJobListDel = nullptr;
+    QCheckBox* chkSelAllJobList = nullptr;
+    platform::Grid* sprJobList = nullptr;
+    ui::imgButton* btnJobClose = nullptr;
+    QLabel* lblSelJobCode = nullptr; // hidden: the job on screen
+    QLabel* lblSelJobType = nullptr; // hidden: its mode
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The job tab comes with the job lists; until then it cannot be chosen.
-    static bool JobTabAvailable() { return false; }
     void showBagTab();
+    void showJobTab();
+    void buildJobTab(int panelWidth, int panelHeight);
+    void convertJob(bool markedOnly);
+    int resolvePncLine(const QString& pnc);
+    // A dialog of this window placed at an offset in twips from the window's top-left corner.
+    void placeDialog(QWidget* dialog, int leftTwips, int topTwips) const;
     void fillSortItems();
     void setColumnWidths();
     void tellFailure(const QString& reason);
@@ -128,6 +195,10 @@ private:
     double m_total = 0.0;
     QPointer<frmAddShop> m_addShop;
     QPointer<frmUpQty> m_upQty;
+    QPointer<frmAddJob> m_addJob;
+    QPointer<frmEditJobInfo> m_editJobInfo;
+    QPointer<frmEditJobPartNo> m_editJobLine;
+    int m_pncAdded = 0; // lines the PNC choosers of one conversion added
 };
 
 // Opens the shopping and job window modally on the tab (0 bag, 1 jobs) with `owner` (the main

@@ -250,8 +250,8 @@ TEST_F(MainWindow, OpensWithEveryCaptionFromTheLabelTable) {
         EXPECT_FALSE(a->isEnabled()) << qPrintable(a->objectName());
     for (QLabel* tab : w->imgLeftTab)
         EXPECT_FALSE(tab->isEnabled()) << qPrintable(tab->objectName());
-    EXPECT_FALSE(w->imgJob->isEnabled());
-    // the bag and the price editor are
+    // the bag, the jobs and the price editor are
+    EXPECT_TRUE(w->imgJob->isEnabled());
     EXPECT_TRUE(w->imgShop->isEnabled());
     EXPECT_TRUE(w->mnuUpdatePrice->isEnabled());
     EXPECT_FALSE(w->btnVinDetail->isEnabled());

@@ -133,15 +133,22 @@ TEST(frmShopJob, DeleteRemovesTheMarkedLinesOnly) {
     EXPECT_EQ(b.pictures.value(b.pictures.size() - 1), false);
 }
 
-TEST(frmShopJob, JobTabCannotBeChosenYet) {
+TEST(frmShopJob, TabsSwitchByNumberAndByPosition) {
     BagWindow b;
     b.open();
     b.w->SelectJobShop(1);
-    EXPECT_EQ(b.w->shownTab(), 0);
+    EXPECT_EQ(b.w->shownTab(), 1);
+    EXPECT_TRUE(b.w->panJob->isVisible());
+    EXPECT_FALSE(b.w->panShop->isVisible());
+    EXPECT_EQ(b.w->windowTitle(), b.label("FRMSHOPJOB", 7));
     b.w->SelectJobShop(7);
+    EXPECT_EQ(b.w->shownTab(), 1) << "another value changes nothing";
+    b.w->picTab_MouseUp(9400);
+    EXPECT_EQ(b.w->shownTab(), 1) << "beside the tabs";
+    b.w->picTab_MouseUp(100);
     EXPECT_EQ(b.w->shownTab(), 0);
-    EXPECT_FALSE(b.w->lblJobCaption->isEnabled());
     EXPECT_TRUE(b.w->panShop->isVisible());
+    EXPECT_EQ(b.w->windowTitle(), b.label("FRMSHOPJOB", 3));
 }
 
 TEST(frmShopJob, QuantityDialogStoresWithinTheLimit) {
