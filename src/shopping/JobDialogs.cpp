@@ -203,9 +203,8 @@ frmEditJobPartNo::frmEditJobPartNo(AppState& s, QWidget* parent)
     lblPartNo = NewControl<QLabel>(this, "lblPartNo", 240, 690, 1450, 285);
     txtPartNo = NewControl<QLineEdit>(this, "txtPartNo", 1800, 660, 2400, 300);
     txtPartNo->setMaxLength(18);
-    txtPartNo->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9 ]*")), txtPartNo));
-    TypeInCapitals(txtPartNo);
+    // letters (raised), digits and blanks only
+    TypeInCapitals(txtPartNo, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 "));
     lblQty = NewControl<QLabel>(this, "lblQty", 240, 1110, 1450, 285);
     txtQty = NewControl<QLineEdit>(this, "txtQty", 1800, 1080, 900, 300);
     txtQty->setMaxLength(5);
