@@ -9,9 +9,9 @@ namespace shopping {
 
 using platform::Database;
 
-std::vector<PncCandidate> ReadPncCandidates(AppState& s, const QString& pnc) {
-    std::vector<PncCandidate> out;
-    if (s.car.i_BPCNo.isEmpty() || !s.g_DbPC) return out;
+QHash<QString, std::vector<PncCandidate>> ReadPncCandidates(AppState& s, const QStringList& pncs) {
+    QHash<QString, std::vector<PncCandidate>> out;
+    if (s.car.i_BPCNo.isEmpty() || !s.g_DbPC || pncs.isEmpty()) return out;
     const QString name =
         Database::checkIdentifier(QStringLiteral("PNLG") + core::columnLanguage(s.g_Lang, s.g_SelType));
     QString columns =
@@ -23,29 +23,48 @@ std::vector<PncCandidate> ReadPncCandidates(AppState& s, const QString& pnc) {
         columns += QStringLiteral(", CDOP%1").arg(i, 2, 10, QLatin1Char('0'));
     const bool plainKey = s.car.i_PKGb == QLatin1String("P");
     const QString keyOrder = plainKey ? QStringLiteral("CDKEY1") : QStringLiteral("printf('%3s', CDKEY1)");
-    auto rs = s.pcDb().query(QStringLiteral("SELECT %1 FROM MDBCDM03 WHERE CDBPNO = ?1 AND CDPNCD = ?2 "
-                                            "ORDER BY CDGRNO, %2, CAST(CDOPCT AS INTEGER) DESC")
-                                 .arg(columns, keyOrder),
-                             {s.car.i_BPCNo, pnc});
-    while (rs.next()) {
-        PncCandidate c;
-        c.groupNo = rs.field(0);
-        c.key1 = rs.field(1);
-        c.pnc = rs.field(2);
-        c.optionCount = int(rs.field(3).trimmed().toLongLong());
-        c.validFrom = rs.field(4);
-        c.validTo = rs.field(5);
-        c.partNo = rs.field(6);
-        c.partName = rs.field(7);
-        c.remark = rs.field(8);
-        c.catalogQuantity = rs.field(9);
-        for (int i = 1; i <= 10; ++i)
-            c.ucc[size_t(i)] = rs.field(9 + i);
-        for (int i = 1; i <= 30; ++i)
-            c.options << rs.field(19 + i);
-        out.push_back(std::move(c));
+    // the PNCs in groups of bound values: one pass over the catalogue's lines per group
+    QStringList distinct;
+    for (const QString& p : pncs)
+        if (!distinct.contains(p, Qt::CaseInsensitive)) distinct << p;
+    constexpr int kGroup = 500;
+    for (int first = 0; first < distinct.size(); first += kGroup) {
+        const QStringList group = distinct.mid(first, kGroup);
+        QStringList marks;
+        platform::SqlParams params{s.car.i_BPCNo};
+        for (const QString& p : group) {
+            params.push_back(p);
+            marks << QStringLiteral("?%1").arg(params.size());
+        }
+        auto rs =
+            s.pcDb().query(QStringLiteral("SELECT %1 FROM MDBCDM03 WHERE CDBPNO = ?1 AND CDPNCD IN (%2) "
+                                          "ORDER BY CDGRNO, %3, CAST(CDOPCT AS INTEGER) DESC")
+                               .arg(columns, marks.join(u','), keyOrder),
+                           params);
+        while (rs.next()) {
+            PncCandidate c;
+            c.groupNo = rs.field(0);
+            c.key1 = rs.field(1);
+            c.pnc = rs.field(2);
+            c.optionCount = int(rs.field(3).trimmed().toLongLong());
+            c.validFrom = rs.field(4);
+            c.validTo = rs.field(5);
+            c.partNo = rs.field(6);
+            c.partName = rs.field(7);
+            c.remark = rs.field(8);
+            c.catalogQuantity = rs.field(9);
+            for (int i = 1; i <= 10; ++i)
+                c.ucc[size_t(i)] = rs.field(9 + i);
+            for (int i = 1; i <= 30; ++i)
+                c.options << rs.field(19 + i);
+            out[c.pnc.toUpper()].push_back(std::move(c));
+        }
     }
     return out;
+}
+
+std::vector<PncCandidate> ReadPncCandidates(AppState& s, const QString& pnc) {
+    return ReadPncCandidates(s, QStringList{pnc}).value(pnc.toUpper());
 }
 
 bool MatchPncCandidate(const AppState& s, const PncCandidate& c, PncMatchState& state) {

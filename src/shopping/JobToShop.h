@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,8 @@ struct PncCandidate {
 // The candidates of a PNC in the current catalogue, by group, callout key (right-aligned in three
 // places unless the key kind is "P") and option count, largest first. None without a vehicle.
 std::vector<PncCandidate> ReadPncCandidates(AppState& s, const QString& pnc);
+// The same for many PNCs in one reading of the catalogue, by PNC in capitals.
+QHash<QString, std::vector<PncCandidate>> ReadPncCandidates(AppState& s, const QStringList& pncs);
 
 // The state the fit test carries from one candidate of a PNC line to the next.
 struct PncMatchState {

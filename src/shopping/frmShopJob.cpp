@@ -735,13 +735,15 @@ void frmShopJob::convertJob(bool markedOnly) {
         }
     } else if (!m_s.car.i_BPCNo.isEmpty()) {
         m_pncAdded = 0;
-        for (const JobLine& l : lines) {
-            try {
-                added += resolvePncLine(l.pnc);
-            } catch (const platform::DbError& e) {
-                tellFailure(e.text());
-                break;
-            }
+        try {
+            QStringList pncs;
+            for (const JobLine& l : lines)
+                pncs << l.pnc;
+            const auto candidates = ReadPncCandidates(m_s, pncs);
+            for (const JobLine& l : lines)
+                added += resolvePncLine(l.pnc, candidates.value(l.pnc.toUpper()));
+        } catch (const platform::DbError& e) {
+            tellFailure(e.text());
         }
     }
     if (pnc) added += m_pncAdded;
@@ -755,8 +757,7 @@ void frmShopJob::convertJob(bool markedOnly) {
                      MsgIcon::Information);
 }
 
-int frmShopJob::resolvePncLine(const QString& pnc) {
-    const std::vector<PncCandidate> candidates = ReadPncCandidates(m_s, pnc);
+int frmShopJob::resolvePncLine(const QString& pnc, const std::vector<PncCandidate>& candidates) {
     if (candidates.empty()) return 0;
     if (candidates.size() == 1) {
         const PncCandidate& c = candidates.front();

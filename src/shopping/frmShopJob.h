@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shopping/JobToShop.h"
 #include "shopping/ShopList.h"
 #include "ui/CaptionlessDialog.h"
 
@@ -182,7 +183,7 @@ private:
     void showJobTab();
     void buildJobTab(int panelWidth, int panelHeight);
     void convertJob(bool markedOnly);
-    int resolvePncLine(const QString& pnc);
+    int resolvePncLine(const QString& pnc, const std::vector<PncCandidate>& candidates);
     // A dialog of this window placed at an offset in twips from the window's top-left corner.
     void placeDialog(QWidget* dialog, int leftTwips, int topTwips) const;
     void fillSortItems();
