@@ -16,7 +16,6 @@
 #include "shopping/frmAddShopPNC.h"
 #include "shopping/frmShopJob.h"
 #include "ui/ModalDialog.h"
-#include "ui/Pictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -146,7 +145,8 @@ core::AppState& catalogueState() {
         platform::Dialogs::enableTestMode(); // a part met twice is answered, not asked on screen
         auto st = std::make_unique<core::AppState>();
         core::Main(*st, benchsupport::largeAppFolder());
-        ui::Pictures::setFolder(QDir(QStringLiteral(TAV_STAGE_DIR)).filePath(QStringLiteral("pictures")));
+        QFile::link(QDir(QStringLiteral(TAV_STAGE_DIR)).filePath(QStringLiteral("pictures")),
+                    QDir(st->appFolder).filePath(QStringLiteral("pictures")));
         auto rs = st->catalogDb().query(
             QStringLiteral("SELECT CMBPNO, CMCRNM, CMPKGB, CMCRGB, CMPCGB FROM MDBCATPF"));
         while (rs.next()) {

@@ -75,7 +75,9 @@ void frmAddShopPNC::SetLang() {
 }
 
 void frmAddShopPNC::Offer(const std::vector<PncCandidate>& candidates, const QString& jobPnc) {
+    m_added = 0;
     sprPNoList->setReDraw(false);
+    sprPNoList->clearSelection();
     sprPNoList->setMaxRows(0);
     clsSpread colours;
     colours.SetSpread(sprPNoList);

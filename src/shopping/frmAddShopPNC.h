@@ -34,7 +34,8 @@ public:
     explicit frmAddShopPNC(core::AppState& s, QWidget* parent = nullptr);
     void SetLang() override;
 
-    // Fills the grid with the candidates of a PNC line, testing each for fit in order.
+    // Fills the grid with the candidates of a PNC line, testing each for fit in order (the rows of
+    // an earlier line are removed).
     void Offer(const std::vector<PncCandidate>& candidates, const QString& jobPnc);
     // Whether row r fits (its colour).
     bool rowFits(int row) const;

@@ -33,6 +33,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <optional>
+
 namespace shopping {
 
 using platform::Dialogs;
@@ -710,6 +712,14 @@ void frmShopJob::convertJob(bool markedOnly) {
         return;
     }
     int added = 0;
+    // the whole conversion is one change of the bag, stored at its end
+    std::optional<platform::Transaction> change;
+    try {
+        change.emplace(m_s.userDb());
+    } catch (const platform::DbError& e) {
+        tellFailure(e.text());
+        return;
+    }
     auto count = [&added](AddOutcome o) {
         if (o == AddOutcome::Added || o == AddOutcome::Raised) ++added;
     };
@@ -747,6 +757,14 @@ void frmShopJob::convertJob(bool markedOnly) {
         }
     }
     if (pnc) added += m_pncAdded;
+    delete m_chooser;
+    try {
+        change->commit();
+    } catch (const platform::DbError& e) {
+        change.reset();
+        tellFailure(e.text());
+        added = 0;
+    }
     try {
         RefreshShopIcon(m_s);
     } catch (const platform::DbError&) {
@@ -766,11 +784,13 @@ int frmShopJob::resolvePncLine(const QString& pnc, const std::vector<PncCandidat
             AddPartToShopList(m_s, {c.partNo, m_s.car.i_BPCNo, m_s.car.i_CarNm, pnc, c.partName, 1}, this);
         return o == AddOutcome::Added || o == AddOutcome::Raised ? 1 : 0;
     }
-    auto* chooser = new frmAddShopPNC(m_s, this);
-    chooser->setAttribute(Qt::WA_DeleteOnClose);
-    chooser->Offer(candidates, pnc);
-    chooser->onAdded = [this](int n) { m_pncAdded += n; };
-    ShowModal(*chooser);
+    // one chooser serves every line of a conversion, filled afresh for each
+    if (!m_chooser) {
+        m_chooser = new frmAddShopPNC(m_s, this);
+        m_chooser->onAdded = [this](int n) { m_pncAdded += n; };
+    }
+    m_chooser->Offer(candidates, pnc);
+    ShowModal(*m_chooser);
     return 0; // what the chooser adds is counted by onAdded
 }
 

@@ -199,7 +199,8 @@ private:
     QPointer<frmAddJob> m_addJob;
     QPointer<frmEditJobInfo> m_editJobInfo;
     QPointer<frmEditJobPartNo> m_editJobLine;
-    int m_pncAdded = 0; // lines the PNC choosers of one conversion added
+    int m_pncAdded = 0;                // lines the PNC choosers of one conversion added
+    QPointer<frmAddShopPNC> m_chooser; // the chooser of the conversion running
 };
 
 // Opens the shopping and job window modally on the tab (0 bag, 1 jobs) with `owner` (the main
