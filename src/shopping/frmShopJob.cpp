@@ -810,7 +810,8 @@ void frmShopJob::btnjobBackup_Click() {
     QString error;
     switch (BackupJobs(m_s, path, &error)) {
     case JobFileResult::Done:
-        Dialogs::message(this, core::GetLabel(m_s, "FORM", 5), QString(), MsgIcon::Information);
+        // the catalogue's own "done" label speaks of the bag: the backup says what it did
+        Dialogs::message(this, core::GetLabel(m_s, "SHOPMSG", 14), QString(), MsgIcon::Information);
         break;
     case JobFileResult::OpenDatabase:
         Dialogs::message(this, core::GetLabel(m_s, "SHOPMSG", 11), QString(), MsgIcon::Critical);

@@ -207,7 +207,7 @@ TEST(frmShopJobJobs, BackupAndRestoreButtons) {
     const QString path = t.app.file("jobs.jbk");
     Dialogs::queueFileName(path);
     t.w->btnjobBackup_Click();
-    EXPECT_EQ(frmtest::messages().back(), core::GetLabel(t.s, "FORM", 5));
+    EXPECT_EQ(frmtest::messages().back(), core::GetLabel(t.s, "SHOPMSG", 14));
 
     Dialogs::clearRequests();
     Dialogs::queueFileName(path);
