@@ -26,11 +26,14 @@ struct JobState : BagState {
         QString columns = "CDBPNO TEXT, CDGRNO TEXT, CDKEY1 TEXT, CDPNCD TEXT, CDPTNO TEXT, CDOPCT INTEGER, "
                           "CDEFIN TEXT DEFAULT '', CDEFOT TEXT DEFAULT '', PNLGEG TEXT DEFAULT '', "
                           "PNLGKR TEXT DEFAULT '', CDREMK TEXT DEFAULT '', CDCQTY TEXT DEFAULT ''";
-        for (int i = 1; i <= 10; ++i) columns += QString(", CDUC%1 TEXT DEFAULT ''").arg(i, 2, 10, QChar('0'));
-        for (int i = 1; i <= 30; ++i) columns += QString(", CDOP%1 TEXT DEFAULT ''").arg(i, 2, 10, QChar('0'));
+        for (int i = 1; i <= 10; ++i)
+            columns += QString(", CDUC%1 TEXT DEFAULT ''").arg(i, 2, 10, QChar('0'));
+        for (int i = 1; i <= 30; ++i)
+            columns += QString(", CDOP%1 TEXT DEFAULT ''").arg(i, 2, 10, QChar('0'));
         s.g_DbPC->execute("CREATE TABLE IF NOT EXISTS MDBCDM03 (" + columns + ")");
     }
-    void vehicle(const QString& vin = QString(), const QString& options = QString(), const QString& date = QString()) {
+    void vehicle(const QString& vin = QString(), const QString& options = QString(),
+                 const QString& date = QString()) {
         s.car.i_BPCNo = "A100";
         s.car.i_CarNm = "Sedan";
         s.car.i_CarGB = "SD";
@@ -41,10 +44,11 @@ struct JobState : BagState {
         s.car.i_PDate = date;
     }
     void catalogLine(const CatalogLine& l) {
-        QString cols = "CDBPNO, CDGRNO, CDKEY1, CDPNCD, CDPTNO, CDOPCT, CDEFIN, CDEFOT, PNLGEG, CDREMK, CDCQTY";
+        QString cols =
+            "CDBPNO, CDGRNO, CDKEY1, CDPNCD, CDPTNO, CDOPCT, CDEFIN, CDEFOT, PNLGEG, CDREMK, CDCQTY";
         QString marks = "'A100', ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10";
-        platform::SqlParams p{l.group, l.key, l.pnc, l.partNo, l.optionCount, l.from, l.to, l.name, l.remark,
-                              l.quantity};
+        platform::SqlParams p{l.group, l.key, l.pnc,  l.partNo, l.optionCount,
+                              l.from,  l.to,  l.name, l.remark, l.quantity};
         for (int i = 0; i < l.options.size(); ++i) {
             cols += QString(", CDOP%1").arg(i + 1, 2, 10, QChar('0'));
             p.push_back(l.options[i]);
@@ -58,8 +62,9 @@ struct JobState : BagState {
         s.g_DbPC->execute("INSERT INTO MDBCDM03 (" + cols + ") VALUES (" + marks + ")", p);
     }
     void job(const QString& code, const QString& mode, const QString& desc = "Job") {
-        s.g_DbUser->execute("INSERT INTO JOBTITLE (JTCODE, JTDESC, JTDATE, JTMODE) VALUES (?1, ?2, '20261231', ?3)",
-                            {code, desc, mode});
+        s.g_DbUser->execute(
+            "INSERT INTO JOBTITLE (JTCODE, JTDESC, JTDATE, JTMODE) VALUES (?1, ?2, '20261231', ?3)",
+            {code, desc, mode});
     }
     void jobLine(const QString& code, const QString& partNo, const QString& pnc, int qty = 1,
                  const QString& car = "Sedan", const QString& catalog = "A100") {

@@ -37,7 +37,8 @@ struct JobTab : JobState {
     }
     QStringList column(platform::Grid* g, int col) const {
         QStringList out;
-        for (int r = 1; r <= g->maxRows(); ++r) out << g->cellText(col, r);
+        for (int r = 1; r <= g->maxRows(); ++r)
+            out << g->cellText(col, r);
         return out;
     }
 };
@@ -140,9 +141,11 @@ TEST(frmShopJobJobs, LineEditorAddsAndEdits) {
     frmtest::type(e->txtQty, "32767");
     QTest::keyClick(e->txtPartNo, Qt::Key_Return);
     ModalWindows::settle();
-    EXPECT_EQ(t.value("SELECT JCBPCNO || '/' || JCCARNM || '/' || JCPNC || '/' || JCPNAME || '/' || JCQTY || '/' || "
-                      "JCSEQ FROM JOBLIST WHERE JCPTNO = '2811025000'"),
-              "B200/Van/28113/Air cleaner filter/32767/1");
+    EXPECT_EQ(
+        t.value(
+            "SELECT JCBPCNO || '/' || JCCARNM || '/' || JCPNC || '/' || JCPNAME || '/' || JCQTY || '/' || "
+            "JCSEQ FROM JOBLIST WHERE JCPTNO = '2811025000'"),
+        "B200/Van/28113/Air cleaner filter/32767/1");
     ASSERT_EQ(t.w->sprJobList->maxRows(), 3);
     EXPECT_EQ(t.w->sprJobList->cellText(kLineColPartNo, 3), "28110 25000");
     EXPECT_FALSE(t.w->sprJobList->rowSelected(3)) << "the new row is not marked";
@@ -190,7 +193,8 @@ TEST(frmShopJobJobs, DeletesJobsAndMarkedLines) {
     t.w->chkSelAllJobList_Click();
     t.w->sprJobList->setRowSelected(1, true);
     t.w->btnJobListDel_Click();
-    EXPECT_EQ(t.column(t.w->sprJobList, kLineColPartNo), QStringList{"P2"}) << "the unmarked P1 line goes too";
+    EXPECT_EQ(t.column(t.w->sprJobList, kLineColPartNo), QStringList{"P2"})
+        << "the unmarked P1 line goes too";
     EXPECT_FALSE(t.w->chkSelAllJobList->isChecked());
 
     t.w->sprJobTitle->setRowSelected(1, true);

@@ -50,7 +50,8 @@ TEST(JobBackup, RoundTripIntoAFreshUserDatabase) {
     QFile::copy(b.path(), third.path());
     ASSERT_EQ(RestoreJobs(third.s, third.path(), &restored), JobFileResult::Done);
     EXPECT_EQ(restored, 2);
-    EXPECT_EQ(third.value("SELECT group_concat(JCPTNO || ':' || JCQTY || ':' || JCYM || ':' || JCSEQ) FROM JOBLIST"),
+    EXPECT_EQ(third.value(
+                  "SELECT group_concat(JCPTNO || ':' || JCQTY || ':' || JCYM || ':' || JCSEQ) FROM JOBLIST"),
               "P1:2::0,P2:3::0")
         << "restored lines have no month and sequence";
 }
@@ -81,7 +82,8 @@ TEST(JobBackup, FilesThatAreNoBackupRestoreNothing) {
         std::function<void(const QString&)> make;
     };
     const Case cases[] = {
-        {"not a database", [](const QString& p) {
+        {"not a database",
+         [](const QString& p) {
              QFile f(p);
              f.open(QIODevice::WriteOnly);
              f.write(QByteArray(4096, 'x'));
@@ -90,13 +92,16 @@ TEST(JobBackup, FilesThatAreNoBackupRestoreNothing) {
          [](const QString& p) { testsupport::makeDatabase(p, "CREATE TABLE OTHER (A TEXT);"); }},
         {"a job table without its columns",
          [](const QString& p) {
-             testsupport::makeDatabase(p, "CREATE TABLE JOBTITLE (JTCODE TEXT); CREATE TABLE JOBLIST (JCCODE TEXT);");
+             testsupport::makeDatabase(
+                 p, "CREATE TABLE JOBTITLE (JTCODE TEXT); CREATE TABLE JOBLIST (JCCODE TEXT);");
          }},
-        {"a damaged backup", [](const QString& p) {
-             testsupport::makeDatabase(p, "CREATE TABLE JOBTITLE (JTCODE TEXT, JTDESC TEXT, JTDATE TEXT, JTMODE TEXT);"
-                                          "CREATE TABLE JOBLIST (JCCODE TEXT, JCBPCNO TEXT, JCCARNM TEXT, JCPTNO TEXT,"
-                                          " JCPNAME TEXT, JCPNC TEXT, JCQTY INTEGER);"
-                                          "INSERT INTO JOBTITLE VALUES ('A', '', '', 'PNC');");
+        {"a damaged backup",
+         [](const QString& p) {
+             testsupport::makeDatabase(
+                 p, "CREATE TABLE JOBTITLE (JTCODE TEXT, JTDESC TEXT, JTDATE TEXT, JTMODE TEXT);"
+                    "CREATE TABLE JOBLIST (JCCODE TEXT, JCBPCNO TEXT, JCCARNM TEXT, JCPTNO TEXT,"
+                    " JCPNAME TEXT, JCPNC TEXT, JCQTY INTEGER);"
+                    "INSERT INTO JOBTITLE VALUES ('A', '', '', 'PNC');");
              QFile f(p);
              f.open(QIODevice::ReadWrite);
              f.seek(100);
@@ -109,7 +114,8 @@ TEST(JobBackup, FilesThatAreNoBackupRestoreNothing) {
         c.make(b.path());
         const JobFileResult r = RestoreJobs(b.s, b.path());
         EXPECT_NE(r, JobFileResult::Done) << c.name;
-        EXPECT_FALSE(b.s.g_DbUser->scalar("SELECT 1 FROM JOBTITLE").isValid()) << c.name << ": nothing restored";
+        EXPECT_FALSE(b.s.g_DbUser->scalar("SELECT 1 FROM JOBTITLE").isValid())
+            << c.name << ": nothing restored";
     }
 }
 

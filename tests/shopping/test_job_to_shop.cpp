@@ -44,7 +44,8 @@ QList<bool> fits(const JobState& j, const std::vector<Candidate>& list) {
         p.validFrom = c.from;
         p.validTo = c.to;
         p.options = c.options;
-        for (int i = 0; i < c.ucc.size(); ++i) p.ucc[size_t(i + 1)] = c.ucc[i];
+        for (int i = 0; i < c.ucc.size(); ++i)
+            p.ucc[size_t(i + 1)] = c.ucc[i];
         out << MatchPncCandidate(j.s, p, state);
     }
     return out;
@@ -69,16 +70,23 @@ TEST(PncCandidates, FitWithTheCurrentVehicle) {
         {"+code missing", true, {{"G", "1", 0, "", "", {"+C"}, {}}}, {false}},
         {"-code present", true, {{"G", "1", 0, "", "", {"-A"}, {}}}, {false}},
         {"code present, -code absent", true, {{"G", "1", 0, "", "", {"A", "-C", "+B"}, {}}}, {true}},
-        {"option counts 3, 3, 2", true,
+        {"option counts 3, 3, 2",
+         true,
          {{"G", "1", 3, "", "", {}, {}}, {"G", "1", 3, "", "", {}, {}}, {"G", "1", 2, "", "", {}, {}}},
          {true, true, false}},
-        {"the count carries over groups", true,
+        {"the count carries over groups",
+         true,
          {{"A", "1", 5, "", "", {}, {}}, {"B", "1", 4, "", "", {}, uccOther}, {"B", "1", 3, "", "", {}, {}}},
          {true, false, false}},
-        {"another key starts afresh", true, {{"G", "1", 3, "", "", {}, {}}, {"G", "2", 2, "", "", {}, {}}},
+        {"another key starts afresh",
+         true,
+         {{"G", "1", 3, "", "", {}, {}}, {"G", "2", 2, "", "", {}, {}}},
          {true, true}},
-        {"by model: dates, options and counts are not tested", false,
-         {{"G", "1", 3, "", "20200615", {"+C"}, {}}, {"G", "1", 1, "", "", {}, {}}, {"G", "1", 0, "", "", {}, uccOther}},
+        {"by model: dates, options and counts are not tested",
+         false,
+         {{"G", "1", 3, "", "20200615", {"+C"}, {}},
+          {"G", "1", 1, "", "", {}, {}},
+          {"G", "1", 0, "", "", {}, uccOther}},
          {true, true, false}},
     };
     for (const Case& c : cases) {
@@ -104,7 +112,8 @@ TEST(PncCandidates, OrderByGroupKeyAndOptionCount) {
         j.catalogLine({"G1", "9", "X", "P-9b", "", 4});
         j.catalogLine({"G1", "9", "Y", "other PNC", "", 9});
         QStringList order;
-        for (const PncCandidate& c : ReadPncCandidates(j.s, "X")) order << c.partNo;
+        for (const PncCandidate& c : ReadPncCandidates(j.s, "X"))
+            order << c.partNo;
         const QStringList expected = QString(kind) == "K" ? QStringList{"P-9b", "P-9a", "P-10", "P-G2"}
                                                           : QStringList{"P-10", "P-9b", "P-9a", "P-G2"};
         EXPECT_EQ(order, expected) << kind << ": keys right-aligned unless the kind is P";
@@ -127,7 +136,8 @@ TEST(PncCandidates, ChooserTexts) {
     EXPECT_EQ(CandidateSpecText(j.s, c), "1.6 L >Automatic >[ABS,no sunroof,]");
     c.validFrom = "20200101";
     EXPECT_EQ(CandidatePeriodText(c), "20200101-        ");
-    for (const auto& [stored, shown] : std::vector<std::pair<QString, QString>>{{"02", "2"}, {"AR", "1"}, {"", "1"}}) {
+    for (const auto& [stored, shown] :
+         std::vector<std::pair<QString, QString>>{{"02", "2"}, {"AR", "1"}, {"", "1"}}) {
         c.catalogQuantity = stored;
         EXPECT_EQ(CandidateQuantityText(c), shown) << qPrintable(stored);
     }
@@ -192,7 +202,7 @@ TEST(JobToShop, ConvertsTheJobOnScreen) {
     j.job("B", kJobModePartNo);
     j.jobLine("B", "P2", "X");
     j.open();
-    j.w->sprJobTitle_Click(1, 2); // B on screen
+    j.w->sprJobTitle_Click(1, 2);              // B on screen
     j.w->sprJobTitle->setRowSelected(1, true); // while A's row is the selected one
     j.w->btnJob2Shop_Click();
     EXPECT_EQ(j.bag(), "P2:1:A100");
@@ -238,7 +248,8 @@ TEST(JobToShop, NothingAddedIsToldSo) {
     j.w->btnJob2Shop_Click();
     EXPECT_EQ(j.choosers, 1);
     EXPECT_EQ(j.bag(), "");
-    EXPECT_EQ(frmtest::messages().back(), core::GetLabel(j.s, "SHOPMSG", 8)) << "a cancelled chooser adds nothing";
+    EXPECT_EQ(frmtest::messages().back(), core::GetLabel(j.s, "SHOPMSG", 8))
+        << "a cancelled chooser adds nothing";
 
     // without lines in the grid neither button does anything
     platform::Dialogs::clearRequests();

@@ -14,7 +14,8 @@ namespace {
 
 QStringList codes(const std::vector<JobTitle>& titles) {
     QStringList out;
-    for (const JobTitle& t : titles) out << t.code;
+    for (const JobTitle& t : titles)
+        out << t.code;
     return out;
 }
 
@@ -33,11 +34,11 @@ TEST(Jobs, PncJobsAreListedOnlyWhileAVehicleIsChosen) {
     const Case cases[] = {
         {false, "", "", {"BRAKES", "50%OFF"}},
         {true, "", "", {"BRAKES", "FILTERS", "50%OFF"}},
-        {true, "fil", "", {"FILTERS"}},          // letter case ignored
-        {false, "fil", "", {}},                  // a PNC job needs a vehicle, filter or not
+        {true, "fil", "", {"FILTERS"}}, // letter case ignored
+        {false, "fil", "", {}},         // a PNC job needs a vehicle, filter or not
         {true, "", "brake", {"BRAKES"}},
-        {true, "B*S", "", {"BRAKES"}},           // the user's wildcard
-        {true, "0%", "", {"50%OFF"}},            // a typed % is no wildcard
+        {true, "B*S", "", {"BRAKES"}}, // the user's wildcard
+        {true, "0%", "", {"50%OFF"}},  // a typed % is no wildcard
         {true, "%", "", {"50%OFF"}},
         {true, "XYZ", "", {}},
     };
@@ -75,13 +76,15 @@ TEST(Jobs, JobFromTheBagInBothModes) {
         EXPECT_EQ(MakeJobFromShopList(j.s, code, "x", kJobModePartNo), result) << code;
     }
     EXPECT_EQ(j.s.g_DbUser->scalar("SELECT COUNT(*) FROM JOBTITLE").toInt(), 2);
-    EXPECT_EQ(MakeJobFromShopList(j.s, "O'NEIL", "", kJobModePartNo), NewJobResult::Made) << "a quote in a code";
+    EXPECT_EQ(MakeJobFromShopList(j.s, "O'NEIL", "", kJobModePartNo), NewJobResult::Made)
+        << "a quote in a code";
 }
 
 TEST(Jobs, JobTitleAndLinesAreOneChange) {
     JobState j;
     j.line("P1", 1);
-    j.s.g_DbUser->execute("CREATE TRIGGER full BEFORE INSERT ON JOBLIST BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    j.s.g_DbUser->execute(
+        "CREATE TRIGGER full BEFORE INSERT ON JOBLIST BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     EXPECT_THROW(MakeJobFromShopList(j.s, "JOB1", "", kJobModePartNo), platform::DbError);
     EXPECT_FALSE(j.s.g_DbUser->scalar("SELECT 1 FROM JOBTITLE").isValid()) << "no title without its lines";
 }
@@ -132,7 +135,8 @@ TEST(Jobs, LineEditorAddsWithSequenceAndEditsEveryLineOfThePart) {
 TEST(Jobs, JobQuantitiesAndDates) {
     const std::pair<const char*, std::optional<int>> cases[] = {
         {"1", 1}, {"32767", 32767}, {"32768", {}}, {"0", {}}, {"", {}}, {"-1", {}}, {"2.5", {}}, {"x", {}}};
-    for (const auto& [text, q] : cases) EXPECT_EQ(ReadJobQuantity(text), q) << text;
+    for (const auto& [text, q] : cases)
+        EXPECT_EQ(ReadJobQuantity(text), q) << text;
     EXPECT_EQ(JobDateText("20261231"), "2026/12/31");
     EXPECT_EQ(JobDateText(""), "    /  /  ");
 }
