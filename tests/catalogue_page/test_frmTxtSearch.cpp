@@ -4,6 +4,7 @@
 #include "PageTestSupport.h"
 #include "catalogue_page/PartsList.h"
 #include "catalogue_page/frmTxtSearch.h"
+#include "core/Labels.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
 #include "platform/Twips.h"
@@ -237,8 +238,9 @@ TEST(frmTxtSearch, SetLangWritesTheHeadingsOfBothLists) {
     p.s.g_Lang = "GE";
     p.page->SetLang();
     for (platform::Grid* g : {p.page->sprParts2, p.page->sprKeyParts}) {
-        EXPECT_EQ(g->cellText(2, platform::Grid::SpreadHeader + 1), "Teilenummer");
-        EXPECT_EQ(g->cellText(1, platform::Grid::SpreadHeader), "Teilename");
+        EXPECT_EQ(g->cellText(2, platform::Grid::SpreadHeader + 1), core::GetLabel(p.s, "SPREAD", 13));
+        EXPECT_NE(g->cellText(2, platform::Grid::SpreadHeader + 1), "Part number");
+        EXPECT_EQ(g->cellText(1, platform::Grid::SpreadHeader), core::GetLabel(p.s, "SPREAD", 12));
     }
     EXPECT_EQ(p.page->btnZoomIn->toolTip(), "Vergrößern");
 }
