@@ -3,13 +3,16 @@
 #include "../catalogue_page/PageTestSupport.h"
 #include "catalogue_page/PartsList.h"
 #include "catalogue_page/frmTxtSearch.h"
+#include "groups/GroupOpener.h"
 #include "main_window/mdiMain.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/IllustrationViewer.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -82,4 +85,20 @@ TEST(CataloguePageInFrame, ThePopupSavesTheListThatWasRightClicked) {
     f.w->mnuTxtPrint->trigger();
     ASSERT_EQ(Dialogs::requests().size(), 1);
     EXPECT_EQ(Dialogs::requests()[0].kind, platform::DialogKind::Print);
+}
+
+TEST(CataloguePageInFrame, TheGroupPageHookOpensTheGroupOnThePage) {
+    Frame f;
+    ASSERT_TRUE(f.w->openGroupPage);
+    for (bool chosen : {false, true}) {
+        f.w->openGroupPage({"11010", "11010 : ENGINE", chosen});
+        frmTxtSearch* page = f.w->CataloguePage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->Tag, "ILL");
+        EXPECT_EQ(page->fState, "UGR");
+        EXPECT_EQ(page->lblGrNmDesc->text(), "11010 : ENGINE");
+        EXPECT_TRUE(page->GroupViewer->ImageLoaded()) << chosen;
+        EXPECT_EQ(page->sprParts2->maxRows(), 4) << chosen;
+        EXPECT_TRUE(page->sprKeyParts->isHidden());
+    }
 }
