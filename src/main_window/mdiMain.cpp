@@ -11,6 +11,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/MessageHook.h"
 #include "shopping/ShopOrder.h"
+#include "ui/DataText.h"
 #include "ui/FormLayout.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
@@ -259,18 +260,21 @@ void mdiMain::buildTopStrip() {
     lbl_ExColor = caption(panVinInfo, QStringLiteral("lbl_ExColor"), TwipsRect(60, 285, 1620, 255), true);
     lbl_InColor = caption(panVinInfo, QStringLiteral("lbl_InColor"), TwipsRect(60, 540, 1620, 255), true);
     lblPdate = caption(panVinInfo, QStringLiteral("lblPdate"), TwipsRect(1710, 30, 1800, 255));
+    // the first code runs from just after its swatch to the second swatch, wide enough for three
+    // capitals
+    static constexpr std::array<int, 2> swatchLeft{1710, 2655}, codeLeft{2190, 3135}, codeWidth{465, 420};
     for (int i = 0; i < 2; ++i) {
-        picExColor[size_t(i)] = pictureBox(panVinInfo, "", TwipsRect(1710 + i * 930, 315, 465, 195));
+        picExColor[size_t(i)] = pictureBox(panVinInfo, "", TwipsRect(swatchLeft[size_t(i)], 315, 465, 195));
         picExColor[size_t(i)]->setObjectName(indexed("picExColor", i));
         picExColor[size_t(i)]->setFrameShape(QFrame::Box);
         picExColor[size_t(i)]->hide();
-        lblExColor[size_t(i)] =
-            caption(panVinInfo, indexed("lblExColor", i), TwipsRect(2205 + i * 930, 285, 420, 255));
+        lblExColor[size_t(i)] = caption(panVinInfo, indexed("lblExColor", i),
+                                        TwipsRect(codeLeft[size_t(i)], 285, codeWidth[size_t(i)], 255));
     }
     picInColor = pictureBox(panVinInfo, "picInColor", TwipsRect(1710, 585, 465, 195));
     picInColor->setFrameShape(QFrame::Box);
     picInColor->hide();
-    lblInColor = caption(panVinInfo, QStringLiteral("lblInColor"), TwipsRect(2205, 540, 1300, 255));
+    lblInColor = caption(panVinInfo, QStringLiteral("lblInColor"), TwipsRect(2190, 540, 1300, 255));
     btnVinDetail =
         new ui::imgButton(ui::LoadButtonPictures(m_s, QStringLiteral("btn_vindetail")), panVinInfo);
     btnVinDetail->setObjectName(QStringLiteral("btnVinDetail"));
@@ -721,8 +725,8 @@ void mdiMain::btnReload_Click() {
     msgBarText->clear();
     m_s.lastStatusText.clear();
     imgCar->clear();
-    lblCarName->clear();
-    lblUCCDesc->clear();
+    ui::SetDataText(lblCarName, QString());
+    ui::SetDataText(lblUCCDesc, QString());
     // the tooltip windows of the lists go with the lists
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->objectName() == QLatin1String("frmTTip")) {

@@ -4,6 +4,7 @@
 #include "TextFit.h"
 #include "test_frmWindows.h"
 
+#include "core/LocalAccounts.h"
 #include "core/WebSession.h"
 #include "core_windows/frmAbout.h"
 #include "core_windows/frmChkMem.h"
@@ -13,7 +14,6 @@
 #include "core_windows/frmQEVlogin.h"
 #include "core_windows/frmUserInfo.h"
 #include "core_windows/frmWait.h"
-#include "core/LocalAccounts.h"
 
 #include <functional>
 #include <memory>

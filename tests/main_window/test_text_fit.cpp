@@ -51,7 +51,8 @@ void showVehicle(core::AppState& s, mdiMain& w) {
                    rgb(ex.field("ERRG21"), ex.field("ERRG22"), ex.field("ERRG23")));
     auto in = s.catalogDb().query("SELECT * FROM MDBICRPF WHERE INICRD = 'GRY'");
     ASSERT_TRUE(in.next());
-    w.ShowInterior("GRY", in.field("INICRN"), rgb(in.field("INRGB1"), in.field("INRGB2"), in.field("INRGB3")));
+    w.ShowInterior("GRY", in.field("INICRN"),
+                   rgb(in.field("INRGB1"), in.field("INRGB2"), in.field("INRGB3")));
     core::ShowStatusLabel(s, "MESSAGE", 8);
 }
 

@@ -7,18 +7,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
-#include <QImage>
-#include <QPainter>
-#include <QTextLayout>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -49,6 +49,15 @@ QRect shownRect(const QWidget* w, const QWidget* window) {
     return r;
 }
 
+// The tooltip that shows over a widget: its own, else the nearest of its parents' inside the window.
+QString tipOver(const QWidget* w, const QWidget* window) {
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        if (!p->toolTip().isEmpty()) return p->toolTip();
+        if (p == window) break;
+    }
+    return {};
+}
+
 // The text a button shows: "&&" is an ampersand, another "&" marks the mnemonic and is not drawn.
 QString withoutMnemonic(const QString& text) {
     QString out;
@@ -63,10 +72,12 @@ QString withoutMnemonic(const QString& text) {
 // The rows of ink that a text drawn into box (as the control's painter draws it: same font,
 // alignment and box) puts above or below the rows of shown, counted in pixels. Faint edge pixels
 // of the glyphs' smoothing are not ink.
-int inkOutside(const QString& text, const QFont& font, const QRect& box, Qt::Alignment align, const QRect& shown) {
+int inkOutside(const QString& text, const QFont& font, const QRect& box, Qt::Alignment align,
+               const QRect& shown) {
     constexpr int kPad = 16;
     constexpr int kInk = 96; // of 255
-    QImage img(std::max(1, box.width()) + 2 * kPad, box.height() + 2 * kPad, QImage::Format_ARGB32_Premultiplied);
+    QImage img(std::max(1, box.width()) + 2 * kPad, box.height() + 2 * kPad,
+               QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     {
         QPainter p(&img);
@@ -121,7 +132,8 @@ struct Checker {
         if (room.isEmpty()) return;
 
         double left = box.left();
-        const Qt::Alignment h = QStyle::visualAlignment(w->layoutDirection(), align) & Qt::AlignHorizontal_Mask;
+        const Qt::Alignment h =
+            QStyle::visualAlignment(w->layoutDirection(), align) & Qt::AlignHorizontal_Mask;
         if (h & Qt::AlignRight)
             left = box.left() + box.width() - width;
         else if (h & Qt::AlignHCenter)
@@ -140,8 +152,8 @@ struct Checker {
     void label(QLabel* l) {
         if (!l->pixmap().isNull() || l->text().isEmpty()) return;
         QString text = l->text();
-        const bool rich = l->textFormat() == Qt::RichText ||
-                          (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        const bool rich =
+            l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
         if (rich) {
             QTextDocument doc;
             doc.setHtml(text);
@@ -178,7 +190,7 @@ struct Checker {
                        QStringLiteral("wrapped needs %1 px high, has %2").arg(needed).arg(l->height()));
             return;
         }
-        measureLine(l, QStringLiteral("label"), text, l->font(), box, l->alignment(), l->toolTip());
+        measureLine(l, QStringLiteral("label"), text, l->font(), box, l->alignment(), tipOver(l, window));
     }
 
     void button(QAbstractButton* b) {
@@ -205,7 +217,7 @@ struct Checker {
         }
         QRect box = b->style()->subElementRect(contents, &opt, b);
         if (!opt.icon.isNull()) box.setLeft(box.left() + opt.iconSize.width() + 4);
-        measureLine(b, what, text, b->font(), box, align, b->toolTip());
+        measureLine(b, what, text, b->font(), box, align, tipOver(b, window));
     }
 
     void combo(QComboBox* c) {
@@ -215,8 +227,9 @@ struct Checker {
         opt.editable = false;
         opt.frame = c->hasFrame();
         opt.subControls = QStyle::SC_All;
-        const QRect field =
-            c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).adjusted(1, 0, -1, 0);
+        const QRect field = c->style()
+                                ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c)
+                                .adjusted(1, 0, -1, 0);
         for (int i = 0; i < c->count(); ++i)
             measureLine(c, QStringLiteral("item %1").arg(i), c->itemText(i), c->font(), field,
                         Qt::AlignLeft | Qt::AlignVCenter, c->itemData(i, Qt::ToolTipRole).toString());
@@ -260,7 +273,8 @@ struct Checker {
                 combo(c);
                 continue;
             }
-            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QMenuBar*>(w) || qobject_cast<QAbstractScrollArea*>(w))
+            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QMenuBar*>(w) ||
+                qobject_cast<QAbstractScrollArea*>(w))
                 continue;
             if (auto* l = qobject_cast<QLabel*>(w))
                 label(l);
@@ -287,8 +301,8 @@ QList<CutCaption> CutCaptions(QWidget* window) {
     ::testing::AssertionResult failure = ::testing::AssertionFailure();
     const QString name = window->objectName();
     for (const CutCaption& c : cuts)
-        failure << qPrintable(QStringLiteral("[%1 %2] %3 (%4) \"%5\": %6\n")
-                                  .arg(name, tag, c.control, c.what, c.text, c.how));
+        failure << qPrintable(
+            QStringLiteral("[%1 %2] %3 (%4) \"%5\": %6\n").arg(name, tag, c.control, c.what, c.text, c.how));
     return failure;
 }
 
