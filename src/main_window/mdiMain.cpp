@@ -249,7 +249,8 @@ void mdiMain::buildTopStrip() {
     // the vehicle panel, on the white and the grey box painted behind it
     imgCar = pictureBox(mPanTop, "imgCar", TwipsRect(60, 120, 1935, 1155));
     lblCarName = caption(mPanTop, QStringLiteral("lblCarName"), TwipsRect(2115, 120, 4035, 255), true);
-    lblUCCDesc = caption(mPanTop, QStringLiteral("lblUCCDesc"), TwipsRect(2115, 375, 3990, 195));
+    // the attribute line: one pixel higher than the design so the letters below the line show
+    lblUCCDesc = caption(mPanTop, QStringLiteral("lblUCCDesc"), TwipsRect(2115, 360, 3990, 210));
 
     panVinInfo = new QFrame(mPanTop);
     panVinInfo->setObjectName(QStringLiteral("panVinInfo"));
@@ -302,13 +303,16 @@ void mdiMain::buildTopStrip() {
     fillBackground(panTGr, kStripColour);
     cboFindType = new QComboBox(panTGr);
     cboFindType->setObjectName(QStringLiteral("cboFindType"));
-    cboFindType->setGeometry(TwipsRect(150, 150, 1365, 300));
-    cboFindType->addItems({QStringLiteral("Auto"), QStringLiteral("Part No"), QStringLiteral("Part Name"),
-                           QStringLiteral("PNC")});
+    // the kinds of search are wide enough for the longest language; the find box and its button
+    // follow them
+    cboFindType->setGeometry(TwipsRect(150, 150, 1860, 300));
+    // the four kinds of search (automatic, part number, part name, PNC); their texts come with SetLang
+    for (int i = 0; i < kFindTypeCount; ++i)
+        cboFindType->addItem(QString());
     connect(cboFindType, &QComboBox::activated, this, [this](int) { cboFindType_Click(); });
     cboFindStr = new QComboBox(panTGr);
     cboFindStr->setObjectName(QStringLiteral("cboFindStr"));
-    cboFindStr->setGeometry(TwipsRect(1560, 150, 2925, 300));
+    cboFindStr->setGeometry(TwipsRect(2055, 150, 2925, 300));
     cboFindStr->setEditable(true);
     cboFindStr->setInsertPolicy(QComboBox::NoInsert);
     cboFindStr->installEventFilter(this);
@@ -318,7 +322,7 @@ void mdiMain::buildTopStrip() {
     btnGo = new ui::imgButton(ui::LoadButtonPictures(m_s, QStringLiteral("btn_go")), panTGr);
     btnGo->setObjectName(QStringLiteral("btnGo"));
     btnGo->setBackColor(0xC58E6D);
-    btnGo->move(twipsToPixels(4560), twipsToPixels(120));
+    btnGo->move(twipsToPixels(5055), twipsToPixels(120));
     connect(btnGo, &ui::imgButton::Click, this, &mdiMain::btnGo_Click);
     imgLogo = pictureBox(panTGr, "imgLogo", TwipsRect(5940, 120, 1455, 405));
     imgLogo->setPixmap(ui::Picture(m_s, QStringLiteral("logo"), imgLogo->size()));
@@ -420,6 +424,9 @@ void mdiMain::SetLang() {
     mnuClipPart->setText(core::GetLabel(s, "POPUP", 1));
     mnuTxtSave->setText(core::GetLabel(s, "ICON", 17));
     mnuTxtPrint->setText(core::GetLabel(s, "ICON", 21));
+    for (int i = 0; i < kFindTypeCount; ++i)
+        cboFindType->setItemText(i, core::GetLabel(s, "FINDTYPE", i));
+    core::ShowStatusLabelAgain(s);
     btnGo->setToolTip(core::GetLabel(s, "ICON", 2));
     btnReload->setToolTip(core::GetLabel(s, "MAIN", 1));
     // the log-in picture tells what a click does: log in while off, log out while on
@@ -724,6 +731,7 @@ void mdiMain::btnReload_Click() {
     picExImage->show();
     msgBarText->clear();
     m_s.lastStatusText.clear();
+    m_s.lastStatusLabel = {};
     imgCar->clear();
     ui::SetDataText(lblCarName, QString());
     ui::SetDataText(lblUCCDesc, QString());

@@ -42,15 +42,19 @@ constexpr int kHeadingLeft = 120, kHeadingWidth = 1620;
 const QString kViewTable = QStringLiteral("TABLE");
 const QString kViewList = QStringLiteral("LIST");
 
+// The headings and values of the body band: boxes high enough for the letters that reach below
+// the line, centred where the design's 195-twip boxes stood.
+constexpr int kLineHeight = 255, kLineRaise = (kLineHeight - 195) / 2;
+
 QLabel* heading(QWidget* parent, const char* name, int left, int top, int width) {
-    auto* l = ui::NewControl<QLabel>(parent, name, left, top, width, 195);
+    auto* l = ui::NewControl<QLabel>(parent, name, left, top - kLineRaise, width, kLineHeight);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setStyleSheet(QStringLiteral("font-weight: bold;"));
     return l;
 }
 
 QLabel* value(QWidget* parent, const char* name, int left, int top, int width) {
-    auto* l = ui::NewControl<QLabel>(parent, name, left, top, width, 195);
+    auto* l = ui::NewControl<QLabel>(parent, name, left, top - kLineRaise, width, kLineHeight);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return l;
 }

@@ -83,7 +83,8 @@ int inkOutside(const QString& text, const QFont& font, const QRect& box, Qt::Ali
         QPainter p(&img);
         p.setFont(font);
         p.setPen(Qt::black);
-        p.drawText(QRect(kPad, kPad, box.width(), box.height()), int(align), text);
+        // unclipped: what the control would draw, the part outside its box included
+        p.drawText(QRect(kPad, kPad, box.width(), box.height()), int(align) | Qt::TextDontClip, text);
     }
     const int firstShown = kPad + (shown.top() - box.top());
     const int lastShown = kPad + (shown.bottom() - box.top());
