@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
@@ -297,6 +299,7 @@ QList<CutCaption> CutCaptions(QWidget* window) {
 }
 
 ::testing::AssertionResult CaptionsFit(QWidget* window, const QString& tag) {
+    SaveShot(window, window->objectName() + QStringLiteral("_") + tag);
     const QList<CutCaption> cuts = CutCaptions(window);
     if (cuts.isEmpty()) return ::testing::AssertionSuccess();
     ::testing::AssertionResult failure = ::testing::AssertionFailure();
@@ -305,6 +308,15 @@ QList<CutCaption> CutCaptions(QWidget* window) {
         failure << qPrintable(
             QStringLiteral("[%1 %2] %3 (%4) \"%5\": %6\n").arg(name, tag, c.control, c.what, c.text, c.how));
     return failure;
+}
+
+void SaveShot(QWidget* window, const QString& name) {
+    if (!window || !qEnvironmentVariableIsSet("TAV_SCREENSHOT_DIR")) return;
+    const QDir folder(qEnvironmentVariable("TAV_SCREENSHOT_DIR"));
+    QDir().mkpath(folder.path());
+    QString file = name;
+    file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("_"));
+    window->grab().save(folder.filePath(file + QStringLiteral(".png")));
 }
 
 QList<QString> AllLanguages() {

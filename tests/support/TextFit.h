@@ -37,6 +37,9 @@ QList<CutCaption> CutCaptions(QWidget* window);
 // with its window and language tag.
 ::testing::AssertionResult CaptionsFit(QWidget* window, const QString& tag = QString());
 
+// When TAV_SCREENSHOT_DIR is set: the window as <name>.png in that folder, for looking at.
+void SaveShot(QWidget* window, const QString& name);
+
 // The languages of the program, in label-table order.
 QList<QString> AllLanguages();
 
