@@ -1,8 +1,14 @@
 // The captions of the group windows show whole in every language: the group browser with the
 // tiles of a large group in both match modes, and the group chooser.
 
+#include "../vehicle/VehicleTestSupport.h"
 #include "GroupsTestSupport.h"
 #include "TextFit.h"
+
+#include "core/CatalogDb.h"
+#include "core/SharedMaps.h"
+#include "core/Startup.h"
+#include "vehicle/ModelLookups.h"
 
 #include "groups/frmSelectGr.h"
 #include "groups/frmUGrSearch.h"
@@ -36,5 +42,31 @@ TEST(TextFit, GroupWindowsShowTheirCaptionsWholeInEveryLanguage) {
         chooser.show();
         QCoreApplication::processEvents();
         EXPECT_TRUE(testsupport::CaptionsFit(&chooser, lang));
+    }
+}
+
+// The tiles of the demo catalogues: every large group's unit-group names in both match modes.
+TEST(TextFit, GroupBrowserTilesOfTheDemoDataShowWholeInEveryLanguage) {
+    auto& demo = vehtest::DemoData::instance();
+    ASSERT_TRUE(demo.ok()) << demo.error().toStdString();
+    for (const QString& lang : testsupport::AllLanguages()) {
+        core::AppState s;
+        core::Main(s, demo.appFolder());
+        s.g_Lang = lang;
+        core::LoadUccNames(s);
+        const QString number =
+            s.catalogDb().scalar("SELECT CMBPNO FROM MDBCATPF ORDER BY CMBPNO LIMIT 1").toString();
+        ASSERT_TRUE(vehicle::LoadCatalogHeader(s, number));
+        s.car.i_BPCNo = number;
+        ASSERT_TRUE(core::OpenPcDb(s, number));
+        grouptest::StubHost host;
+        groups::frmUGrSearch w(s, host);
+        w.resize(1200, 760);
+        w.show();
+        for (int large = 0; large < 6; ++large) {
+            w.ShowLargeGroup(large, true);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(testsupport::CaptionsFit(&w, lang + " " + QString::number(large)));
+        }
     }
 }
