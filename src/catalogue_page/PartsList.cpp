@@ -6,6 +6,10 @@
 #include "platform/widgets/Grid.h"
 #include "ui/clsSpread.h"
 
+#include <QFontMetricsF>
+
+#include <algorithm>
+
 namespace catalogue_page {
 
 using platform::Grid;
@@ -57,6 +61,39 @@ void SetHeaderTexts(core::AppState& s, Grid& grid) {
     head(10, kHead2, 35);
     head(11, kHead2, 34);
     head(12, kHead2, 26);
+    FitHeadingWidths(grid);
+}
+
+void FitHeadingWidths(Grid& grid) {
+    struct Joined {
+        int row, col, count;
+    };
+    static constexpr Joined joined[] = {{kHead1, 1, 4}, {kHead1, 7, 8}, {kHead2, 4, 3}, {kHead2, 12, 2}};
+    auto spanOf = [](int row, int col) -> const Joined* {
+        for (const Joined& j : joined)
+            if (j.row == row && col >= j.col && col < j.col + j.count) return &j;
+        return nullptr;
+    };
+    const double charPx = std::max(1.0, QFontMetricsF(grid.font()).horizontalAdvance(QLatin1Char('0')));
+    for (int row : {kHead1, kHead2}) {
+        for (int col = 1; col <= colPhoto; ++col) {
+            const Joined* j = spanOf(row, col);
+            if (j && j->col != col) continue; // the joined cell is measured at its first column
+            const QString text = grid.cellText(col, row);
+            if (text.trimmed().isEmpty()) continue;
+            const double need = QFontMetricsF(grid.cellFont(col, row)).horizontalAdvance(text) + 2;
+            const int room = grid.cellTextRect(col, row).width();
+            if (room <= 0 || need <= room) continue;
+            // the missing width goes evenly to the shown columns under the heading
+            QList<int> cols;
+            for (int c = col; c < col + (j ? j->count : 1); ++c)
+                if (!grid.colHidden(c)) cols << c;
+            if (cols.isEmpty()) continue;
+            const double more = (need - room) / charPx / cols.size() + 0.5;
+            for (int c : cols)
+                grid.setColWidth(c, grid.colWidth(c) + more);
+        }
+    }
 }
 
 void WriteList(core::AppState& s, Grid& grid, const std::vector<PageLine>& lines, const ListPlan& plan,

@@ -49,8 +49,11 @@ void SetUpPartsGrid(platform::Grid& grid);
 // Joins the heading cells: columns 1-4 and 7-14 of the first heading row, 4-6 and 12-13 of the
 // second.
 void SetHeaderSpans(platform::Grid& grid);
-// The heading texts in the current language.
+// The heading texts in the current language; then FitHeadingWidths.
 void SetHeaderTexts(core::AppState& s, platform::Grid& grid);
+// Widens the shown columns whose heading (or joined heading) would be cut in the grid's font;
+// never narrows one below its design width.
+void FitHeadingWidths(platform::Grid& grid);
 
 // Writes the planned rows into the grid (emptied first), painting suspended: header rows with the
 // part name and keys, detail rows with every column, block and fit colours on whole rows, prices,

@@ -546,6 +546,11 @@ void frmTxtSearch::G_YGubunExe() {
 }
 
 bool frmTxtSearch::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FontChange && (watched == sprParts2 || watched == sprKeyParts)) {
+        // the language font came after the headings
+        FitHeadingWidths(*static_cast<Grid*>(watched));
+        return false;
+    }
     if (event->type() == QEvent::KeyPress) {
         // the window sees a key before its controls, once: at the control with the focus
         const QWidget* focus = QApplication::focusWidget();
