@@ -383,11 +383,11 @@ void mdiMain::UpdateCommands() {
     }
     btnVinDetail->setEnabled(bool(openVehicleInfo));
     applyWebLoginState();
-    // the shopping window, the price list and editor, the memo windows and the list export and
+    // the shopping window, the price editor, the memo windows and the list export and
     // printing of the catalogue page are not part of the program yet
     imgShop->setEnabled(false);
     imgJob->setEnabled(false);
-    mnuDataUp->setEnabled(false);
+    mnuDataUp->setEnabled(true);
     mnuMemoManager->setEnabled(false);
     mnuUpdatePrice->setEnabled(false);
     mnutxtMEMO->setEnabled(false);

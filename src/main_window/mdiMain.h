@@ -35,6 +35,10 @@ namespace platform {
 class MessageHook;
 }
 
+namespace shopping {
+class frmUpdate;
+}
+
 namespace main_window {
 
 using PictureStock = ui::PictureStock;
@@ -155,6 +159,8 @@ public:
     void mnuChkMem_Click();
     void mnuClipPart_Click(); // also mnuPNITEM
     void mnuOrder_Click();
+    // "Data Update": the price list window, modeless (the open one comes to the front).
+    void mnuDataUp_Click();
 
     // ---- the popup context, written by a parts list before it shows mnuShopbag ----
     QString g_PopPartNo;
@@ -257,6 +263,7 @@ private:
     QPointer<QWidget> m_webLogin;
     QPointer<QWidget> m_options;
     QPointer<QWidget> m_diagnostics;
+    QPointer<shopping::frmUpdate> m_priceList;
     QString m_sizeText; // the last size seen in normal state, width ":" height
 };
 

@@ -18,6 +18,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
 #include "shopping/ShopOrder.h"
+#include "shopping/frmUpdate.h"
 #include "ui/ModalDialog.h"
 #include "ui/WindowRegistry.h"
 
@@ -119,6 +120,7 @@ void mdiMain::buildMenus() {
     connect(mnuPNITEM, &QAction::triggered, this, &mdiMain::mnuClipPart_Click);
     connect(mnuClipPart, &QAction::triggered, this, &mdiMain::mnuClipPart_Click);
     connect(mnuOrder, &QAction::triggered, this, &mdiMain::mnuOrder_Click);
+    connect(mnuDataUp, &QAction::triggered, this, &mdiMain::mnuDataUp_Click);
     // the hooks may be set after the window was made
     connect(mnuMlogin, &QMenu::aboutToShow, this, &mdiMain::UpdateCommands);
 
@@ -271,6 +273,17 @@ void mdiMain::mnuClipPart_Click() {
 
 void mdiMain::mnuOrder_Click() {
     if (g_PopSpread) shopping::AddRowsToShopList(m_s, *g_PopSpread);
+}
+
+void mdiMain::mnuDataUp_Click() {
+    if (!m_priceList) {
+        auto* priceList = new shopping::frmUpdate(m_s, this);
+        priceList->setAttribute(Qt::WA_DeleteOnClose);
+        m_priceList = priceList;
+    }
+    m_priceList->show();
+    m_priceList->raise();
+    m_priceList->activateWindow();
 }
 
 } // namespace main_window
