@@ -26,7 +26,7 @@ bool PriceImport::open(const QString& path) {
 
 double PriceImport::progress() const {
     if (m_size <= 0) return 1.0;
-    return std::min(1.0, double(m_file.pos()) / double(m_size));
+    return std::min(1.0, double(m_read) / double(m_size));
 }
 
 bool PriceImport::importNext() {
@@ -37,6 +37,7 @@ bool PriceImport::importNext() {
         return false;
     }
     ++m_linesDone;
+    m_read += bytes.size();
     if (bytes.endsWith('\n')) bytes.chop(1);
     if (bytes.endsWith('\r')) bytes.chop(1);
     try {

@@ -49,6 +49,7 @@ private:
     platform::Database& m_catalog;
     QFile m_file;
     qint64 m_size = 0;
+    qint64 m_read = 0; // bytes of the lines done
     std::optional<platform::Transaction> m_batch;
     int m_linesDone = 0;
     int m_imported = 0;
