@@ -245,13 +245,14 @@ TEST_F(MainWindow, OpensWithEveryCaptionFromTheLabelTable) {
     EXPECT_TRUE(shows(w->imgShop, w->pictures.imgShopOff)); // the bag of a fresh user database is empty
     // the commands whose windows are not part of the program are there but do nothing
     for (QAction* a :
-         {w->mnuDataUp, w->mnuMemoManager, w->mnuUpdatePrice, w->mnutxtMEMO, w->mnuTxtSave, w->mnuTxtPrint})
+         {w->mnuMemoManager, w->mnuUpdatePrice, w->mnutxtMEMO, w->mnuTxtSave, w->mnuTxtPrint})
         EXPECT_FALSE(a->isEnabled()) << qPrintable(a->objectName());
     for (QLabel* tab : w->imgLeftTab)
         EXPECT_FALSE(tab->isEnabled()) << qPrintable(tab->objectName());
     EXPECT_FALSE(w->imgShop->isEnabled());
     EXPECT_FALSE(w->btnVinDetail->isEnabled());
     EXPECT_TRUE(w->mnuOpt->isEnabled());
+    EXPECT_TRUE(w->mnuDataUp->isEnabled());
 }
 
 TEST_F(MainWindow, LanguageSwitchRelabelsEveryLoadedWindow) {
