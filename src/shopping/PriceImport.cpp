@@ -12,7 +12,14 @@ using platform::DbError;
 PriceImport::PriceImport(platform::Database& user, platform::Database& catalog)
     : m_user(user), m_catalog(catalog) {}
 
-PriceImport::~PriceImport() = default;
+PriceImport::~PriceImport() {
+    if (!m_catalogRead) return;
+    try {
+        endCatalogRead();
+    } catch (const DbError&) {
+        // ending a read changes nothing; the connection ends it when it closes
+    }
+}
 
 bool PriceImport::open(const QString& path) {
     m_file.setFileName(path);
@@ -55,17 +62,25 @@ void PriceImport::storeLine(const QString& line) {
         ++m_skipped;
         return;
     }
-    if (!m_batch) m_batch.emplace(m_user);
+    if (!m_batch) {
+        m_batch.emplace(m_user);
+        // one read of the catalogue for the batch, not a lock and unlock of its file for every line
+        if (!m_catalog.inTransaction()) {
+            m_catalog.execute(QStringLiteral("BEGIN"));
+            m_catalogRead = true;
+        }
+    }
     // the line's own unit inside the batch: a refused insert brings the deleted row back
     m_user.execute(QStringLiteral("SAVEPOINT priceLine"));
     try {
         const PartNames names = CatalogPartNames(m_catalog, r.partNo);
         m_user.execute(QStringLiteral("DELETE FROM PARTPRICE WHERE PARTNO = ?1"), {r.partNo});
-        m_user.execute(QStringLiteral("INSERT INTO PARTPRICE (PARTNO, PNAMEEG, PNAMEKR, PNAMEGE, PNAMEFR, PNAMESP, "
-                                      "PNAMEJP, PNAMECH, PNAMERU, PRICE, DCRATE, DCPRICE) "
-                                      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)"),
-                       {r.partNo, names[0], names[1], names[2], names[3], names[4], names[5], names[6], names[7],
-                        r.price, r.rate, core::ToSingle(r.dcPrice)});
+        m_user.execute(
+            QStringLiteral("INSERT INTO PARTPRICE (PARTNO, PNAMEEG, PNAMEKR, PNAMEGE, PNAMEFR, PNAMESP, "
+                           "PNAMEJP, PNAMECH, PNAMERU, PRICE, DCRATE, DCPRICE) "
+                           "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)"),
+            {r.partNo, names[0], names[1], names[2], names[3], names[4], names[5], names[6], names[7],
+             r.price, r.rate, core::ToSingle(r.dcPrice)});
     } catch (const DbError&) {
         m_user.execute(QStringLiteral("ROLLBACK TO priceLine"));
         m_user.execute(QStringLiteral("RELEASE priceLine"));
@@ -76,9 +91,16 @@ void PriceImport::storeLine(const QString& line) {
 }
 
 void PriceImport::commit() {
+    endCatalogRead();
     if (!m_batch) return;
     m_batch->commit();
     m_batch.reset();
+}
+
+void PriceImport::endCatalogRead() {
+    if (!m_catalogRead) return;
+    m_catalogRead = false;
+    m_catalog.execute(QStringLiteral("COMMIT"));
 }
 
 void PriceImport::finish() {

@@ -44,6 +44,7 @@ public:
 
 private:
     void storeLine(const QString& line);
+    void endCatalogRead();
 
     platform::Database& m_user;
     platform::Database& m_catalog;
@@ -51,6 +52,7 @@ private:
     qint64 m_size = 0;
     qint64 m_read = 0; // bytes of the lines done
     std::optional<platform::Transaction> m_batch;
+    bool m_catalogRead = false; // a read of the catalogue runs for the batch
     int m_linesDone = 0;
     int m_imported = 0;
     int m_skipped = 0;

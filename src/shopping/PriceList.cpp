@@ -31,7 +31,8 @@ QString PriceNameColumn(const QString& lang) {
 std::vector<PriceRow> FindPrices(Database& user, const QString& lang, const QString& partNoPiece,
                                  const QString& namePiece) {
     const QString nameColumn = PriceNameColumn(lang);
-    QString sql = QStringLiteral("SELECT PARTNO, %1, PRICE, DCRATE, DCPRICE FROM PARTPRICE WHERE ").arg(nameColumn);
+    QString sql =
+        QStringLiteral("SELECT PARTNO, %1, PRICE, DCRATE, DCPRICE FROM PARTPRICE WHERE ").arg(nameColumn);
     platform::SqlParams params;
     if (!partNoPiece.isEmpty()) {
         sql += QStringLiteral("PARTNO LIKE ?1 ESCAPE '\\'");
@@ -54,16 +55,18 @@ std::vector<PriceRow> FindPrices(Database& user, const QString& lang, const QStr
 void StorePrices(Database& user, const std::vector<PriceChange>& changes) {
     platform::Transaction tx(user);
     for (const PriceChange& c : changes)
-        user.execute(QStringLiteral("UPDATE PARTPRICE SET PRICE = ?1, DCRATE = ?2, DCPRICE = ?3 WHERE PARTNO = ?4"),
-                     {c.price, c.dcRate, c.dcPrice, c.partNo});
+        user.execute(
+            QStringLiteral("UPDATE PARTPRICE SET PRICE = ?1, DCRATE = ?2, DCPRICE = ?3 WHERE PARTNO = ?4"),
+            {c.price, c.dcRate, c.dcPrice, c.partNo});
     tx.commit();
 }
 
 PartNames CatalogPartNames(Database& catalog, const QString& partNo) {
     PartNames names;
     platform::Recordset rs = catalog.query(
-        QStringLiteral("SELECT B.PNLGEG, B.PNLGKR, B.PNLGGE, B.PNLGFR, B.PNLGSP, B.PNLGJP, B.PNLGCH, B.PNLGRU "
-                       "FROM MDBITMPF A INNER JOIN MDBPNCPF B ON A.ITOPNC = B.PNPNCD WHERE A.ITPTNO = ?1 LIMIT 1"),
+        QStringLiteral(
+            "SELECT B.PNLGEG, B.PNLGKR, B.PNLGGE, B.PNLGFR, B.PNLGSP, B.PNLGJP, B.PNLGCH, B.PNLGRU "
+            "FROM MDBITMPF A INNER JOIN MDBPNCPF B ON A.ITOPNC = B.PNPNCD WHERE A.ITPTNO = ?1 LIMIT 1"),
         {partNo});
     if (rs.next()) {
         for (int i = 0; i < 8; ++i)

@@ -53,8 +53,8 @@ void ProgressStrip::paintEvent(QPaintEvent*) {
 
 frmProgress::frmProgress(core::AppState& s, QWidget* owner)
     : CaptionlessDialog(s,
-                        {"frmProgress", QSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips)), kBackColor,
-                         Qt::Dialog | Qt::FramelessWindowHint, false, true},
+                        {"frmProgress", QSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips)),
+                         kBackColor, Qt::Dialog | Qt::FramelessWindowHint, false, true},
                         owner),
       m_s(s), m_owner(owner) {
     // only Cancel ends the import
@@ -97,7 +97,7 @@ void frmProgress::showProgress(const PriceImport& import) {
     const QString done = QString::number(import.linesDone());
     const QString base = lblBaseMsg->text();
     txtMsg->setText(base.contains(QLatin1String("%s")) ? core::FormatLabel(base, QStringLiteral("%s"), done)
-                                                        : base + QLatin1Char(' ') + done);
+                                                       : base + QLatin1Char(' ') + done);
     picProgress->setFraction(import.progress());
     picProgress->repaint();
     txtMsg->repaint();
@@ -165,10 +165,10 @@ QString frmProgress::runImport(const QString& path, MsgIcon& icon) {
             break;
         }
         if (clock.elapsed() - lastPause >= m_pauseMs) {
-            import.commit(); // what the count shows is stored
             showProgress(import);
+            lastPause = clock.elapsed(); // the next repaint is due one interval after this one
+            import.commit();             // what the count shows is stored
             QCoreApplication::processEvents();
-            lastPause = clock.elapsed();
         }
     }
     import.finish();

@@ -48,7 +48,7 @@ public:
     static constexpr int kWidthTwips = 7605;
     static constexpr int kHeightTwips = 2250;
     // The longest time between two repaints of the progress (ms).
-    static constexpr int kPauseMs = 50;
+    static constexpr int kPauseMs = 40;
 
     explicit frmProgress(core::AppState& s, QWidget* owner = nullptr);
     ~frmProgress() override;

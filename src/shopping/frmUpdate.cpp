@@ -32,16 +32,16 @@ using namespace ui;
 namespace {
 
 constexpr int kBackColor = 0xCDCDCD;
-constexpr int kFrameColor = 0xCEA353;  // the window's box and the title tab
-constexpr int kPanelColor = 0xE5E5E5;  // the working area
-constexpr int kSearchBand = 0xE2CBAE;  // the band behind the search boxes
-constexpr int kTitleHeight = 480;      // twips above the window's box
+constexpr int kFrameColor = 0xCEA353; // the window's box and the title tab
+constexpr int kPanelColor = 0xE5E5E5; // the working area
+constexpr int kSearchBand = 0xE2CBAE; // the band behind the search boxes
+constexpr int kTitleHeight = 480;     // twips above the window's box
 
 // The discount price a row's price and rate give, as column 6 shows it and a save stores it:
 // "#" when either is no number or the rate lies outside 0..1.
 std::optional<core::DiscountPrice> rowDiscount(const platform::Grid& g, int row) {
-    const std::optional<core::DiscountPrice> d =
-        core::ComputeDiscountPrice(g.cellText(frmUpdate::kColPrice, row), g.cellText(frmUpdate::kColRate, row));
+    const std::optional<core::DiscountPrice> d = core::ComputeDiscountPrice(
+        g.cellText(frmUpdate::kColPrice, row), g.cellText(frmUpdate::kColRate, row));
     if (!d || !d->rateInRange) return std::nullopt;
     return d;
 }
@@ -51,7 +51,8 @@ std::optional<core::DiscountPrice> rowDiscount(const platform::Grid& g, int row)
 frmUpdate::frmUpdate(core::AppState& s, QWidget* owner)
     : CaptionlessDialog(s,
                         // a fixed frame with a caption, without minimise and maximise buttons
-                        {"frmUpdate", QSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips)), kBackColor,
+                        {"frmUpdate", QSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips)),
+                         kBackColor,
                          Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                              Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
                          false, true},
@@ -70,13 +71,17 @@ frmUpdate::frmUpdate(core::AppState& s, QWidget* owner)
     txtPartNo = NewControl<QLineEdit>(panUpdate, "txtPartNo", 1890, 210, 2235, 300);
     lblPtNm = NewControl<QLabel>(panUpdate, "lblPtNm", 5700, 270, 960, 255);
     txtPartNm = NewControl<QLineEdit>(panUpdate, "txtPartNm", 6690, 210, 4515, 300);
-    btnFind = NewControl<imgButton>(panUpdate, "btnFind", LoadButtonPictures(s, QStringLiteral("btn_search")));
+    btnFind =
+        NewControl<imgButton>(panUpdate, "btnFind", LoadButtonPictures(s, QStringLiteral("btn_search")));
     MoveTwips(btnFind, 11310, 210);
-    btnUpdate = NewControl<imgButton>(panUpdate, "btnUpdate", LoadButtonPictures(s, QStringLiteral("btn_ok")));
+    btnUpdate =
+        NewControl<imgButton>(panUpdate, "btnUpdate", LoadButtonPictures(s, QStringLiteral("btn_ok")));
     MoveTwips(btnUpdate, 180, 900);
-    btnFileUp = NewControl<imgButton>(panUpdate, "btnFileUp", LoadButtonPictures(s, QStringLiteral("btn_go")));
+    btnFileUp =
+        NewControl<imgButton>(panUpdate, "btnFileUp", LoadButtonPictures(s, QStringLiteral("btn_go")));
     MoveTwips(btnFileUp, 630, 900);
-    btnClose = NewControl<imgButton>(panUpdate, "btnClose", LoadButtonPictures(s, QStringLiteral("btn_close")));
+    btnClose =
+        NewControl<imgButton>(panUpdate, "btnClose", LoadButtonPictures(s, QStringLiteral("btn_close")));
     MoveTwips(btnClose, 6472, 8220);
     for (imgButton* b : {btnFind, btnUpdate, btnFileUp, btnClose})
         b->setBackColor(kPanelColor);
@@ -109,8 +114,7 @@ frmUpdate::frmUpdate(core::AppState& s, QWidget* owner)
     setTabOrder(txtPartNm, btnFind);
 
     finishSetup();
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
     txtPartNo->setFocus();
 }
 
@@ -137,7 +141,8 @@ void frmUpdate::SetLang() {
 }
 
 void frmUpdate::dbFailed(const QString& reason) {
-    Dialogs::message(this, core::FormatLabel(core::GetLabel(m_s, "FRMUPDATE", 5), QStringLiteral("%s"), reason),
+    Dialogs::message(this,
+                     core::FormatLabel(core::GetLabel(m_s, "FRMUPDATE", 5), QStringLiteral("%s"), reason),
                      QString(), MsgIcon::Critical);
 }
 
@@ -209,13 +214,16 @@ void frmUpdate::btnUpdate_Click() {
         const QString partNo = sprPrice->cellText(kColPartNo, row);
         const std::optional<core::DiscountPrice> d = rowDiscount(*sprPrice, row);
         if (!d) {
-            Dialogs::message(this, core::FormatLabel(core::GetLabel(m_s, "FRMUPDATE", 4), QStringLiteral("%s"), partNo),
-                             QString(), MsgIcon::Information);
+            Dialogs::message(
+                this, core::FormatLabel(core::GetLabel(m_s, "FRMUPDATE", 4), QStringLiteral("%s"), partNo),
+                QString(), MsgIcon::Information);
             sprPrice->setActiveCell(kColPrice, row);
             return;
         }
-        const double price = core::ToSingle(core::ReadNumberText(sprPrice->cellText(kColPrice, row)).value_or(0));
-        const double rate = core::ToSingle(core::ReadNumberText(sprPrice->cellText(kColRate, row)).value_or(0));
+        const double price =
+            core::ToSingle(core::ReadNumberText(sprPrice->cellText(kColPrice, row)).value_or(0));
+        const double rate =
+            core::ToSingle(core::ReadNumberText(sprPrice->cellText(kColRate, row)).value_or(0));
         changes.push_back({partNo, price, rate, core::ToSingle(d->value)});
     }
     try {
@@ -253,7 +261,8 @@ void frmUpdate::btnClose_Click() {
 void frmUpdate::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const int w = pixelsToTwips(width()), h = pixelsToTwips(height());
-    DrawRoundBox(p, false, true, false, false, 0, kTitleHeight, w, h - kTitleHeight, 105, kFrameColor, kFrameColor);
+    DrawRoundBox(p, false, true, false, false, 0, kTitleHeight, w, h - kTitleHeight, 105, kFrameColor,
+                 kFrameColor);
     // the title tab behind Picture1
     DrawRoundBox(p, true, true, false, false, 0, 90, 4890, 390 + 105, 105, kFrameColor, kFrameColor);
 }

@@ -244,8 +244,7 @@ TEST_F(MainWindow, OpensWithEveryCaptionFromTheLabelTable) {
     EXPECT_FALSE(w->mnuChkMem->isVisible());
     EXPECT_TRUE(shows(w->imgShop, w->pictures.imgShopOff)); // the bag of a fresh user database is empty
     // the commands whose windows are not part of the program are there but do nothing
-    for (QAction* a :
-         {w->mnuMemoManager, w->mnuUpdatePrice, w->mnutxtMEMO, w->mnuTxtSave, w->mnuTxtPrint})
+    for (QAction* a : {w->mnuMemoManager, w->mnuUpdatePrice, w->mnutxtMEMO, w->mnuTxtSave, w->mnuTxtPrint})
         EXPECT_FALSE(a->isEnabled()) << qPrintable(a->objectName());
     for (QLabel* tab : w->imgLeftTab)
         EXPECT_FALSE(tab->isEnabled()) << qPrintable(tab->objectName());

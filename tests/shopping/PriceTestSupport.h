@@ -15,7 +15,8 @@ namespace pricetest {
 // A record of the price file: the part number in positions 11..25, the list price in 26..36, the
 // hundredths in 38..39 and the rate in 40..41, each field given as it stands in the file (padded
 // or cut to its width; numbers right-aligned).
-inline QString record(const QString& partNo, const QString& price, const QString& cents, const QString& rate) {
+inline QString record(const QString& partNo, const QString& price, const QString& cents,
+                      const QString& rate) {
     auto right = [](const QString& text, int width) { return text.rightJustified(width, ' ', true); };
     return QStringLiteral("DLR0000001") + partNo.leftJustified(15, ' ', true) + right(price, 11) + "." +
            right(cents, 2) + right(rate, 2);
@@ -37,7 +38,8 @@ struct PriceFolder {
             auto tav = platform::Database::open(app.data("TAV.mdb"));
             tav->executeScript(
                 "CREATE TABLE IF NOT EXISTS MDBITMPF (ITPTNO TEXT, ITOPNC TEXT, ITEFIN TEXT, ITEFOT TEXT);"
-                "INSERT INTO MDBITMPF VALUES ('281132B000', '28113', '', ''), ('281133C000', '99999', '', '');");
+                "INSERT INTO MDBITMPF VALUES ('281132B000', '28113', '', ''), ('281133C000', '99999', '', "
+                "'');");
         }
         testsupport::startUp(s, app);
         s.g_Lang = QStringLiteral("EG");

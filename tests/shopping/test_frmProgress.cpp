@@ -15,11 +15,11 @@
 
 #include <gtest/gtest.h>
 
-using platform::Dialogs;
 using platform::DialogKind;
+using platform::Dialogs;
 using platform::MsgIcon;
-using pricetest::PriceFolder;
 using pricetest::priceFile;
+using pricetest::PriceFolder;
 using pricetest::record;
 using shopping::frmProgress;
 
@@ -32,7 +32,9 @@ struct ImportWindow : PriceFolder {
         w->setPauseInterval(0); // a pause after every line
     }
     QString label(const char* type, int index) { return core::GetLabel(s, type, index); }
-    QString count(int index, int n) { return core::FormatLabel(label("FRMPROGRESS", index), "%d", QString::number(n)); }
+    QString count(int index, int n) {
+        return core::FormatLabel(label("FRMPROGRESS", index), "%d", QString::number(n));
+    }
     // The messages shown (not the file dialog).
     QList<platform::DialogRequest> notices() const {
         QList<platform::DialogRequest> out;
@@ -59,8 +61,9 @@ TEST(PriceImportWindow, ImportsTheChosenFileAndEndsWithANoticeOfTheLines) {
     ImportWindow f;
     EXPECT_EQ(f.w->lblTitle->text(), f.label("FORM", 58));
     EXPECT_EQ(f.w->btnCancel->toolTip(), f.label("BUTTON", 7));
-    const QString path = f.writeFile("prices.txt", priceFile({record("A-1", "10", "00", "00"), record("", "1", "00", "00"),
-                                                              record("A-2", "20", "00", "00")}));
+    const QString path =
+        f.writeFile("prices.txt", priceFile({record("A-1", "10", "00", "00"), record("", "1", "00", "00"),
+                                             record("A-2", "20", "00", "00")}));
     Dialogs::queueFileName(path);
     // the import starts once the window is shown
     f.w->show();
@@ -116,7 +119,8 @@ TEST(PriceImportWindow, AFailingLineEndsTheImportWithItsReason) {
     EXPECT_FALSE(f.stored("P-4"));
     ASSERT_EQ(f.notices().size(), 1);
     const QString stopped = core::FormatLabel(f.label("FRMPROGRESS", 4), "%d", "3");
-    EXPECT_TRUE(f.notices()[0].text.startsWith(stopped.left(stopped.indexOf("%s")))) << qPrintable(f.notices()[0].text);
+    EXPECT_TRUE(f.notices()[0].text.startsWith(stopped.left(stopped.indexOf("%s"))))
+        << qPrintable(f.notices()[0].text);
     EXPECT_TRUE(f.notices()[0].text.contains("refused by the test"));
     EXPECT_TRUE(f.notices()[0].text.endsWith(f.count(1, 2)));
     EXPECT_EQ(f.notices()[0].icon, MsgIcon::Critical);
@@ -150,7 +154,8 @@ TEST(PriceImportWindow, AnEmptyOrUnreadableFileIsTold) {
         if (c.notice == 1)
             EXPECT_EQ(f.notices()[0].text, f.count(1, 0)) << c.name;
         else
-            EXPECT_TRUE(f.notices()[0].text.startsWith(f.label("FRMPROGRESS", 5).section("%s", 0, 0))) << c.name;
+            EXPECT_TRUE(f.notices()[0].text.startsWith(f.label("FRMPROGRESS", 5).section("%s", 0, 0)))
+                << c.name;
         EXPECT_EQ(f.notices()[0].icon, c.icon) << c.name;
         EXPECT_EQ(f.priceRows(), 0) << c.name;
     }

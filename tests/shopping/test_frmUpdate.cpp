@@ -61,7 +61,8 @@ struct PriceList : PriceFolder {
         return parts;
     }
     QStringList rowValues(int row) const {
-        return {w->sprPrice->cellText(frmUpdate::kColPrice, row), w->sprPrice->cellText(frmUpdate::kColRate, row),
+        return {w->sprPrice->cellText(frmUpdate::kColPrice, row),
+                w->sprPrice->cellText(frmUpdate::kColRate, row),
                 w->sprPrice->cellText(frmUpdate::kColDcPrice, row)};
     }
     void find(const QString& partNo, const QString& name) {
@@ -76,8 +77,8 @@ struct PriceList : PriceFolder {
         QWidget* target = g.childAt(at);
         ASSERT_NE(target, nullptr);
         const QPoint local = target->mapFrom(&g, at);
-        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                               QEvent::MouseButtonRelease})
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                               QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
             sendMouse(target, t, local);
         QLineEdit* editor = nullptr;
         for (QLineEdit* e : g.findChildren<QLineEdit*>())
@@ -185,14 +186,28 @@ TEST(PriceListWindow, TheDiscountPriceFollowsAndIsStoredAsShown) {
         const char* name;
         int col;
         QString typed;
-        QString shown;            // column 6 after typing
-        QStringList afterSave;    // columns 4, 5, 6 after the save
+        QString shown;         // column 6 after typing
+        QStringList afterSave; // columns 4, 5, 6 after the save
         double price, rate, dcPrice;
     } cases[] = {
         {"a rate of 0.1 on 200", frmUpdate::kColRate, "0.1", "180", {"200", "0.1", "180"}, 200, 0.1f, 180},
         // (1 - 0.5) x 0.25 = 0.125: shown and stored alike, half-way to the even cent
-        {"price 0.25 at rate 0.5", frmUpdate::kColPrice, "0.25", "0.12", {"0.25", "0.5", "0.12"}, 0.25, 0.5, 0.12f},
-        {"a price typed with a comma", frmUpdate::kColPrice, "12,5", "6.25", {"12.5", "0.5", "6.25"}, 12.5, 0.5, 6.25},
+        {"price 0.25 at rate 0.5",
+         frmUpdate::kColPrice,
+         "0.25",
+         "0.12",
+         {"0.25", "0.5", "0.12"},
+         0.25,
+         0.5,
+         0.12f},
+        {"a price typed with a comma",
+         frmUpdate::kColPrice,
+         "12,5",
+         "6.25",
+         {"12.5", "0.5", "6.25"},
+         12.5,
+         0.5,
+         6.25},
     };
     for (const auto& c : cases) {
         PriceList f;
@@ -207,8 +222,8 @@ TEST(PriceListWindow, TheDiscountPriceFollowsAndIsStoredAsShown) {
         ASSERT_EQ(Dialogs::requests().size(), 2) << c.name;
         EXPECT_EQ(Dialogs::requests()[0].buttons, MsgButtons::YesNo) << c.name;
         EXPECT_EQ(Dialogs::requests()[1].text, f.label("FORM", 37)) << c.name;
-        EXPECT_EQ(f.stored("281132B000"), (QVariantList{double(float(c.price)), double(float(c.rate)),
-                                                        double(float(c.dcPrice))}))
+        EXPECT_EQ(f.stored("281132B000"),
+                  (QVariantList{double(float(c.price)), double(float(c.rate)), double(float(c.dcPrice))}))
             << c.name;
         EXPECT_EQ(f.rowValues(1), c.afterSave) << c.name;
         EXPECT_TRUE(f.w->ChangedRows().isEmpty()) << c.name;
@@ -262,7 +277,8 @@ TEST(PriceListWindow, ARowThatIsNoValidPriceIsShownAsSuchAndNothingIsSaved) {
         Dialogs::clearRequests();
         Dialogs::queueAnswer(MsgAnswer::Yes);
         f.w->btnUpdate_Click();
-        EXPECT_EQ(f.messages().value(1), core::FormatLabel(f.label("FRMUPDATE", 4), "%s", "281132B000")) << c.name;
+        EXPECT_EQ(f.messages().value(1), core::FormatLabel(f.label("FRMUPDATE", 4), "%s", "281132B000"))
+            << c.name;
         // all or nothing: the good row is not stored either, and both stay marked
         EXPECT_EQ(f.stored("281133C000"), (QVariantList{10.05, 0.1, 9.05})) << c.name;
         EXPECT_EQ(f.stored("281132B000"), (QVariantList{200.0, 0.0, 200.0})) << c.name;

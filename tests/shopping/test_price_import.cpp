@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-using pricetest::PriceFolder;
 using pricetest::priceFile;
+using pricetest::PriceFolder;
 using pricetest::record;
 using shopping::PriceImport;
 
@@ -34,7 +34,8 @@ Imported importAll(PriceFolder& f, const QString& path) {
 QStringList storedPrices(PriceFolder& f, const QString& partNo) {
     auto rs = f.user().query("SELECT PRICE, DCRATE, DCPRICE FROM PARTPRICE WHERE PARTNO = ?1", {partNo});
     if (!rs.next()) return {};
-    return {core::PriceFieldText(rs.value(0)), core::PriceFieldText(rs.value(1)), core::PriceFieldText(rs.value(2))};
+    return {core::PriceFieldText(rs.value(0)), core::PriceFieldText(rs.value(1)),
+            core::PriceFieldText(rs.value(2))};
 }
 
 } // namespace
@@ -66,10 +67,11 @@ TEST(PriceImport, LinesEndingInLfOrCrLfAreReadAlike) {
 
 TEST(PriceImport, EachPartKeepsOneRowWithTheValuesOfItsLastLine) {
     PriceFolder f;
-    f.user().execute("INSERT INTO PARTPRICE (PARTNO, PNAMEEG, PRICE, DCRATE, DCPRICE) VALUES ('A-1', 'old', 5, 0, 5)");
+    f.user().execute(
+        "INSERT INTO PARTPRICE (PARTNO, PNAMEEG, PRICE, DCRATE, DCPRICE) VALUES ('A-1', 'old', 5, 0, 5)");
     const Imported r = importAll(f, f.writeFile("prices.txt", priceFile({record("A-1", "10", "00", "00"),
-                                                                        record("A 1", "1", "00", "00"),
-                                                                        record("A-1", "20", "00", "10")})));
+                                                                         record("A 1", "1", "00", "00"),
+                                                                         record("A-1", "20", "00", "10")})));
     EXPECT_EQ(r.imported, 3);
     EXPECT_EQ(f.value("SELECT COUNT(*) FROM PARTPRICE WHERE PARTNO = 'A-1'").toInt(), 1);
     EXPECT_EQ(storedPrices(f, "A-1"), (QStringList{"20", "0.1", "18"}));
@@ -80,14 +82,15 @@ TEST(PriceImport, EachPartKeepsOneRowWithTheValuesOfItsLastLine) {
 TEST(PriceImport, NamesComeFromTheCatalogueInAllEightLanguages) {
     PriceFolder f;
     importAll(f, f.writeFile("prices.txt", priceFile({record("281132B000", "10", "00", "00"),
-                                                     record("281133C000", "10", "00", "00"),
-                                                     record("UNKNOWN-1", "10", "00", "00")})));
+                                                      record("281133C000", "10", "00", "00"),
+                                                      record("UNKNOWN-1", "10", "00", "00")})));
     const QString names = "SELECT PNAMEEG, PNAMEKR, PNAMEGE, PNAMEFR, PNAMESP, PNAMEJP, PNAMECH, PNAMERU "
                           "FROM PARTPRICE WHERE PARTNO = ?1";
     auto known = f.user().query(names, {"281132B000"});
     ASSERT_TRUE(known.next());
-    const QStringList expected{"Air cleaner filter", "에어 클리너 필터",   "Luftfilter", "Filtre à air",
-                               "Filtro de aire",     "エアクリーナーフィルター", "空气滤清器",  "Воздушный фильтр"};
+    const QStringList expected{"Air cleaner filter", "에어 클리너 필터", "Luftfilter",
+                               "Filtre à air",       "Filtro de aire",   "エアクリーナーフィルター",
+                               "空气滤清器",         "Воздушный фильтр"};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(known.field(i), expected[i]) << i;
     for (const char* part : {"281133C000", "UNKNOWN-1"}) {
@@ -100,9 +103,9 @@ TEST(PriceImport, NamesComeFromTheCatalogueInAllEightLanguages) {
 
 TEST(PriceImport, LinesWithoutPartNumberAreSkippedAndCounted) {
     PriceFolder f;
-    const Imported r = importAll(f, f.writeFile("prices.txt", priceFile({record("A-1", "10", "00", "00"),
-                                                                        record("", "99", "00", "00"), "",
-                                                                        record("A-2", "10", "00", "00")})));
+    const Imported r = importAll(
+        f, f.writeFile("prices.txt", priceFile({record("A-1", "10", "00", "00"), record("", "99", "00", "00"),
+                                                "", record("A-2", "10", "00", "00")})));
     EXPECT_EQ(r.lines, 4);
     EXPECT_EQ(r.imported, 2);
     EXPECT_EQ(r.skipped, 2);
@@ -117,8 +120,8 @@ TEST(PriceImport, AFailingLineEndsTheImportKeepingTheLinesBeforeItAndTheOldRowOf
     f.user().executeScript("CREATE TRIGGER refuse BEFORE INSERT ON PARTPRICE WHEN NEW.PARTNO = 'BAD' "
                            "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;");
     const Imported r = importAll(f, f.writeFile("prices.txt", priceFile({record("A-1", "10", "00", "00"),
-                                                                        record("BAD", "20", "00", "00"),
-                                                                        record("A-2", "30", "00", "00")})));
+                                                                         record("BAD", "20", "00", "00"),
+                                                                         record("A-2", "30", "00", "00")})));
     EXPECT_TRUE(r.failed);
     EXPECT_TRUE(r.error.contains("refused by the test")) << qPrintable(r.error);
     EXPECT_EQ(r.lines, 2);
@@ -131,8 +134,8 @@ TEST(PriceImport, AFailingLineEndsTheImportKeepingTheLinesBeforeItAndTheOldRowOf
 
 TEST(PriceImport, LinesAreStoredByCommitAndLostOnlyWhenNeverCommitted) {
     PriceFolder f;
-    const QString path = f.writeFile("prices.txt", priceFile({record("A-1", "10", "00", "00"),
-                                                              record("A-2", "10", "00", "00")}));
+    const QString path = f.writeFile(
+        "prices.txt", priceFile({record("A-1", "10", "00", "00"), record("A-2", "10", "00", "00")}));
     {
         PriceImport import(f.user(), *f.s.g_DbCatalog);
         ASSERT_TRUE(import.open(path));
