@@ -125,7 +125,7 @@ void frmProgress::ImportPriceFile() {
     m_started = true;
     hide();
     const QString path =
-        Dialogs::openFileName(m_owner, lblTitle->text(), QString(), QStringLiteral("Data file(*.txt)"));
+        Dialogs::openFileName(m_owner, lblTitle->text(), m_s.g_DataPath, QStringLiteral("Data file(*.txt)"));
     if (path.isEmpty()) {
         close();
         return;

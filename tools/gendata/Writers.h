@@ -37,4 +37,7 @@ QString sampleTable(const Plan& plan);
 void writeDataTextFiles(const Plan& plan, const QString& dataDir);
 void writeAppFiles(const Plan& plan, const QString& appDir, const QString& finalDataDir);
 
+// PRICE_DEMO.txt in the data folder: price file records for part of the parts of TAV.mdb.
+void writeDemoPriceFile(const QString& dataDir);
+
 } // namespace gendata
