@@ -1,7 +1,8 @@
 // The dealer's price list at 100,000 prices: the import of a price file of 100,000 lines through
 // its window (with the longest time between two repaints of the progress and the time a cancel
 // takes to be answered), beside the bare SQLite statements of the same lines; and the price list
-// search for pieces of part numbers and names, beside the bare SQLite query.
+// search for pieces of part numbers and names until its first rows are on screen, beside the bare
+// SQLite query of those rows.
 //
 // The data is made here, in a temporary folder: a catalogue master with 100,000 parts under 2,000
 // part-name codes (with the catalogue's own plain indexes) and a user database from the shipped
@@ -240,8 +241,10 @@ struct Search {
     const char* partNo;
     const char* name;
 };
-// a piece of a number matching a handful of parts, a name word matching 5,000 of them, both
-const Search kSearches[] = {{"12345", ""}, {"", "filter bolt"}, {"1*A", "gasket"}};
+// a piece of a number matching a handful of parts, two name words matching 250, a number pattern
+// and a name word matching 2,400, a letter matching 90,000 (the window shows the first 100 rows,
+// the next 100 as the user scrolls)
+const Search kSearches[] = {{"12345", ""}, {"", "filter bolt"}, {"1*A", "gasket"}, {"A", ""}};
 
 void BM_PriceList_Find(benchmark::State& st) {
     PriceData& d = data();
@@ -258,7 +261,7 @@ void BM_PriceList_Find(benchmark::State& st) {
     }
     st.counters["rows"] = w.sprPrice->maxRows();
 }
-BENCHMARK(BM_PriceList_Find)->Unit(benchmark::kMillisecond)->DenseRange(0, 2);
+BENCHMARK(BM_PriceList_Find)->Unit(benchmark::kMillisecond)->DenseRange(0, 3);
 
 void BM_PriceList_FindBareSqlite(benchmark::State& st) {
     PriceData& d = data();
@@ -268,7 +271,7 @@ void BM_PriceList_FindBareSqlite(benchmark::State& st) {
     sqlite3_stmt* q = nullptr;
     sqlite3_prepare_v2(user,
                        "SELECT PARTNO, PNAMEEG, PRICE, DCRATE, DCPRICE FROM PARTPRICE "
-                       "WHERE PARTNO LIKE ?1 AND PNAMEEG LIKE ?2",
+                       "WHERE PARTNO LIKE ?1 AND PNAMEEG LIKE ?2 ORDER BY rowid LIMIT 100",
                        -1, &q, nullptr);
     const QByteArray number = "%" + QByteArray(search.partNo).replace('*', '%') + "%";
     const QByteArray name = "%" + QByteArray(search.name) + "%";
@@ -287,7 +290,7 @@ void BM_PriceList_FindBareSqlite(benchmark::State& st) {
     sqlite3_finalize(q);
     sqlite3_close(user);
 }
-BENCHMARK(BM_PriceList_FindBareSqlite)->Unit(benchmark::kMillisecond)->DenseRange(0, 2);
+BENCHMARK(BM_PriceList_FindBareSqlite)->Unit(benchmark::kMillisecond)->DenseRange(0, 3);
 
 } // namespace
 

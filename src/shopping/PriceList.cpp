@@ -29,26 +29,28 @@ QString PriceNameColumn(const QString& lang) {
 }
 
 std::vector<PriceRow> FindPrices(Database& user, const QString& lang, const QString& partNoPiece,
-                                 const QString& namePiece) {
+                                 const QString& namePiece, qint64 afterRowId, int limit) {
+    std::vector<PriceRow> rows;
+    if (partNoPiece.isEmpty() && namePiece.isEmpty()) return rows;
     const QString nameColumn = PriceNameColumn(lang);
     QString sql =
-        QStringLiteral("SELECT PARTNO, %1, PRICE, DCRATE, DCPRICE FROM PARTPRICE WHERE ").arg(nameColumn);
-    platform::SqlParams params;
+        QStringLiteral("SELECT rowid, PARTNO, %1, PRICE, DCRATE, DCPRICE FROM PARTPRICE WHERE rowid > ?1")
+            .arg(nameColumn);
+    platform::SqlParams params{afterRowId};
     if (!partNoPiece.isEmpty()) {
-        sql += QStringLiteral("PARTNO LIKE ?1 ESCAPE '\\'");
+        sql += QStringLiteral(" AND PARTNO LIKE ?%1 ESCAPE '\\'").arg(params.size() + 1);
         params.push_back(ContainsPattern(partNoPiece));
     }
     if (!namePiece.isEmpty()) {
-        if (!params.empty()) sql += QStringLiteral(" AND ");
-        sql += QStringLiteral("%1 LIKE ?%2 ESCAPE '\\'").arg(nameColumn).arg(params.size() + 1);
+        sql += QStringLiteral(" AND %1 LIKE ?%2 ESCAPE '\\'").arg(nameColumn).arg(params.size() + 1);
         params.push_back(ContainsPattern(namePiece));
     }
-    std::vector<PriceRow> rows;
-    if (params.empty()) return rows;
+    sql += QStringLiteral(" ORDER BY rowid LIMIT ?%1").arg(params.size() + 1);
+    params.push_back(limit);
     platform::Recordset rs = user.query(sql, params);
     while (rs.next())
-        rows.push_back({rs.field(0), rs.field(1), core::PriceFieldText(rs.value(2)),
-                        core::PriceFieldText(rs.value(3)), core::PriceFieldText(rs.value(4))});
+        rows.push_back({rs.value(0).toLongLong(), rs.field(1), rs.field(2), core::PriceFieldText(rs.value(3)),
+                        core::PriceFieldText(rs.value(4)), core::PriceFieldText(rs.value(5))});
     return rows;
 }
 

@@ -23,6 +23,7 @@ QString PriceNameColumn(const QString& lang);
 
 // One price row as the price list shows it: the stored values in their text form.
 struct PriceRow {
+    qint64 rowId = 0; // the row's place in the table: finds go on after it
     QString partNo;
     QString name; // the name in the UI language
     QString price;
@@ -31,10 +32,10 @@ struct PriceRow {
 };
 
 // The rows whose part number contains `partNoPiece` and whose name in `lang` contains
-// `namePiece` (an empty piece is no condition; at least one must be given), in the order the
-// database returns them.
+// `namePiece` (an empty piece is no condition; at least one must be given), in the table's own
+// order: at most `limit` of them (all when negative), from the row after `afterRowId` on.
 std::vector<PriceRow> FindPrices(platform::Database& user, const QString& lang, const QString& partNoPiece,
-                                 const QString& namePiece);
+                                 const QString& namePiece, qint64 afterRowId = 0, int limit = -1);
 
 // The values a save writes for one part: single-precision list price and rate, and the discount
 // price rounded to cents.

@@ -109,6 +109,8 @@ frmUpdate::frmUpdate(core::AppState& s, QWidget* owner)
     connect(sprPrice, &platform::Grid::Click, this, &frmUpdate::sprPrice_Click);
     connect(sprPrice, &platform::Grid::DblClick, this, &frmUpdate::sprPrice_DblClick);
     connect(sprPrice, &platform::Grid::Change, this, &frmUpdate::sprPrice_Change);
+    connect(sprPrice, &platform::Grid::TopLeftChange, this,
+            [this](int, int, int, int newTop) { sprPrice_TopLeftChange(newTop); });
 
     setTabOrder(txtPartNo, txtPartNm);
     setTabOrder(txtPartNm, btnFind);
@@ -154,21 +156,28 @@ void frmUpdate::btnFind_Click() {
     }
     std::vector<PriceRow> rows;
     try {
-        rows = FindPrices(m_s.userDb(), m_s.g_Lang, partNo, name);
+        rows = FindPrices(m_s.userDb(), m_s.g_Lang, partNo, name, 0, kPageRows);
     } catch (const platform::DbError& e) {
         dbFailed(e.text());
         return;
     }
     // a find that matches nothing leaves the rows on screen
-    if (!rows.empty()) showRows(rows);
+    if (!rows.empty()) {
+        m_findPartNo = partNo;
+        m_findName = name;
+        m_findLang = m_s.g_Lang;
+        sprPrice->setMaxRows(0);
+        appendRows(rows);
+        sprPrice->setTopRow(1);
+    }
     m_changedRows.clear();
 }
 
-void frmUpdate::showRows(const std::vector<PriceRow>& rows) {
+void frmUpdate::appendRows(const std::vector<PriceRow>& rows) {
+    const int from = sprPrice->maxRows();
     sprPrice->setReDraw(false);
-    sprPrice->setMaxRows(0);
-    sprPrice->setMaxRows(int(rows.size()));
-    int r = 0;
+    sprPrice->setMaxRows(from + int(rows.size()));
+    int r = from;
     for (const PriceRow& row : rows) {
         ++r;
         sprPrice->setCellText(kColPartNo, r, row.partNo);
@@ -178,6 +187,23 @@ void frmUpdate::showRows(const std::vector<PriceRow>& rows) {
         sprPrice->setCellText(kColDcPrice, r, row.dcPrice);
     }
     sprPrice->setReDraw(true);
+    if (!rows.empty()) m_lastRowId = rows.back().rowId;
+    m_findAtEnd = int(rows.size()) < kPageRows;
+}
+
+void frmUpdate::sprPrice_TopLeftChange(int newTop) {
+    if (m_findAtEnd || newTop < sprPrice->maxRows() - kPagingMargin) return;
+    std::vector<PriceRow> rows;
+    try {
+        rows = FindPrices(m_s.userDb(), m_findLang, m_findPartNo, m_findName, m_lastRowId, kPageRows);
+    } catch (const platform::DbError& e) {
+        m_findAtEnd = true;
+        dbFailed(e.text());
+        return;
+    }
+    const int top = sprPrice->topRow();
+    appendRows(rows);
+    sprPrice->setTopRow(top);
 }
 
 void frmUpdate::sprPrice_Click(int, int) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shopping/PriceList.h"
 #include "ui/CaptionlessDialog.h"
 
 #include <QList>
@@ -24,7 +25,6 @@ class Grid;
 namespace shopping {
 
 class frmProgress;
-struct PriceRow;
 
 // The dealer's price list window: finds price rows by a piece of the part number and/or of the
 // part name in the UI language ("*" and "?" act as wildcards), shows them in a grid where the
@@ -42,6 +42,10 @@ class frmUpdate : public ui::CaptionlessDialog {
 public:
     static constexpr int kWidthTwips = 13395;
     static constexpr int kHeightTwips = 9405;
+    // Rows are shown 100 at a time; the next 100 follow when the top visible row comes within 20
+    // rows of the last row shown.
+    static constexpr int kPageRows = 100;
+    static constexpr int kPagingMargin = 20;
     // Grid columns.
     enum Column { kColMark = 1, kColPartNo, kColName, kColPrice, kColRate, kColDcPrice };
 
@@ -63,6 +67,11 @@ public:
     void sprPrice_DblClick(int col, int row);
     // The user changed a cell: the row is marked and its discount price recomputed.
     void sprPrice_Change(int col, int row);
+    // The grid scrolled to a new top row: the next rows are shown when it nears the last one.
+    void sprPrice_TopLeftChange(int newTop);
+
+    // True once the grid shows every row the last find matched.
+    bool AllRowsShown() const { return m_findAtEnd; }
 
     // Row numbers of the changed rows, in the order they were first changed.
     const QList<int>& ChangedRows() const { return m_changedRows; }
@@ -90,13 +99,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showRows(const std::vector<PriceRow>& rows);
+    // Appends the rows to the grid.
+    void appendRows(const std::vector<PriceRow>& rows);
     void paintPanel();
     void dbFailed(const QString& reason);
 
     core::AppState& m_s;
     QWidget* m_owner = nullptr;
     QList<int> m_changedRows;
+    // the last find that matched: its pieces, its language and the last row shown
+    QString m_findPartNo, m_findName, m_findLang;
+    qint64 m_lastRowId = 0;
+    bool m_findAtEnd = true;
     bool m_cellEditMode = false;
     QPointer<frmProgress> m_import;
 };

@@ -286,6 +286,41 @@ TEST(PriceListWindow, ARowThatIsNoValidPriceIsShownAsSuchAndNothingIsSaved) {
     }
 }
 
+TEST(PriceListWindow, LongResultsAreShownAHundredRowsAtATime) {
+    PriceList f;
+    {
+        platform::Transaction tx(f.user());
+        for (int i = 1; i <= 250; ++i)
+            f.user().execute("INSERT INTO PARTPRICE (PARTNO, PNAMEEG, PRICE) VALUES (?1, 'page', ?2)",
+                             {QString("PG%1").arg(i, 3, 10, QChar('0')), i});
+        tx.commit();
+    }
+    f.find("PG", "");
+    EXPECT_EQ(f.w->sprPrice->maxRows(), 100);
+    EXPECT_FALSE(f.w->AllRowsShown());
+    // the top row still far from the last: nothing more is read
+    f.w->sprPrice_TopLeftChange(79);
+    EXPECT_EQ(f.w->sprPrice->maxRows(), 100);
+    f.w->sprPrice_TopLeftChange(80);
+    EXPECT_EQ(f.w->sprPrice->maxRows(), 200);
+    // a row changed on the first page stays marked while more are read
+    f.type(frmUpdate::kColPrice, 3, "7");
+    f.w->sprPrice_TopLeftChange(185);
+    EXPECT_EQ(f.w->sprPrice->maxRows(), 250);
+    EXPECT_TRUE(f.w->AllRowsShown());
+    f.w->sprPrice_TopLeftChange(240);
+    EXPECT_EQ(f.w->sprPrice->maxRows(), 250);
+    QStringList expected;
+    for (int i = 1; i <= 250; ++i)
+        expected << QString("PG%1").arg(i, 3, 10, QChar('0'));
+    EXPECT_EQ(f.shownParts().join(" "), expected.join(" ")); // each row once
+    EXPECT_EQ(f.w->ChangedRows(), QList<int>{3});
+    // a new find starts at its first rows again
+    f.find("PG1", "");
+    EXPECT_EQ(f.w->sprPrice->maxRows(), 100);
+    EXPECT_EQ(f.w->sprPrice->cellText(frmUpdate::kColPartNo, 1), "PG100");
+}
+
 TEST(PriceListWindow, ClicksSwitchBetweenRowModeAndCellEditing) {
     PriceList f;
     f.find("28113", "");
