@@ -64,8 +64,7 @@ int AddRowsToShopList(AppState& s, const std::vector<OrderLine>& lines, const Ra
     try {
         platform::Transaction tx(db);
         for (const OrderLine& line : lines) {
-            if (!db.scalar(QStringLiteral("SELECT 1 FROM SHOPLIST WHERE PARTNO = ?1"), {line.partNo})
-                     .isValid()) {
+            if (!db.scalar(QStringLiteral("SELECT 1 FROM SHOPLIST WHERE PARTNO = ?1"), {line.partNo}).isValid()) {
                 db.execute(
                     QStringLiteral(
                         "INSERT INTO SHOPLIST (PARTNO, BPCNO, CARNAME, PNC, PARTNAME, QTY, PRICE, SHOPYM,"
@@ -80,9 +79,9 @@ int AddRowsToShopList(AppState& s, const std::vector<OrderLine>& lines, const Ra
         }
         tx.commit();
     } catch (const DbError& e) {
-        platform::Dialogs::message(
-            nullptr, core::FormatLabel(core::GetLabel(s, "SYSTEM", 1), QStringLiteral("%s"), e.text()),
-            QString(), platform::MsgIcon::Critical);
+        platform::Dialogs::message(nullptr,
+                                   core::FormatLabel(core::GetLabel(s, "SYSTEM", 1), QStringLiteral("%s"), e.text()),
+                                   QString(), platform::MsgIcon::Critical);
         RefreshShopIcon(s);
         return -1;
     }
@@ -93,8 +92,7 @@ int AddRowsToShopList(AppState& s, const std::vector<OrderLine>& lines, const Ra
 
 int AddRowsToShopList(AppState& s, const platform::Grid& grid) {
     return AddRowsToShopList(s, SelectedOrderLines(s, grid), [&s](const QString& partNo) {
-        const QString question =
-            core::FormatLabel(core::GetLabel(s, "FORM", 2), QStringLiteral("%s"), partNo);
+        const QString question = core::FormatLabel(core::GetLabel(s, "FORM", 2), QStringLiteral("%s"), partNo);
         return platform::Dialogs::message(nullptr, question, QStringLiteral(" "), platform::MsgIcon::Question,
                                           platform::MsgButtons::YesNo) == platform::MsgAnswer::Yes;
     });
