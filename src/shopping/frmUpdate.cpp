@@ -67,9 +67,12 @@ frmUpdate::frmUpdate(core::AppState& s, QWidget* owner)
     panUpdate = NewControl<QWidget>(this, "panUpdate", 90, 570, 13245, 8775);
     panUpdate->installEventFilter(this);
 
-    lblPtNo = NewControl<QLabel>(panUpdate, "lblPtNo", 990, 270, 870, 255);
+    // the captions end just before their boxes, whatever the language's text takes
+    lblPtNo = NewControl<QLabel>(panUpdate, "lblPtNo", 240, 255, 1590, 255);
+    lblPtNo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtPartNo = NewControl<QLineEdit>(panUpdate, "txtPartNo", 1890, 210, 2235, 300);
-    lblPtNm = NewControl<QLabel>(panUpdate, "lblPtNm", 5700, 270, 960, 255);
+    lblPtNm = NewControl<QLabel>(panUpdate, "lblPtNm", 4260, 255, 2370, 255);
+    lblPtNm->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtPartNm = NewControl<QLineEdit>(panUpdate, "txtPartNm", 6690, 210, 4515, 300);
     btnFind =
         NewControl<imgButton>(panUpdate, "btnFind", LoadButtonPictures(s, QStringLiteral("btn_search")));
@@ -92,10 +95,10 @@ frmUpdate::frmUpdate(core::AppState& s, QWidget* owner)
     sprPrice->setRowHeight(0, 18);
     sprPrice->setColWidth(kColMark, 2);
     sprPrice->setColWidth(kColPartNo, 18);
-    sprPrice->setColWidth(kColName, 44);
+    sprPrice->setColWidth(kColName, 42);
     sprPrice->setColWidth(kColPrice, 14);
     sprPrice->setColWidth(kColRate, 12);
-    sprPrice->setColWidth(kColDcPrice, 14);
+    sprPrice->setColWidth(kColDcPrice, 16);
     sprPrice->setColEditable(kColPrice, true);
     sprPrice->setColEditable(kColRate, true);
     sprPrice->setSelectMode(platform::Grid::SelectMode::SingleRow);
