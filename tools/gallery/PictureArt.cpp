@@ -805,6 +805,11 @@ QList<PictureArt> makeStock() {
         {"btn_reload", QSize(53, 36), kBlue, Glyph::Reload, 28},
         {"btn_ucc", QSize(37, 23), kTeal, Glyph::Ucc, 28},
         {"btn_addshop", QSize(37, 23), kAmberDark, Glyph::BagPlus, 21},
+        {"btn_shopdel", QSize(37, 23), kRed, Glyph::Cross, 18},
+        {"btn_shop2job", QSize(37, 23), kTeal, Glyph::Arrow, 19},
+        {"btn_jobpart", QSize(37, 23), kGreen, Glyph::Check, 19},
+        {"btn_jobbackup", QSize(37, 23), kNavy, Glyph::Arrow, 19},
+        {"btn_jobrestore", QSize(37, 23), kGreen, Glyph::Reload, 19},
         {"btn_vindetail", QSize(30, 33), kBlue, Glyph::Info, 22},
     };
     const std::pair<const char*, Look> looks[] = {
