@@ -1,5 +1,5 @@
 // The demo data's price file imported through the import window and found in the price list
-// window, with the part names of the demo catalogue.
+// window, with the part names of the demo catalogue; the bag shows the imported prices.
 
 #include "TestSupport.h"
 
@@ -7,6 +7,7 @@
 #include "core/Startup.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
+#include "shopping/ShopList.h"
 #include "shopping/frmProgress.h"
 #include "shopping/frmUpdate.h"
 
@@ -43,6 +44,14 @@ TEST(DemoPrices, TheDemoPriceFileIsImportedAndFoundWithItsNames) {
     ASSERT_EQ(first.size(), 42); // 41 characters and the CR
     const QString part = QString::fromLatin1(first.mid(10, 15)).trimmed();
 
+    // the part is in the bag before its price is imported
+    s.g_DbUser->execute(
+        "INSERT INTO SHOPLIST (PARTNO, BPCNO, CARNAME, PNC, PARTNAME, QTY, PRICE, SHOPYM, SHOPSEQ) "
+        "VALUES (?1, '', '', '', '', 2, 0, '202612', 1)",
+        {part});
+    ASSERT_EQ(shopping::ReadShopList(s, shopping::kSortByPartNo).size(), 1u);
+    EXPECT_EQ(shopping::ReadShopList(s, shopping::kSortByPartNo)[0].listPrice, "");
+
     Dialogs::clearRequests();
     Dialogs::queueFileName(file);
     shopping::frmProgress import(s);
@@ -60,5 +69,11 @@ TEST(DemoPrices, TheDemoPriceFileIsImportedAndFoundWithItsNames) {
     ASSERT_GE(priceList.sprPrice->maxRows(), 1);
     EXPECT_EQ(priceList.sprPrice->cellText(shopping::frmUpdate::kColPartNo, 1), part);
     EXPECT_FALSE(priceList.sprPrice->cellText(shopping::frmUpdate::kColName, 1).isEmpty());
-    EXPECT_FALSE(priceList.sprPrice->cellText(shopping::frmUpdate::kColPrice, 1).isEmpty());
+    const QString price = priceList.sprPrice->cellText(shopping::frmUpdate::kColPrice, 1);
+    EXPECT_FALSE(price.isEmpty());
+    // the bag shows the imported price
+    const std::vector<shopping::BagLine> bag = shopping::ReadShopList(s, shopping::kSortByPartNo);
+    ASSERT_EQ(bag.size(), 1u);
+    EXPECT_EQ(bag[0].listPrice, price);
+    EXPECT_EQ(bag[0].discountPrice, priceList.sprPrice->cellText(shopping::frmUpdate::kColDcPrice, 1));
 }
