@@ -8,6 +8,7 @@
 #include "core/Startup.h"
 #include "core_windows/frmLogin.h"
 #include "main_window/mdiMain.h"
+#include "part_search/frmPartSearch.h"
 #include "platform/widgets/Dialogs.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/WindowRoutines.h"
@@ -40,6 +41,13 @@ void ShowMainWindow(core::AppState& state) {
     // tab 2: the VIN search window, made when it is not loaded
     main->tabWindow[2] = [&state, main]() -> ui::FrameChild* {
         return new vehicle::frmVinSearch(state, *main);
+    };
+    // tab 3: the part search, made when it is not loaded; its catalogue jump shows the new
+    // vehicle in the frame's panel
+    main->partSearchWindow = [&state, main]() {
+        auto* search = new part_search::frmPartSearch(state, *main);
+        search->showVehicle = [main] { main->DispCarInfo(); };
+        return search;
     };
     // the vehicle information window beside the vehicle panel (one, refilled at each opening)
     main->openVehicleInfo = [&state, main, info = QPointer<vehicle::frmVinInfo>()](

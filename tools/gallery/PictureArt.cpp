@@ -79,6 +79,7 @@ enum class Glyph {
     Ucc,
     BagPlus,
     Info,
+    PriceTag,
 };
 
 QPainterPath carBody() {
@@ -291,6 +292,20 @@ void drawGlyph(QPainter& p, Glyph g, const QColor& c) {
         p.drawRoundedRect(QRectF(13.6, 12.5, 4.8, 14.5), 1.5, 1.5);
         p.drawRect(QRectF(11.5, 12.5, 4, 2.5));
         p.drawRect(QRectF(11.5, 24.5, 9, 2.5));
+        break;
+    }
+    case Glyph::PriceTag: {
+        // A price tag hanging on its corner, with the hole of its string.
+        QPainterPath tag;
+        tag.moveTo(16, 3);
+        tag.lineTo(29, 3);
+        tag.lineTo(29, 16);
+        tag.lineTo(15.5, 29.5);
+        tag.lineTo(2.5, 16.5);
+        tag.closeSubpath();
+        QPainterPath hole;
+        hole.addEllipse(QPointF(23.5, 8.5), 2.6, 2.6);
+        p.drawPath(tag.subtracted(hole));
         break;
     }
     }
@@ -806,6 +821,7 @@ QList<PictureArt> makeStock() {
         {"btn_ucc", QSize(37, 23), kTeal, Glyph::Ucc, 28},
         {"btn_addshop", QSize(37, 23), kAmberDark, Glyph::BagPlus, 21},
         {"btn_vindetail", QSize(30, 33), kBlue, Glyph::Info, 22},
+        {"btn_price", QSize(37, 23), kAmberDark, Glyph::PriceTag, 19},
     };
     const std::pair<const char*, Look> looks[] = {
         {"", Look::Up}, {"_hover", Look::Hover}, {"_down", Look::Down}, {"_disabled", Look::Disabled}};
