@@ -69,17 +69,16 @@ bool PartPrefixExists(AppState& s, const QString& text) {
 
 QString BuildMemoText(const std::vector<MemoRow>& rows) {
     static const QString kSeparator = QStringLiteral(" : ");
-    static const QString kLineBreak = QStringLiteral("\r\n");
     static const QString kIndent = QString(11, QLatin1Char(' '));
     QString text;
     for (size_t i = 0; i < rows.size(); ++i) {
+        // a stored line break is CR LF (or a lone CR or LF): on screen it is one line feed
         QString memo = rows[i].memo;
+        memo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        memo.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         if (i > 0) {
-            text += kLineBreak;
-            // a stored line break is CR LF, or a lone LF / CR when the memo came from elsewhere
-            memo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            memo.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-            memo.replace(QLatin1Char('\n'), kLineBreak + kIndent);
+            text += QLatin1Char('\n');
+            memo.replace(QLatin1Char('\n'), QLatin1Char('\n') + kIndent);
         }
         text += rows[i].date + kSeparator + memo;
     }

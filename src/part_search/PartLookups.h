@@ -60,8 +60,9 @@ struct MemoRow {
     QString date; // PMDATE as stored
     QString memo; // PMMEMO as stored
 };
-// The memo lines of a part: "date : memo" per memo, each on a line of its own; the continuation
-// lines of the second and later memos are indented by eleven blanks, those of the first are not.
+// The memo lines of a part: "date : memo" per memo, each on a line of its own (line feeds; a
+// stored CR LF or CR becomes one); the continuation lines of the second and later memos are
+// indented by eleven blanks, those of the first are not.
 QString BuildMemoText(const std::vector<MemoRow>& rows);
 // The part's memos in the order the memo editor keeps them (PMSEQ).
 std::vector<MemoRow> PartMemos(AppState& s, const QString& partNo);

@@ -161,7 +161,11 @@ void frmPartList::appendBatch() {
 
 void frmPartList::sprPartList_TopLeftChange(int newTop) {
     if (m_reading || !hasMoreRows()) return;
-    if (newTop < sprPartList->maxRows() - kPagingMargin) return;
+    // the first visible row within 20 rows of the last one shown; a list taller than 20 rows
+    // cannot scroll that far, so the last row coming into view counts as well
+    const QRect last = sprPartList->cellRect(1, sprPartList->maxRows());
+    const bool lastInView = last.isValid() && last.top() < sprPartList->height();
+    if (newTop < sprPartList->maxRows() - kPagingMargin && !lastInView) return;
     m_reading = true;
     const int top = sprPartList->topRow();
     sprPartList->setReDraw(false);

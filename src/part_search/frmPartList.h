@@ -32,7 +32,8 @@ class frmPartSearch;
 // The prefix list: a small modal dialog listing the parts whose number (or name code) begins with
 // a text, and handing the one the user picks back to the part search, which looks it up while the
 // list is still open. The matches are read 100 at a time from one statement that stays open while
-// the dialog is: the next 100 when the first visible row comes within 20 rows of the last row.
+// the dialog is: the next 100 when the first visible row comes within 20 rows of the last row, or
+// the last row comes into view.
 class frmPartList : public QDialog, public ui::Localized {
     Q_OBJECT
 public:
