@@ -23,11 +23,11 @@ const QPolygon& frmAbout::outline() {
     return points;
 }
 
-frmAbout::frmAbout(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
-    setObjectName(QStringLiteral("frmAbout"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    WindowRegistry::Register(this);
-    setFixedSize(kWidth, kHeight);
+frmAbout::frmAbout(AppState& s, QWidget* parent)
+    : ui::CaptionlessDialog(
+          s, {"frmAbout", QSize(kWidth, kHeight), -1, Qt::Dialog | Qt::FramelessWindowHint, false, true},
+          parent),
+      m_s(s) {
     setMask(QRegion(outline(), Qt::OddEvenFill));
     m_background = Picture(s, QStringLiteral("dlg_about"), size());
 
@@ -44,9 +44,7 @@ frmAbout::frmAbout(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
     btnClose->move((kWidth - btnClose->width()) / 2, 302);
     connect(btnClose, &ui::imgButton::Click, this, &frmAbout::btnClose_Click);
 
-    DialogMover::install(this);
-    SetFormFont(s, this, QStringLiteral("GulimChe"));
-    SetLang();
+    finishSetup();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Torvanik TAV"));
 }
 

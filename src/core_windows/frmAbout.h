@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Localized.h"
+#include "ui/CaptionlessDialog.h"
 #include <QDialog>
 #include <QPixmap>
 
@@ -20,7 +20,7 @@ using core::AppState;
 
 // The about box: a caption-less window with the product's picture and the legal notice from the
 // message table. Esc and btnClose close it; it is dragged by its background.
-class frmAbout : public QDialog, public ui::Localized {
+class frmAbout : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     // The window's outline (pixels): a polygon that leaves a thin step at the top-right and the

@@ -4,9 +4,9 @@
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
 
-#include "platform/widgets/Grid.h"
 #include "platform/SafePath.h"
 #include "platform/Twips.h"
+#include "platform/widgets/Grid.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

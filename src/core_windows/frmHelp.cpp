@@ -7,9 +7,9 @@
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
 
-#include "ui/imgButton.h"
-#include "platform/widgets/GridColor.h"
 #include "platform/Twips.h"
+#include "platform/widgets/GridColor.h"
+#include "ui/imgButton.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -27,10 +27,10 @@ using platform::twipsToPixels;
 
 namespace {} // namespace
 
-frmHelp::frmHelp(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
-    setObjectName(QStringLiteral("frmHelp"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    WindowRegistry::Register(this);
+frmHelp::frmHelp(AppState& s, QWidget* parent)
+    : ui::CaptionlessDialog(s, {"frmHelp", QSize(), -1, Qt::Dialog | Qt::FramelessWindowHint, false, true},
+                            parent),
+      m_s(s) {
 
     lblCaption = NewControl<QLabel>(this, "lblCaption");
     lblCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
@@ -44,9 +44,7 @@ frmHelp::frmHelp(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
     btnClose->setBackColor(colors::kDialogBack);
     connect(btnClose, &ui::imgButton::Click, this, &frmHelp::btnClose_Click);
 
-    DialogMover::install(this);
-    SetFormFont(s, this, QStringLiteral("GulimChe"));
-    SetLang();
+    finishSetup();
     setSizeTwips(kDefaultSize);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Localized.h"
+#include "ui/CaptionlessDialog.h"
 #include <QDialog>
 #include <QSize>
 #include <QString>
@@ -27,7 +27,7 @@ using core::AppState;
 //
 // Pages lie in <app>/Dhelp/<kr|ch|eg>/ by the current language (HelpPagePath). Esc and btnClose
 // close the window; it is dragged by its background.
-class frmHelp : public QDialog, public ui::Localized {
+class frmHelp : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     // The size the windows open it at, in twips.

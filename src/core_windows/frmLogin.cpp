@@ -3,19 +3,19 @@
 #include "ui/FormLayout.h"
 
 #include "core/AppState.h"
-#include "ui/CapitalLetters.h"
 #include "core/Labels.h"
 #include "core/LocalAccounts.h"
+#include "core_windows/frmHelp.h"
+#include "core_windows/frmUserInfo.h"
+#include "ui/CapitalLetters.h"
 #include "ui/ModalDialog.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
-#include "core_windows/frmHelp.h"
-#include "core_windows/frmUserInfo.h"
 
-#include "ui/imgButton.h"
+#include "platform/Twips.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/GridColor.h"
-#include "platform/Twips.h"
+#include "ui/imgButton.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -43,11 +43,12 @@ const char* const kTitle = "Torvanik TAV";
 
 } // namespace
 
-frmLogin::frmLogin(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
-    setObjectName(QStringLiteral("frmLogin"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    WindowRegistry::Register(this);
-    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
+frmLogin::frmLogin(AppState& s, QWidget* parent)
+    : ui::CaptionlessDialog(s,
+                            {"frmLogin", QSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips)), -1,
+                             Qt::Dialog | Qt::FramelessWindowHint, false, true},
+                            parent),
+      m_s(s) {
 
     lbl_UsrID = NewControl<QLabel>(this, "lbl_UsrID");
     PlaceTwips(lbl_UsrID, 2100, 1800, 1900, 330);
@@ -109,13 +110,12 @@ frmLogin::frmLogin(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
     connect(btnLoginHelp, &ui::imgButton::Click, this, &frmLogin::btnLoginHelp_Click);
 
     // dragged by its background; Esc does nothing here (the program ends only by btnCancel)
-    DialogMover::install(this)->setEscapeAction([] {});
+    mover()->setEscapeAction([] {});
 
     RefreshAccountButtons();
     QGuiApplication::setApplicationDisplayName(QString::fromLatin1(kTitle));
     setWindowTitle(QString::fromLatin1(kTitle));
-    SetFormFont(s, this, QStringLiteral("GulimChe"));
-    SetLang();
+    finishSetup();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

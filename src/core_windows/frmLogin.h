@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Localized.h"
+#include "ui/CaptionlessDialog.h"
 #include <QDialog>
 #include <QPointer>
 
@@ -32,7 +32,7 @@ class frmUserInfo;
 // registration window frmUserInfo; btnChangePW opens it on the registered account. frmUserInfo is
 // shown modally through ShowModal (ModalDialog.h). btnCancel calls onCancelled, which by default
 // ends the program's event loop.
-class frmLogin : public QDialog, public ui::Localized {
+class frmLogin : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     // The window's size in twips.

@@ -47,11 +47,12 @@ QString yesNo(const QCheckBox* box) {
 
 } // namespace
 
-frmOption::frmOption(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
-    setObjectName(QStringLiteral("frmOption"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    WindowRegistry::Register(this);
-    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
+frmOption::frmOption(AppState& s, QWidget* parent)
+    : ui::CaptionlessDialog(s,
+                            {"frmOption", QSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips)), -1,
+                             Qt::Dialog | Qt::FramelessWindowHint, false, true},
+                            parent),
+      m_s(s) {
 
     lbl_OptCaption = NewControl<QLabel>(this, "lbl_OptCaption");
     PlaceTwips(lbl_OptCaption, 300, 120, kWidthTwips - 600, 525);
@@ -96,11 +97,9 @@ frmOption::frmOption(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
     connect(btnClose, &ui::imgButton::Click, this, &frmOption::btnClose_Click);
 
     // Esc closes without writing anything
-    DialogMover::install(this);
-    SetFormFont(s, this, QStringLiteral("GulimChe"));
     lbl_OptCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     lbl_Frame1->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    SetLang();
+    finishSetup();
 
     txtQEVURL->setText(s.g_QevUrl);
     chkPrice->setChecked(s.g_VPrice == QLatin1String("Y"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Localized.h"
+#include "ui/CaptionlessDialog.h"
 #include <QDialog>
 
 #include <functional>
@@ -27,7 +27,7 @@ using core::AppState;
 // Caption-less, dragged by its background. btnClose writes the settings, reloads the price
 // switches and re-applies the price columns of the catalogue page when it is loaded; Esc closes
 // without writing anything. The address in memory stays until the next start.
-class frmOption : public QDialog, public ui::Localized {
+class frmOption : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     explicit frmOption(AppState& s, QWidget* parent = nullptr);

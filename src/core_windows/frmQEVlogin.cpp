@@ -2,21 +2,21 @@
 #include "ui/FormLayout.h"
 
 #include "core/AppState.h"
-#include "ui/CapitalLetters.h"
 #include "core/Labels.h"
-#include "ui/ModalDialog.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
 #include "core/WebService.h"
 #include "core/WebSession.h"
+#include "core_windows/frmUserInfo.h"
+#include "ui/CapitalLetters.h"
+#include "ui/ModalDialog.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
-#include "core_windows/frmUserInfo.h"
 
-#include "ui/imgButton.h"
+#include "platform/Twips.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/GridColor.h"
-#include "platform/Twips.h"
+#include "ui/imgButton.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -44,12 +44,11 @@ bool isEnter(const QKeyEvent* key) {
 } // namespace
 
 frmQEVlogin::frmQEVlogin(AppState& s, WebSession& session, QWidget* parent)
-    : QDialog(parent), m_s(s), m_session(session) {
-    setObjectName(QStringLiteral("frmQEVlogin"));
-    // no caption, no task-bar entry (a dialog owned by the main window)
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    WindowRegistry::Register(this);
-    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
+    : ui::CaptionlessDialog(s,
+                            {"frmQEVlogin", QSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips)),
+                             -1, Qt::Dialog | Qt::FramelessWindowHint, false, true},
+                            parent),
+      m_s(s), m_session(session) {
 
     lbl_UsrID = NewControl<QLabel>(this, "lbl_UsrID");
     PlaceTwips(lbl_UsrID, 300, 960, 1500, 330);
@@ -93,14 +92,11 @@ frmQEVlogin::frmQEVlogin(AppState& s, WebSession& session, QWidget* parent)
     // message box does not log in again)
     txtPW->installEventFilter(this);
 
-    DialogMover::install(this);
-
     const QString remembered = ReadIni(keys::kTav, keys::kWebId, s.g_IniPath);
     chkIDSave->setChecked(!remembered.isEmpty());
     txtID->setText(remembered);
 
-    SetFormFont(s, this, QStringLiteral("GulimChe"));
-    SetLang();
+    finishSetup();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

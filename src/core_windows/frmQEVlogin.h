@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Localized.h"
+#include "ui/CaptionlessDialog.h"
 #include <QDialog>
 #include <QPointer>
 
@@ -32,7 +32,7 @@ class frmUserInfo;
 // window in web mode (modally, through ShowModal); a wrong password says so and the window stays.
 // A server that cannot be reached, or answers without a log-in result, is told once; the session
 // stays as it was.
-class frmQEVlogin : public QDialog, public ui::Localized {
+class frmQEVlogin : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     static constexpr int kWidthTwips = 5250;

@@ -2,21 +2,21 @@
 #include "ui/FormLayout.h"
 
 #include "core/AppState.h"
-#include "ui/CapitalLetters.h"
 #include "core/Labels.h"
 #include "core/LocalAccounts.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
 #include "core/WebService.h"
-#include "ui/WindowRegistry.h"
-#include "ui/WindowRoutines.h"
 #include "core_windows/frmLogin.h"
 #include "core_windows/frmQEVlogin.h"
+#include "ui/CapitalLetters.h"
+#include "ui/WindowRegistry.h"
+#include "ui/WindowRoutines.h"
 
-#include "ui/imgButton.h"
+#include "platform/Twips.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/GridColor.h"
-#include "platform/Twips.h"
+#include "ui/imgButton.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -57,10 +57,10 @@ QLabel* makeLabel(QWidget* parent, const char* name) {
 
 } // namespace
 
-frmUserInfo::frmUserInfo(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
-    setObjectName(QStringLiteral("frmUserInfo"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    WindowRegistry::Register(this);
+frmUserInfo::frmUserInfo(AppState& s, QWidget* parent)
+    : ui::CaptionlessDialog(
+          s, {"frmUserInfo", QSize(), -1, Qt::Dialog | Qt::FramelessWindowHint, false, true}, parent),
+      m_s(s) {
 
     lblVinInfoCaption = makeLabel(this, "lblVinInfoCaption");
     lblVinInfoCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
@@ -102,11 +102,9 @@ frmUserInfo::frmUserInfo(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
     connect(btnOK, &ui::imgButton::Click, this, &frmUserInfo::btnOK_Click);
     connect(btnCancel, &ui::imgButton::Click, this, &frmUserInfo::btnCancel_Click);
 
-    DialogMover::install(this);
     LoadUser();
-    SetFormFont(s, this, QStringLiteral("GulimChe"));
     lblVinInfoCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    SetLang();
+    finishSetup();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

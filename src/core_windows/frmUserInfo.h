@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Localized.h"
+#include "ui/CaptionlessDialog.h"
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -38,7 +38,7 @@ class frmQEVlogin;
 // [QEV] SVCPW of TKTAV.INI; empty = web registration not set up), sends the registration and,
 // when the service takes it, stores the contact data in the local account and logs in to the web
 // service through the web log-in window (webLoginWindow).
-class frmUserInfo : public QDialog, public ui::Localized {
+class frmUserInfo : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     // The hidden text that selects web mode.

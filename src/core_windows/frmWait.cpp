@@ -31,13 +31,13 @@ constexpr int kBarHeight = 8;
 
 } // namespace
 
-frmWait::frmWait(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
-    setObjectName(QStringLiteral("frmWait"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(false);
-    WindowRegistry::Register(this);
+frmWait::frmWait(AppState& s, QWidget* parent)
+    : ui::CaptionlessDialog(s,
+                            {"frmWait", QSize(twipsToPixels(kWidth), twipsToPixels(kHeight)), -1,
+                             Qt::Dialog | Qt::FramelessWindowHint, false, false},
+                            parent),
+      m_s(s) {
     const int w = twipsToPixels(kWidth), h = twipsToPixels(kHeight);
-    setFixedSize(w, h);
 
     // A rounded window: corners of a 12 x 12 pixel ellipse.
     QPainterPath outline;
@@ -63,8 +63,7 @@ frmWait::frmWait(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
     connect(Timer1, &QTimer::timeout, this, &frmWait::Timer1_Timer);
     Timer1->start();
 
-    SetFormFont(s, this, QStringLiteral("GulimChe"));
-    SetLang();
+    finishSetup();
 }
 
 frmWait* frmWait::Open(AppState& s, QWidget* owner) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Localized.h"
+#include "ui/CaptionlessDialog.h"
 #include <QDialog>
 
 class QLabel;
@@ -22,7 +22,7 @@ using core::AppState;
 //     QPointer<frmWait> wait = frmWait::Open(s, this);
 //     ... work, calling QCoreApplication::processEvents() now and then ...
 //     if (wait) wait->Unload();
-class frmWait : public QDialog, public ui::Localized {
+class frmWait : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     // The bar in twips: it starts 105 wide and grows by 150 on every tick; a width that would

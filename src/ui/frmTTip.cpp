@@ -1,7 +1,7 @@
 #include "ui/frmTTip.h"
 
-#include "platform/widgets/GridColor.h"
 #include "platform/Twips.h"
+#include "platform/widgets/GridColor.h"
 
 #include <QPainter>
 

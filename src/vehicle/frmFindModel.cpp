@@ -7,22 +7,22 @@
 
 #include "core/AppState.h"
 #include "core/CatalogDb.h"
-#include "ui/FormLayout.h"
 #include "core/Labels.h"
 #include "core/Lookups.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
 #include "core/SharedMaps.h"
-#include "ui/WindowRegistry.h"
-#include "ui/WindowRoutines.h"
 #include "core_windows/frmChkMem.h"
 #include "core_windows/frmHelp.h"
+#include "ui/FormLayout.h"
+#include "ui/WindowRegistry.h"
+#include "ui/WindowRoutines.h"
 
-#include "ui/imgButton.h"
+#include "platform/Twips.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridColor.h"
-#include "platform/Twips.h"
+#include "ui/imgButton.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -40,12 +40,12 @@
 namespace vehicle {
 
 using core::GetLabel;
-using ui::PlaceTwips;
 using platform::Dialogs;
 using platform::Grid;
 using platform::MsgIcon;
 using platform::pixelsToTwips;
 using platform::twipsToPixels;
+using ui::PlaceTwips;
 
 namespace {
 
@@ -114,17 +114,15 @@ ui::ButtonPictures historyArrow() {
 } // namespace
 
 frmFindModel::frmFindModel(core::AppState& s, VehicleHost& host, QWidget* parent)
-    : QDialog(parent), m_s(s), m_host(host) {
-    setObjectName(QStringLiteral("frmFindModel"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::WindowRegistry::Register(this);
-    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
+    : ui::CaptionlessDialog(s,
+                            {"frmFindModel", QSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips)),
+                             -1, Qt::Dialog | Qt::FramelessWindowHint, true, true},
+                            parent),
+      m_s(s), m_host(host) {
     showModal = [](QDialog& d) { return d.exec(); };
 
     auto button = [&](const char* picture, const char* name, QWidget* parentWidget, int backColor) {
-        auto* b =
-            new ui::imgButton(ui::LoadButtonPictures(s, QString::fromLatin1(picture)), parentWidget);
+        auto* b = new ui::imgButton(ui::LoadButtonPictures(s, QString::fromLatin1(picture)), parentWidget);
         b->setObjectName(QString::fromLatin1(name));
         b->setBackColor(backColor);
         return b;
@@ -274,14 +272,13 @@ frmFindModel::frmFindModel(core::AppState& s, VehicleHost& host, QWidget* parent
         });
     });
 
-    ui::DialogMover::install(this)->setEscapeAction([this] { Form_Escape(); });
+    mover()->setEscapeAction([this] { Form_Escape(); });
 
     // load
     lblVINCarNm->clear();
     ui::SetComboDropHeight(cboCarName);
     SetRegion();
-    ui::SetFormFont(s, this, QStringLiteral("GulimChe"));
-    SetLang();
+    finishSetup();
     FillLargeGroupCombos(s.g_Lang);
     sprCarNm->raise();
     placeBottomButtons();

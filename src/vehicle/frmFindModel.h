@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CatalogMatch.h"
-#include "ui/Localized.h"
+#include "ui/CaptionlessDialog.h"
 
 #include <QDialog>
 #include <QPoint>
@@ -41,7 +41,7 @@ class VehicleHost;
 //
 // A text that is not a whole VIN (a serial, the beginning of a VIN) is handed to showCandidates,
 // the VIN candidate list. While no list is connected, the user is told that whole VINs are needed.
-class frmFindModel : public QDialog, public ui::Localized {
+class frmFindModel : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     // Design size in twips.

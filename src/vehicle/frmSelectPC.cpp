@@ -1,15 +1,15 @@
 #include "frmSelectPC.h"
 
 #include "core/AppState.h"
-#include "ui/FormLayout.h"
 #include "core/Labels.h"
+#include "ui/FormLayout.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
 
-#include "ui/imgButton.h"
+#include "platform/Twips.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridColor.h"
-#include "platform/Twips.h"
+#include "ui/imgButton.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -30,17 +30,14 @@ constexpr int kRowsShown = 10;
 
 } // namespace
 
-frmSelectPC::frmSelectPC(core::AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
-    setObjectName(QStringLiteral("frmSelectPC"));
+frmSelectPC::frmSelectPC(core::AppState& s, QWidget* parent)
+    : ui::CaptionlessDialog(s,
+                            {"frmSelectPC", QSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips)),
+                             kBackColor, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, true,
+                             false},
+                            parent),
+      m_s(s) {
     // a fixed dialog frame without system buttons
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
-    ui::WindowRegistry::Register(this);
-    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, platform::colorFromBgr(kBackColor));
-    setPalette(pal);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -72,8 +69,7 @@ frmSelectPC::frmSelectPC(core::AppState& s, QWidget* parent) : QDialog(parent), 
     btnOK->move(twipsToPixels(3840), twipsToPixels(1590));
     connect(btnOK, &ui::imgButton::Click, this, &frmSelectPC::btnOK_Click);
 
-    ui::SetFormFont(s, this, QStringLiteral("GulimChe"));
-    SetLang();
+    finishSetup();
 }
 
 frmSelectPC::~frmSelectPC() = default;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CatalogMatch.h"
-#include "ui/Localized.h"
+#include "ui/CaptionlessDialog.h"
 
 #include <QDialog>
 
@@ -36,7 +36,7 @@ namespace vehicle {
 //     pc.Offer(candidates, {});
 //     pc.setFrmSize();
 //     if (pc.exec() == QDialog::Accepted) ... pc.chosen() ...
-class frmSelectPC : public QDialog, public ui::Localized {
+class frmSelectPC : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     // Design size in twips; the height follows the grid (setFrmSize).

@@ -42,16 +42,12 @@ const char* const kCodeProperty = "code";
 } // namespace
 
 frmSetUCC::frmSetUCC(core::AppState& s, VehicleHost& host, QWidget* parent)
-    : QDialog(parent), m_s(s), m_host(host) {
-    setObjectName(QStringLiteral("frmSetUCC"));
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setModal(false);
-    ui::WindowRegistry::Register(this);
+    : ui::CaptionlessDialog(s,
+                            {"frmSetUCC", QSize(), kBackColor,
+                             Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, false, true},
+                            parent),
+      m_s(s), m_host(host) {
     resize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, platform::colorFromBgr(kBackColor));
-    setPalette(pal);
 
     lblFormCaption = ui::NewControl<QLabel>(this, "lblFormCaption");
     ui::MoveTwips(lblFormCaption, 300, 270);
@@ -102,9 +98,7 @@ frmSetUCC::frmSetUCC(core::AppState& s, VehicleHost& host, QWidget* parent)
         ui::ShowModal(diagnostics);
     };
 
-    ui::DialogMover::install(this);
-    ui::SetFormFont(s, this, QStringLiteral("GulimChe"));
-    SetLang();
+    finishSetup();
 }
 
 frmSetUCC::~frmSetUCC() = default;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Localized.h"
+#include "ui/CaptionlessDialog.h"
 #include <QDialog>
 #include <QString>
 
@@ -27,7 +27,7 @@ class VehicleHost;
 // per position, each button one code of the current catalogue's model rows. OK stores the chosen
 // codes, rebuilds the applicability maps (for a VIN vehicle the part-line maps first, then the
 // group maps) and refreshes the search window that is active in the main window.
-class frmSetUCC : public QDialog, public ui::Localized {
+class frmSetUCC : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     static constexpr int kWidthTwips = 7155;

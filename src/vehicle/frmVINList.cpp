@@ -4,16 +4,16 @@
 #include "frmVinSearch.h"
 
 #include "core/AppState.h"
-#include "ui/FormLayout.h"
 #include "core/Labels.h"
+#include "ui/FormLayout.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
 
-#include "ui/clsSpread.h"
-#include "ui/imgButton.h"
+#include "platform/Twips.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridColor.h"
-#include "platform/Twips.h"
+#include "ui/clsSpread.h"
+#include "ui/imgButton.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -51,17 +51,13 @@ const char* const kCatalogAll =
 
 } // namespace
 
-frmVINList::frmVINList(core::AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
-    setObjectName(QStringLiteral("frmVINList"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::WindowRegistry::Register(this);
+frmVINList::frmVINList(core::AppState& s, QWidget* parent)
+    : ui::CaptionlessDialog(s,
+                            {"frmVINList", QSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips)),
+                             kBackColor, Qt::Dialog | Qt::FramelessWindowHint, true, true},
+                            parent),
+      m_s(s) {
     ++g_openLists;
-    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, platform::colorFromBgr(kBackColor));
-    setPalette(pal);
 
     Image1 = ui::NewControl<QLabel>(this, "Image1");
     Image1->setPixmap(ui::Picture(s, QStringLiteral("icon_app"), QSize(16, 16))
@@ -104,9 +100,8 @@ frmVINList::frmVINList(core::AppState& s, QWidget* parent) : QDialog(parent), m_
     connect(btnOK, &ui::imgButton::Click, this, &frmVINList::btnOK_Click);
     connect(btnCancel, &ui::imgButton::Click, this, &frmVINList::btnCancel_Click);
 
-    ui::DialogMover::install(this)->setEscapeAction([this] { btnCancel_Click(); });
-    ui::SetFormFont(s, this, QStringLiteral("GulimChe"));
-    SetListLang();
+    mover()->setEscapeAction([this] { btnCancel_Click(); });
+    finishSetup();
 }
 
 frmVINList::~frmVINList() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VinCandidates.h"
+#include "ui/CaptionlessDialog.h"
 
 #include "platform/Database.h"
 
@@ -50,7 +51,7 @@ struct VinQuery {
 // The search of viewVinSerial runs through 5_VIN, D_VIN, OLD_VIN and E_VIN in turn with a
 // VinCandidateCursor, so a page reads only the VINs it shows; each database starts its own count
 // of 50. When the last database is read to its end the list is sorted by car name and VIN.
-class frmVINList : public QDialog {
+class frmVINList : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     static constexpr int kPageVins = 50;
@@ -83,6 +84,7 @@ public:
     void VINLstShow(platform::Recordset rows, const VinQuery& overflow);
 
     void SetListLang();
+    void SetLang() override { SetListLang(); }
     // Sorts every line by car name, then VIN (ascending unless descending is set).
     void SortVinList(bool descending = false);
     // Whether the VINs of the search are all read.

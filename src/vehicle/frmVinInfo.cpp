@@ -4,20 +4,20 @@
 #include "VinInfoRules.h"
 
 #include "core/AppState.h"
-#include "ui/FormLayout.h"
 #include "core/Labels.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
+#include "ui/FormLayout.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
 
+#include "platform/Database.h"
+#include "platform/Twips.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/GridColor.h"
 #include "ui/Label_VCenter.h"
 #include "ui/clsSpread.h"
 #include "ui/imgButton.h"
-#include "platform/Database.h"
-#include "platform/widgets/Grid.h"
-#include "platform/widgets/GridColor.h"
-#include "platform/Twips.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -89,17 +89,13 @@ QPixmap tabPicture(bool tableSelected) {
 
 } // namespace
 
-frmVinInfo::frmVinInfo(core::AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
-    setObjectName(QStringLiteral("frmVinInfo"));
+frmVinInfo::frmVinInfo(core::AppState& s, QWidget* parent)
+    : ui::CaptionlessDialog(s,
+                            {"frmVinInfo", QSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips)),
+                             kBackColor, Qt::Tool | Qt::FramelessWindowHint, false, true},
+                            parent),
+      m_s(s) {
     // a tool window stays with its owner and out of the taskbar
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    setModal(false);
-    ui::WindowRegistry::Register(this);
-    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, platform::colorFromBgr(kBackColor));
-    setPalette(pal);
 
     // title band
     Image1 = ui::NewControl<QLabel>(this, "Image1");
@@ -179,9 +175,7 @@ frmVinInfo::frmVinInfo(core::AppState& s, QWidget* parent) : QDialog(parent), m_
     ui::MoveTwips(btnClose, 2340, 8490);
     connect(btnClose, &ui::imgButton::Click, this, &frmVinInfo::btnClose_Click);
 
-    ui::DialogMover::install(this);
-    ui::SetFormFont(s, this, QStringLiteral("GulimChe"));
-    SetLang();
+    finishSetup();
 }
 
 frmVinInfo::~frmVinInfo() = default;
@@ -391,7 +385,7 @@ void frmVinInfo::paintEvent(QPaintEvent*) {
     const int inner = pixelsToTwips(width()) - 240;
     ui::DrawTitleBand(p, inner + 240);
     ui::DrawRoundBox(p, true, true, true, true, 120, 795, inner, 1545, 105, ui::colors::kPanel,
-                       ui::colors::kPanel);
+                     ui::colors::kPanel);
 }
 
 } // namespace vehicle

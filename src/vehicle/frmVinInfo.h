@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Localized.h"
+#include "ui/CaptionlessDialog.h"
 #include <QDialog>
 #include <QPixmap>
 #include <QString>
@@ -32,7 +32,7 @@ namespace vehicle {
 //
 // The opener moves it beside the vehicle panel, calls G_TabClick with ListViewSetting,
 // ShowVinInfo, and shows it. Dragged by its background; Esc and btnClose close it.
-class frmVinInfo : public QDialog, public ui::Localized {
+class frmVinInfo : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     static constexpr int kWidthTwips = 5130;
