@@ -11,7 +11,6 @@
 #include "platform/widgets/GridColor.h"
 #include "ui/CapitalLetters.h"
 #include "ui/FormLayout.h"
-#include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
 #include "ui/clsSpread.h"
 #include "ui/imgButton.h"
@@ -39,16 +38,12 @@ constexpr int kSearchBand = ui::colors::kPanel;
 
 } // namespace
 
-frmPartList::frmPartList(core::AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
-    setObjectName(QStringLiteral("frmPartList"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-    ui::WindowRegistry::Register(this);
-    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, platform::colorFromBgr(kBackColor));
-    setPalette(pal);
+frmPartList::frmPartList(core::AppState& s, QWidget* parent)
+    : ui::CaptionlessDialog(s,
+                            {"frmPartList", QSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips)),
+                             kBackColor, Qt::Dialog | Qt::FramelessWindowHint, true, true},
+                            parent),
+      m_s(s) {
 
     Image1 = ui::NewControl<QLabel>(this, "Image1", 240, 270, 210, 210);
     Image1->setPixmap(ui::Picture(s, QStringLiteral("icon_app"), QSize(14, 14))
@@ -90,9 +85,8 @@ frmPartList::frmPartList(core::AppState& s, QWidget* parent) : QDialog(parent), 
     connect(btnOK, &ui::imgButton::Click, this, &frmPartList::btnOK_Click);
     connect(btnClose, &ui::imgButton::Click, this, &frmPartList::btnClose_Click);
 
-    ui::DialogMover::install(this)->setEscapeAction([this] { btnClose_Click(); });
-    ui::SetFormFont(s, this, QStringLiteral("GulimChe"));
-    SetLang();
+    mover()->setEscapeAction([this] { btnClose_Click(); });
+    finishSetup();
     cboFindType->setCurrentIndex(kByPartNo);
 }
 

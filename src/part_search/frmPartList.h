@@ -3,9 +3,8 @@
 #include "part_search/PartLookups.h"
 
 #include "platform/Database.h"
-#include "ui/Localized.h"
+#include "ui/CaptionlessDialog.h"
 
-#include <QDialog>
 #include <QPointer>
 #include <QString>
 
@@ -34,7 +33,7 @@ class frmPartSearch;
 // list is still open. The matches are read 100 at a time from one statement that stays open while
 // the dialog is: the next 100 when the first visible row comes within 20 rows of the last row, or
 // the last row comes into view.
-class frmPartList : public QDialog, public ui::Localized {
+class frmPartList : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
     static constexpr int kBatchRows = 100;
