@@ -186,6 +186,7 @@ void writeMaster(const Plan& plan, const QString& dataDir, const std::function<v
                                    "FROM MDBCDMPF GROUP BY CDPTNO ORDER BY CDPTNO"));
         tx.commit();
     }
+    writeExtraItems(plan, *db);
     finishBulk(*db, QStringLiteral("catalog_master"));
 }
 
