@@ -1,7 +1,9 @@
 #include "part_search/frmPartSearch.h"
 
 #include "part_search/PartLookups.h"
+#include "part_search/PartPhotos.h"
 #include "part_search/frmPartList.h"
+#include "part_search/frmRealPartImg.h"
 
 #include "core/AppState.h"
 #include "core/Labels.h"
@@ -23,6 +25,7 @@
 #include "ui/imgButton.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,15 +163,25 @@ frmPartSearch::frmPartSearch(core::AppState& s, ui::FrameHost& host, QWidget* pa
     imgNowPart = ui::NewControl<QLabel>(panPtSearch, "imgNowPart", 2610, 5790, 1440, 840);
     imgNowPart->setScaledContents(true);
     imgNowPart->setEnabled(false);
-    btnPrev = new ui::imgButton(panPtSearch);
+    imgNowPart->setCursor(Qt::PointingHandCursor);
+    imgNowPart->installEventFilter(this);
+    imgNoImg = ui::NewControl<QLabel>(panPtSearch, "imgNoImg", 2640, 6870, 1440, 840);
+    imgNoImg->setPixmap(ui::Picture(s, QStringLiteral("nophoto"), QSize(96, 56)));
+    imgNoImg->hide();
+    imgNowPart->setPixmap(imgNoImg->pixmap());
+    btnPrev = new ui::imgButton(ui::LoadButtonPictures(s, QStringLiteral("btn_prev")), panPtSearch);
     btnPrev->setObjectName(QStringLiteral("btnPrev"));
+    btnPrev->setBackColor(kPanelFill);
     ui::MoveTwips(btnPrev, 2310, 6090);
     btnPrev->setEnabled(false);
-    btnNext = new ui::imgButton(panPtSearch);
+    btnNext = new ui::imgButton(ui::LoadButtonPictures(s, QStringLiteral("btn_next")), panPtSearch);
     btnNext->setObjectName(QStringLiteral("btnNext"));
+    btnNext->setBackColor(kPanelFill);
     ui::MoveTwips(btnNext, 4140, 6090);
     btnNext->setEnabled(false);
-    lstPartImg = ui::NewControl<QListWidget>(panPtSearch, "lstPartImg");
+    connect(btnPrev, &ui::imgButton::Click, this, &frmPartSearch::btnPrev_Click);
+    connect(btnNext, &ui::imgButton::Click, this, &frmPartSearch::btnNext_Click);
+    lstPartImg = ui::NewControl<QListWidget>(panPtSearch, "lstPartImg", 3810, 6900, 1155, 780);
     lstPartImg->hide();
     lblFindPartNo = ui::NewControl<QLabel>(panPtSearch, "lblFindPartNo");
     lblFindPartNo->hide();
@@ -236,7 +249,7 @@ void frmPartSearch::resetResult() {
     for (ui::Label_VCenter* box : txtPinfo)
         box->setCaption(QString());
     lstPartImg->clear();
-    imgNowPart->clear();
+    imgNowPart->setPixmap(imgNoImg->pixmap());
     btnPrev->setEnabled(false);
     btnNext->setEnabled(false);
     sprPCParts->setMaxRows(0);
@@ -245,6 +258,8 @@ void frmPartSearch::resetResult() {
 }
 
 void frmPartSearch::FindPartNo(const QString& text) {
+    // a search started while the photos of the last one are fetched waits for that one
+    if (m_fetching) return;
     if (text.trimmed().isEmpty()) {
         Dialogs::message(this, GetLabel(m_s, "MESSAGE", 2), QString(), MsgIcon::Information);
         return;
@@ -281,6 +296,119 @@ void frmPartSearch::showPart(const PartDetails& part, const QString& text) {
     const std::vector<MemoRow> memos = PartMemos(m_s, cboPtNo->currentText());
     if (!memos.empty()) txtPinfo[kBoxMemo]->setCaption(BuildMemoText(memos));
     fillWhereUsed(text);
+    if (m_host.Web().loggedIn)
+        LoadRemotePartImages();
+    else
+        LoadLocalPartImages();
+}
+
+// ---- photos ----
+
+void frmPartSearch::showNoPhoto() {
+    btnPrev->setEnabled(false);
+    btnNext->setEnabled(false);
+    imgNowPart->setPixmap(imgNoImg->pixmap());
+    imgNowPart->setEnabled(false);
+}
+
+void frmPartSearch::showPhotoFile(const QString& fileName, bool keepWhenMissing) {
+    const QString path = CachedPhotoPath(m_s, fileName);
+    QPixmap photo;
+    if (!path.isEmpty() && QFileInfo(path).isFile()) photo.load(path);
+    if (photo.isNull() && keepWhenMissing) return;
+    imgNowPart->setPixmap(photo);
+}
+
+void frmPartSearch::selectPhoto(int index) {
+    lstPartImg->setCurrentRow(index);
+    btnPrev->setEnabled(index > 0);
+    btnNext->setEnabled(index < lstPartImg->count() - 1);
+}
+
+void frmPartSearch::LoadLocalPartImages() {
+    const std::vector<PhotoRow> rows = LocalPhotoRows(m_s, cboPtNo->currentText());
+    lstPartImg->clear();
+    for (const PhotoRow& row : rows)
+        lstPartImg->addItem(PhotoFileName(row));
+    if (lstPartImg->count() == 0) {
+        showNoPhoto();
+        return;
+    }
+    imgNowPart->setEnabled(true);
+    selectPhoto(0);
+    showPhotoFile(lstPartImg->item(0)->text(), true);
+}
+
+void frmPartSearch::LoadRemotePartImages() {
+    if (m_fetching) return;
+    lstPartImg->clear();
+    PhotoCacheFolder(m_s, true);
+    m_fetching = true;
+    try {
+        DownloadPartImages(cboPtNo->currentText());
+    } catch (...) {
+        m_fetching = false;
+        throw;
+    }
+    m_fetching = false;
+    if (lstPartImg->count() == 0) {
+        showNoPhoto();
+        return;
+    }
+    selectPhoto(0);
+    showPhotoFile(lstPartImg->item(0)->text(), false);
+    imgNowPart->setEnabled(true);
+}
+
+void frmPartSearch::DownloadPartImages(const QString& partNo) {
+    const std::vector<PhotoRow> rows = RemotePhotoRows(m_s, partNo);
+    const PhotoServer server = ReadPhotoServer(m_s);
+    const QString cache = PhotoCacheFolder(m_s, true);
+    bool connected = false;
+    for (const PhotoRow& row : rows) {
+        // a name that is not this part's plain photo never becomes a file
+        if (!AcceptRemotePhoto(partNo, row)) continue;
+        const QString fileName = PhotoFileName(row);
+        lstPartImg->addItem(fileName);
+        // one connection serves every photo of the part
+        if (!connected && !server.host.isEmpty()) {
+            m_ftp = std::make_unique<platform::FtpClient>(photoFtpOptions);
+            m_ftp->OpenConnection(server.host, server.port, server.user, server.password);
+            m_ftp->SetFTPDirectory(server.folder);
+            connected = true;
+        }
+        if (m_ftp && m_ftp->isConnected() && !cache.isEmpty() && m_ftp->FTPDownloadFile(cache, fileName))
+            showPhotoFile(fileName, false);
+        RecordPhoto(m_s, row);
+    }
+}
+
+void frmPartSearch::btnNext_Click() {
+    const int next = std::max(0, lstPartImg->currentRow()) + 1;
+    if (next >= lstPartImg->count()) return;
+    selectPhoto(next);
+    showPhotoFile(lstPartImg->item(next)->text(), false);
+}
+
+void frmPartSearch::btnPrev_Click() {
+    const int prev = std::max(0, lstPartImg->currentRow()) - 1;
+    if (prev < 0) return;
+    selectPhoto(prev);
+    showPhotoFile(lstPartImg->item(prev)->text(), false);
+}
+
+void frmPartSearch::imgNowPart_Click() {
+    const QPixmap shown = imgNowPart->pixmap();
+    // nothing to enlarge: an empty picture, or the no-photo picture
+    if (!imgNowPart->isEnabled() || shown.isNull() || shown.cacheKey() == imgNoImg->pixmap().cacheKey())
+        return;
+    auto* window = new frmRealPartImg(m_s, shown);
+    m_photoWindow = window;
+    window->show();
+}
+
+QWidget* frmPartSearch::photoWindow() const {
+    return m_photoWindow.data();
 }
 
 void frmPartSearch::fillWhereUsed(const QString& partNo) {
@@ -430,6 +558,10 @@ void frmPartSearch::paintEvent(QPaintEvent*) {
 }
 
 bool frmPartSearch::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == imgNowPart && event->type() == QEvent::MouseButtonRelease) {
+        imgNowPart_Click();
+        return true;
+    }
     if (watched == cboPtNo->lineEdit() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -3,6 +3,10 @@
 #include "ui/FrameHost.h"
 #include "ui/Localized.h"
 
+#include "platform/FtpClient.h"
+
+#include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -72,6 +76,8 @@ public:
     std::function<void()> showVehicle;
     // Shows a dialog modally (default: ui::ShowModal).
     std::function<int(QDialog&)> showModal;
+    // How the photo fetch talks to the photo server (time-outs, passive or active mode).
+    platform::FtpOptions photoFtpOptions;
 
     // ---- the windows of other parts of the program, each behind one function ----
     // What the bag button adds: the found part, with the catalogue and car of the first
@@ -98,6 +104,9 @@ public:
     void txtPinfo_DblClick(int index);
     void sprPCParts_DblClick(int col, int row);
     void btnPtSearchHelp_Click();
+    void btnPrev_Click();
+    void btnNext_Click();
+    void imgNowPart_Click();
     void Form_Activate();
     void Form_Resize();
 
@@ -117,7 +126,10 @@ public:
     ui::imgButton* btnPrev = nullptr;
     ui::imgButton* btnNext = nullptr;
     QListWidget* lstPartImg = nullptr; // hidden: the photo files of the found part
-    QLabel* lblFindPartNo = nullptr;   // hidden: the found part number
+    QLabel* imgNoImg = nullptr;        // hidden: the no-photo picture
+    // The photo window opened last (null once it is closed).
+    QWidget* photoWindow() const;
+    QLabel* lblFindPartNo = nullptr; // hidden: the found part number
     platform::Grid* sprPCParts = nullptr;
 
 protected:
@@ -133,10 +145,19 @@ private:
     void fillWhereUsed(const QString& partNo);
     void showPartList(const QString& text);
     void updateButtons();
+    void LoadLocalPartImages();
+    void LoadRemotePartImages();
+    void DownloadPartImages(const QString& partNo);
+    void showNoPhoto();
+    void showPhotoFile(const QString& fileName, bool keepWhenMissing);
+    void selectPhoto(int index);
 
     core::AppState& m_s;
     ui::FrameHost& m_host;
     std::unique_ptr<frmPartList> m_list;
+    std::unique_ptr<platform::FtpClient> m_ftp; // the photo server's client of the last fetch
+    bool m_fetching = false;                    // photos are being fetched (events run meanwhile)
+    QPointer<QWidget> m_photoWindow;
 };
 
 } // namespace part_search

@@ -80,6 +80,7 @@ enum class Glyph {
     BagPlus,
     Info,
     PriceTag,
+    ArrowLeft,
 };
 
 QPainterPath carBody() {
@@ -243,6 +244,14 @@ void drawGlyph(QPainter& p, Glyph g, const QColor& c) {
         p.drawLine(QPointF(6, 16), QPointF(22, 16));
         p.setPen(Qt::NoPen);
         p.drawPolygon(QPolygonF({QPointF(18, 8), QPointF(27.5, 16), QPointF(18, 24)}));
+        break;
+    }
+    case Glyph::ArrowLeft: {
+        // the arrow of Arrow, pointing the other way
+        p.setPen(stroke);
+        p.drawLine(QPointF(26, 16), QPointF(10, 16));
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(QPolygonF({QPointF(14, 8), QPointF(4.5, 16), QPointF(14, 24)}));
         break;
     }
     case Glyph::Magnifier: {
@@ -633,6 +642,21 @@ void memo(QPainter& p, bool has) {
     }
 }
 
+void photo(QPainter& p, bool has);
+
+// The picture shown where a part has no photo: a pale camera on a light panel.
+void noPhoto(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0xC8, 0xCE, 0xD6), 1));
+    p.setBrush(QColor(0xF4, 0xF6, 0xF9));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 95, 55), 4, 4);
+    p.save();
+    p.translate(32, 12);
+    p.scale(2, 2);
+    photo(p, false);
+    p.restore();
+}
+
 void photo(QPainter& p, bool has) {
     p.setRenderHint(QPainter::Antialiasing);
     const QColor ink = has ? kBlue : QColor(0xC8, 0xCE, 0xD6);
@@ -822,6 +846,8 @@ QList<PictureArt> makeStock() {
         {"btn_addshop", QSize(37, 23), kAmberDark, Glyph::BagPlus, 21},
         {"btn_vindetail", QSize(30, 33), kBlue, Glyph::Info, 22},
         {"btn_price", QSize(37, 23), kAmberDark, Glyph::PriceTag, 19},
+        {"btn_prev", QSize(13, 13), kSlate, Glyph::ArrowLeft, 11},
+        {"btn_next", QSize(13, 13), kSlate, Glyph::Arrow, 11},
     };
     const std::pair<const char*, Look> looks[] = {
         {"", Look::Up}, {"_hover", Look::Hover}, {"_down", Look::Down}, {"_disabled", Look::Disabled}};
@@ -882,6 +908,7 @@ QList<PictureArt> makeStock() {
     stock.append({"memo_1", QSize(16, 16), [](QPainter& p) { memo(p, true); }});
     stock.append({"photo_0", QSize(16, 16), [](QPainter& p) { photo(p, false); }});
     stock.append({"photo_1", QSize(16, 16), [](QPainter& p) { photo(p, true); }});
+    stock.append({"nophoto", QSize(96, 56), [](QPainter& p) { noPhoto(p); }});
     stock.append({"tile_base", QSize(171, 158), [](QPainter& p) { tileBase(p); }});
     stock.append({"tile_select", QSize(171, 116), [](QPainter& p) { tileSelect(p); }});
     stock.append({"dlg_wait", QSize(240, 70), [](QPainter& p) { waitBackground(p); }});
