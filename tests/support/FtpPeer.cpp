@@ -7,7 +7,7 @@ namespace nettest {
 FtpPeer::FtpPeer(const QString& root, const QString& user, const QString& password) {
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start(QStringLiteral("/usr/bin/python3"),
-                    {testsupport::sourcePath(QStringLiteral("tests/support/ftp_peer.py")),
+                    {testsupport::sourcePath(QStringLiteral("tools/ftp-peer/ftp_peer.py")),
                      QStringLiteral("--root"), root, QStringLiteral("--user"), user,
                      QStringLiteral("--password"), password});
     if (!m_process.waitForStarted(10000)) {

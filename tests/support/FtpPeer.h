@@ -5,7 +5,7 @@
 
 namespace nettest {
 
-// The FTP peer of the tests (tests/support/ftp_peer.py, Debian's pyftpdlib), started on
+// The FTP peer of the tests (tools/ftp-peer/ftp_peer.py, Debian's pyftpdlib), started on
 // 127.0.0.1 and a free port, serving a folder to one user; it ends with the test.
 class FtpPeer {
 public:

@@ -187,6 +187,7 @@ void writeMaster(const Plan& plan, const QString& dataDir, const std::function<v
         tx.commit();
     }
     writeExtraItems(plan, *db);
+    if (plan.settings.size == Size::Demo) writeDemoPhotos(*db, dataDir);
     finishBulk(*db, QStringLiteral("catalog_master"));
 }
 

@@ -31,6 +31,8 @@ void writeMaster(const Plan& plan, const QString& dataDir, const std::function<v
 // The parts of the master that no catalogue lists (accessories, a part without a name, and in the
 // large size the numbers that make the part list a million long), into the open master.
 void writeExtraItems(const Plan& plan, platform::Database& db);
+// The demo's part photos in PHOTOS/ of the data folder, for parts of the open master.
+void writeDemoPhotos(platform::Database& master, const QString& dataDir);
 
 // One VIN database; returns its row count.
 qint64 writeVins(const Plan& plan, VinTable table, const QString& path);

@@ -1,17 +1,18 @@
 #!/usr/bin/python3
-"""The FTP peer of the network tests and the demo: Debian's pyftpdlib on 127.0.0.1.
+"""The photo FTP server of the demo and the FTP peer of the tests: Debian's pyftpdlib on 127.0.0.1.
 
-    ftp_peer.py --root DIR --user NAME --password WORD [--port N]
+    ftp_peer.py --root DIR --user NAME --password WORD [--port N] [--parent PID]
 
 Serves DIR to one user (read and write) on 127.0.0.1, prints the port it listens on as the first
-line of its output and ends when its standard input closes (the test or the demo that started it
-ended). A file whose name begins with "cut" is announced at twice its size, so that its download
+line of its output and ends when its standard input closes (the test that started it ended), or
+with --parent when that process has ended (the demo's script). A file whose name begins with "cut" is announced at twice its size, so that its download
 ends before the announced end, as a transfer cut in the middle does.
 """
 import argparse
 import os
 import sys
 import threading
+import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler
@@ -32,6 +33,7 @@ def main():
     parser.add_argument("--user", required=True)
     parser.add_argument("--password", required=True)
     parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--parent", type=int, default=0)
     args = parser.parse_args()
 
     authorizer = DummyAuthorizer()
@@ -42,6 +44,13 @@ def main():
     print(server.socket.getsockname()[1], flush=True)
 
     def watch_parent():
+        if args.parent:
+            while True:
+                try:
+                    os.kill(args.parent, 0)
+                except OSError:
+                    os._exit(0)
+                time.sleep(1)
         sys.stdin.read()
         os._exit(0)
 
