@@ -4,9 +4,10 @@
 
 #include "BenchSupport.h"
 #include "core/AppState.h"
+#include "core/Applicability.h"
 #include "core/GroupMatch.h"
+#include "core/PartLineMatch.h"
 #include "core/Startup.h"
-#include "main_window/PartLineMatch.h"
 #include "vehicle/VehicleHost.h"
 #include "vehicle/VinDecoding.h"
 #include "vehicle/frmFindModel.h"
@@ -38,7 +39,7 @@ public:
     void ShowVinPanel(bool) override {}
     void DispCarInfo() override {}
     void GetMatchParts() override {
-        if (lines) main_window::GetMatchParts(m_s, repaint);
+        if (lines) core::GetMatchParts(m_s, repaint);
     }
     void SelectLargeGr(int) override {
         if (lines) core::MatchSubGroups(m_s);
@@ -276,61 +277,37 @@ void BM_GetMatchParts(benchmark::State& state) {
     Program& p = large();
     vehicleOf(state, p);
     for (auto _ : state) {
-        main_window::GetMatchParts(p.s, BenchHost::repaint);
+        core::GetMatchParts(p.s, BenchHost::repaint);
         benchmark::DoNotOptimize(p.s.partLineMap.size());
     }
     state.SetLabel(QStringLiteral("%1, %2 lines fit, option rule %3")
                        .arg(p.s.car.i_BPCNo)
                        .arg(p.s.partLineMap.size())
-                       .arg(main_window::OptionCodeCount(p.s.car.i_OptStr) >= 20 ? "on" : "off")
+                       .arg(core::OptionCodeCount(p.s.car.i_OptStr) >= 20 ? "on" : "off")
                        .toStdString());
     state.counters["rows"] =
         double(p.s.pcDb().scalar(QStringLiteral("SELECT COUNT(*) FROM MDBCDMPF")).toLongLong());
 }
 BENCHMARK(BM_GetMatchParts)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
-// The same query with the same conditions and order on SQLite, reading the columns the match reads:
-// the keys, part number, drive type, weight, colour key and option count of every row, and the
-// option conditions up to the first empty one when the vehicle has the option rule.
+// The part-line query on SQLite itself, prepared once: the same statement (conditions, columns and
+// order), reading what the line fit reads: the nine columns of every row, and the option
+// conditions up to the first empty one when the vehicle has the option rule.
 void BM_GetMatchParts_BareSqlite(benchmark::State& state) {
     Program& p = large();
     vehicleOf(state, p);
-    const auto& car = p.s.car;
-    std::string sql = "SELECT * FROM MDBCDMPF";
+    const core::PartLineQuery q = core::BuildPartLineQuery(p.s.car);
     std::vector<std::string> params;
-    if (car.i_VinTag == QLatin1String("5")) {
-        sql += " WHERE CDBPNO = ?1";
-        params.push_back(car.i_BPCNo.toStdString());
-    } else {
-        sql += " WHERE (CDEFIN = '' OR CDEFIN <= ?1) AND (CDEFOT = '' OR CDEFOT >= ?1)";
-        params.push_back(car.i_PDate.toStdString());
-    }
-    for (int k = 1; k <= 10; ++k) {
-        if (car.i_VinUCC[size_t(k)].isEmpty()) continue;
-        params.push_back(car.i_VinUCC[size_t(k)].toStdString());
-        char clause[80];
-        std::snprintf(clause, sizeof clause, " AND (CDUC%02d = '' OR CDUC%02d = ?%zu)", k, k, params.size());
-        sql += clause;
-    }
-    sql += car.i_PKGb == QLatin1String("P")
-               ? " ORDER BY CDGRNO, CDKEY1, CDOPCT DESC, CDKEY2, CDKEY3"
-               : " ORDER BY CDGRNO, printf('%3s', CDKEY1), CDOPCT DESC, CDKEY2, CDKEY3";
-    const bool optionRule = main_window::OptionCodeCount(car.i_OptStr) >= 20;
+    for (const QVariant& v : q.params)
+        params.push_back(v.toString().toStdString());
     sqlite3* db = nullptr;
-    sqlite3_open_v2(
-        (p.s.g_DataPath + QStringLiteral("PC/") + car.i_BPCNo + QStringLiteral(".mdb")).toUtf8().constData(),
-        &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2((p.s.g_DataPath + QStringLiteral("PC/") + p.s.car.i_BPCNo + QStringLiteral(".mdb"))
+                        .toUtf8()
+                        .constData(),
+                    &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
-    auto column = [st](const char* name) {
-        for (int i = 0; i < sqlite3_column_count(st); ++i)
-            if (std::string(sqlite3_column_name(st, i)) == name) return i;
-        return -1;
-    };
-    const int read[] = {column("CDUCDT"), column("CDUCWT"), column("CDKYCL"),
-                        column("CDGRNO"), column("CDKEY1"), column("CDOPCT"),
-                        column("CDKEY2"), column("CDKEY3"), column("CDPTNO")};
-    const int firstOption = column("CDOP01");
+    sqlite3_prepare_v2(db, q.sql.toUtf8().constData(), -1, &st, nullptr);
+    constexpr int kLineColumns = 9;
     qint64 rows = 0;
     for (auto _ : state) {
         for (size_t i = 0; i < params.size(); ++i)
@@ -338,10 +315,10 @@ void BM_GetMatchParts_BareSqlite(benchmark::State& state) {
         rows = 0;
         while (sqlite3_step(st) == SQLITE_ROW) {
             ++rows;
-            for (int c : read)
+            for (int c = 0; c < kLineColumns; ++c)
                 benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-            if (optionRule) {
-                for (int c = firstOption; c < firstOption + 30; ++c) {
+            if (q.readsConditions) {
+                for (int c = kLineColumns; c < kLineColumns + 30; ++c) {
                     const unsigned char* t = sqlite3_column_text(st, c);
                     if (!t || !*t) break;
                 }
@@ -379,7 +356,7 @@ void BM_MatchSubGroups(benchmark::State& state) {
     Program& p = large();
     p.host->lines = false;
     p.finder->FindVin(p.vin("domestic"));
-    main_window::GetMatchParts(p.s);
+    core::GetMatchParts(p.s);
     for (auto _ : state) {
         core::MatchSubGroups(p.s);
         benchmark::DoNotOptimize(p.s.ugrMatchMap.size());

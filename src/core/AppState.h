@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LineKeySet.h"
 #include "WebSession.h"
 #include "platform/Database.h"
 #include "platform/Http.h"
@@ -99,7 +100,7 @@ struct AppState {
     StringMap groupMemoMap; // catalogue & group & page & callout -> "O"
     StringMap pageMemoMap;  // callout of the page on screen -> "O"
     // applicability maps
-    StringMap partLineMap;      // group|key1|key2|key3|part number -> "O"
+    LineKeySet partLineMap;     // group|key1|key2|key3|part number -> "O"
     StringMap partLineGroupMap; // group -> "O" for groups with a fitting line
     StringMap ugrMatchMap;      // unit group -> "1" fits, "X" present but does not fit
     StringMap grnoMatchMap;     // group -> "O"

@@ -60,20 +60,38 @@ void OpenLabelDb(AppState& s) {
                                 QStringLiteral("SELECT LBLEG FROM FORMLABEL LIMIT 1"), true);
 }
 
-bool OpenPcDb(AppState& s, const QString& catalogNo) {
-    if (!platform::SafePath::isSafeName(catalogNo)) return false;
+namespace {
+
+std::unique_ptr<Database> openDetailDb(const AppState& s, const QString& catalogNo) {
+    if (!platform::SafePath::isSafeName(catalogNo)) return nullptr;
     const QString pcFolder = s.dataFile(QStringLiteral("PC"));
-    if (pcFolder.isEmpty()) return false;
+    if (pcFolder.isEmpty()) return nullptr;
     const QString path = platform::SafePath::child(pcFolder, catalogNo + QStringLiteral(".mdb"));
-    if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return nullptr;
     try {
-        auto db = Database::open(path);
-        s.g_DbPC = std::move(db);
-        s.pcCatalog = catalogNo;
-        return true;
+        return Database::open(path);
     } catch (const DbError&) {
-        return false;
+        return nullptr; // damaged or no database: the caller tells the user which file
     }
+}
+
+} // namespace
+
+bool OpenPcDb(AppState& s, const QString& catalogNo) {
+    // the catalogue's data does not change while the program runs: an open file is kept
+    if (s.g_DbPC && !catalogNo.isEmpty() && s.pcCatalog.compare(catalogNo, Qt::CaseInsensitive) == 0)
+        return true;
+    s.g_DbPC.reset();
+    s.pcCatalog.clear();
+    auto db = openDetailDb(s, catalogNo);
+    if (!db) return false;
+    s.g_DbPC = std::move(db);
+    s.pcCatalog = catalogNo;
+    return true;
+}
+
+QString PcDbFileName(const AppState& s, const QString& catalogNo) {
+    return s.g_DataPath + QStringLiteral("PC/") + catalogNo + QStringLiteral(".mdb");
 }
 
 } // namespace core

@@ -15,9 +15,14 @@ void OpenOldVinDb(AppState& s);
 void OpenCatalogDb(AppState& s);
 void OpenLabelDb(AppState& s);
 
-// Opens the detail database of a catalogue (data folder PC/<number>.mdb) in place of the one open
-// before. False, with the old one kept, when the file is missing, cannot be opened or the number is
-// no plain file name.
+// Makes the detail database of a catalogue (data folder PC/<number>.mdb) the open one. The one
+// already open stays open when it is that catalogue's (the number compared without regard to
+// case). False when the file is missing, cannot be opened or the number is no plain file name:
+// then no detail database is open, so that nothing is read from the catalogue open before.
 bool OpenPcDb(AppState& s, const QString& catalogNo);
+
+// The detail database file of a catalogue as the user is told of it (PC/<number>.mdb in the data
+// folder).
+QString PcDbFileName(const AppState& s, const QString& catalogNo);
 
 } // namespace core

@@ -6,7 +6,9 @@ struct AppState;
 
 // Which unit groups and groups of the open catalogue fit the current vehicle: fills the unit-group
 // map ("1" fits, "X" present but no row fits) and the group map ("O"), both made anew. A vehicle
-// found by VIN also needs its option conditions and a fitting part line in the group.
+// found by VIN also needs its option conditions and a fitting part line in the group. The rules
+// are GroupFit's (Applicability). When the open detail database is not the one of the vehicle's
+// catalogue (it could not be opened), both maps stay empty.
 void MatchSubGroups(AppState& s);
 
 } // namespace core

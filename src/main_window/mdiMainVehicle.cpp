@@ -2,11 +2,11 @@
 
 #include "mdiMain.h"
 
-#include "PartLineMatch.h"
 #include "mdiMainRules.h"
 
 #include "core/AppState.h"
 #include "core/Lookups.h"
+#include "core/PartLineMatch.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
 #include "platform/SafePath.h"
@@ -85,8 +85,7 @@ void mdiMain::ShowVinPanel(bool visible) {
 
 void mdiMain::GetMatchParts() {
     // the wait window repaints while the map is built; the user's input waits
-    main_window::GetMatchParts(m_s,
-                               [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    core::GetMatchParts(m_s, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
 }
 
 void mdiMain::HideExteriorSwatches() {

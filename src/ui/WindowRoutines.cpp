@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -44,8 +45,15 @@ QStringList languageFamilies(const QString& lang) {
     return {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans")};
 }
 
+// Asking the font database costs a font-configuration look-up each time; the fonts installed do
+// not change while the program runs, so each family is asked once.
 bool installed(const QString& family) {
-    return QFontDatabase::hasFamily(family);
+    static QHash<QString, bool> known;
+    const auto it = known.constFind(family);
+    if (it != known.constEnd()) return it.value();
+    const bool found = QFontDatabase::hasFamily(family);
+    known.insert(family, found);
+    return found;
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "core/AppState.h"
 #include "core/CatalogDb.h"
+#include "core/Labels.h"
+
+#include <QDir>
 
 namespace vehicle {
 
@@ -76,9 +79,14 @@ std::vector<CatalogCandidate> FindCatalogCandidates(AppState& s, const core::Cur
     return out;
 }
 
-void TakeCatalog(AppState& s, const CatalogCandidate& k, TakeOptions options) {
-    ApplyCatalogFields(s.car, k, options);
-    core::OpenPcDb(s, s.car.i_BPCNo);
+bool TakeCatalog(AppState& s, core::CurrentVehicle& car, const CatalogCandidate& k, TakeOptions options) {
+    ApplyCatalogFields(car, k, options);
+    return core::OpenPcDb(s, car.i_BPCNo);
+}
+
+QString DetailDbNotOpenedText(AppState& s, const QString& catalogNo) {
+    return core::FormatLabel(core::GetLabel(s, "APPLICABILITY", 1), QStringLiteral("%s"),
+                             QDir::toNativeSeparators(core::PcDbFileName(s, catalogNo)));
 }
 
 void ApplyCatalogFields(core::CurrentVehicle& c, const CatalogCandidate& k, TakeOptions options) {

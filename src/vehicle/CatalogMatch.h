@@ -42,9 +42,13 @@ struct TakeOptions {
     bool dateFromCatalogue = false;  // a later catalogue: its first day becomes the production date
 };
 
-// Makes the candidate the current catalogue: its fields and attribute codes into the current
-// vehicle, and its detail database opened.
-void TakeCatalog(core::AppState& s, const CatalogCandidate& c, TakeOptions options);
+// Makes the candidate the vehicle's catalogue: its fields and attribute codes into the vehicle
+// value, and its detail database opened (OpenPcDb). Returns whether the detail database is open;
+// when it is not, no detail database is, and the caller tells the user (DetailDbNotOpenedText).
+bool TakeCatalog(core::AppState& s, core::CurrentVehicle& car, const CatalogCandidate& c,
+                 TakeOptions options);
+// What the user is told when a catalogue's detail database cannot be opened: the file it names.
+QString DetailDbNotOpenedText(core::AppState& s, const QString& catalogNo);
 // The catalogue's fields and attribute codes into a vehicle record.
 void ApplyCatalogFields(core::CurrentVehicle& car, const CatalogCandidate& c, TakeOptions options);
 

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
 
 namespace vehicle {
 
@@ -28,17 +29,24 @@ using platform::MsgIcon;
 
 namespace {
 
-// The wait window for as long as the vehicle is handed over; gone however that ends.
+// The wait window for as long as the vehicle is handed over; hidden however that ends. The finder
+// keeps it for its next look-up, so that it is built (and its fonts set) once.
 class WaitWindow {
 public:
-    WaitWindow(core::AppState& s, QWidget* owner) : m_wait(new core_windows::frmWait(s, owner)) {
+    WaitWindow(core::AppState& s, QWidget* owner, QPointer<core_windows::frmWait>& kept) {
+        if (kept && kept->parentWidget() != owner) kept->Unload();
+        if (!kept || kept->parentWidget() != owner) kept = new core_windows::frmWait(s, owner);
+        m_wait = kept;
+        m_wait->Timer1->start();
         m_wait->show();
         m_wait->raise();
         // paint it, but leave the user's input for later: the vehicle is half set
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     ~WaitWindow() {
-        if (m_wait) m_wait->Unload();
+        if (!m_wait) return; // a double-click unloaded it
+        m_wait->Timer1->stop();
+        m_wait->hide();
     }
     WaitWindow(const WaitWindow&) = delete;
     WaitWindow& operator=(const WaitWindow&) = delete;
@@ -97,90 +105,124 @@ void frmFindModel::findVin(const QString& text) {
         return;
     }
 
-    Lookup found = findDomesticVin(vin);
-    if (found == Lookup::Found && m_s.car.i_VinTag == QLatin1String("5")) {
+    Found found = findDomesticVin(vin);
+    if (found.lookup == Lookup::Found && found.car.i_VinTag == QLatin1String("5")) {
         tellUser(GetLabel(m_s, "SYSTEM", 23));
     }
-    if (found == Lookup::NotFound) found = findExportVin(vin);
-    if (found == Lookup::Found) {
-        showVinVehicle();
+    // A VIN found in one table but without catalogue leaves nothing behind for the next table;
+    // when no table gives a catalogue, the last VIN found is the vehicle, without catalogue.
+    std::optional<core::CurrentVehicle> withoutCatalogue;
+    auto remember = [&withoutCatalogue](const Found& f) {
+        if (f.lookup == Lookup::NotFound && f.decoded) withoutCatalogue = f.car;
+    };
+    remember(found);
+    if (found.lookup == Lookup::NotFound) {
+        found = findExportVin(vin);
+        remember(found);
+    }
+    if (found.lookup == Lookup::Found) {
+        makeCurrent(found.car);
+        showVinVehicle(found.detailOpen);
         return;
     }
-    if (found == Lookup::NotFound) {
+    if (found.lookup == Lookup::NotFound) {
         found = findOldVin(vin);
-        if (found == Lookup::Found) {
+        if (found.lookup == Lookup::Found) {
+            makeCurrent(found.car);
             finishOldVin();
             return;
         }
+        remember(found);
     }
-    if (found == Lookup::Abandoned) {
+    if (found.lookup == Lookup::Abandoned) {
         // the chooser was closed without a choice: no vehicle rather than one without catalogue
         ClearFrm();
+    } else if (withoutCatalogue) {
+        makeCurrent(*withoutCatalogue);
     }
-    // not found, or no catalogue: the window stays open for another VIN
+    // not found, or no catalogue: the window stays open for another VIN, with no vehicle
 }
 
-frmFindModel::Lookup frmFindModel::matchFoundVin(bool inTable, MatchMode mode,
-                                                 void (*applyOptions)(core::AppState&)) {
-    if (!inTable) return Lookup::NotFound;
-    switch (matchCatalogue(mode)) {
+void frmFindModel::makeCurrent(const core::CurrentVehicle& car) {
+    const QString weight = m_s.car.i_WT; // no look-up writes the weight slot
+    m_s.car = car;
+    m_s.car.i_WT = weight;
+}
+
+frmFindModel::Found frmFindModel::matchFoundVin(std::optional<core::CurrentVehicle> decoded, MatchMode mode,
+                                                void (*applyOptions)(core::AppState&,
+                                                                     core::CurrentVehicle&)) {
+    Found found;
+    if (!decoded) return found;
+    found.decoded = true;
+    found.car = std::move(*decoded);
+    switch (matchCatalogue(found.car, mode, found.detailOpen)) {
     case Match::None:
-        return Lookup::NotFound;
+        return found;
     case Match::Abandoned:
-        return Lookup::Abandoned;
+        found.lookup = Lookup::Abandoned;
+        return found;
     case Match::Taken:
         break;
     }
-    if (applyOptions) applyOptions(m_s);
-    return Lookup::Found;
+    if (applyOptions) applyOptions(m_s, found.car);
+    found.lookup = Lookup::Found;
+    return found;
 }
 
-frmFindModel::Lookup frmFindModel::findDomesticVin(const QString& vin) {
+frmFindModel::Found frmFindModel::findDomesticVin(const QString& vin) {
     return matchFoundVin(LookupDomesticVin(m_s, vin), MatchMode::Vin, &ApplyDomesticOptions);
 }
 
-frmFindModel::Lookup frmFindModel::findExportVin(const QString& vin) {
+frmFindModel::Found frmFindModel::findExportVin(const QString& vin) {
     return matchFoundVin(LookupExportVin(m_s, vin), MatchMode::Vin, &ApplyExportOptions);
 }
 
-frmFindModel::Lookup frmFindModel::findOldVin(const QString& vin) {
+frmFindModel::Found frmFindModel::findOldVin(const QString& vin) {
     // old VINs have no option row
     return matchFoundVin(LookupOldVin(m_s, vin), MatchMode::OldVin, nullptr);
 }
 
-frmFindModel::Match frmFindModel::matchCatalogue(MatchMode mode) {
+frmFindModel::Match frmFindModel::matchCatalogue(core::CurrentVehicle& car, MatchMode mode,
+                                                 bool& detailOpen) {
     const bool oldVin = mode == MatchMode::OldVin;
-    std::vector<CatalogCandidate> current = FindCatalogCandidates(m_s, MatchWhen::Current, mode);
-    if (!current.empty()) return offerCatalogues(std::move(current), {oldVin, false});
+    std::vector<CatalogCandidate> current = FindCatalogCandidates(m_s, car, MatchWhen::Current, mode);
+    if (!current.empty()) return offerCatalogues(car, std::move(current), {oldVin, false}, detailOpen);
     // no catalogue covers the date: the earliest one that begins on or after it
-    std::vector<CatalogCandidate> later = FindCatalogCandidates(m_s, MatchWhen::Later, mode);
-    if (!later.empty()) return offerCatalogues(std::move(later), {oldVin, true});
+    std::vector<CatalogCandidate> later = FindCatalogCandidates(m_s, car, MatchWhen::Later, mode);
+    if (!later.empty()) return offerCatalogues(car, std::move(later), {oldVin, true}, detailOpen);
     return Match::None;
 }
 
-frmFindModel::Match frmFindModel::offerCatalogues(std::vector<CatalogCandidate> candidates,
-                                                  TakeOptions options) {
+frmFindModel::Match frmFindModel::offerCatalogues(core::CurrentVehicle& car,
+                                                  std::vector<CatalogCandidate> candidates,
+                                                  TakeOptions options, bool& detailOpen) {
     if (candidates.size() == 1) {
-        TakeCatalog(m_s, candidates.front(), options);
-        takeColours();
+        detailOpen = TakeCatalog(m_s, car, candidates.front(), options);
+        if (!detailOpen) tellUser(DetailDbNotOpenedText(m_s, car.i_BPCNo));
+        takeColours(car);
         return Match::Taken;
     }
     // Several fit: the user picks one. A catalogue taken there keeps the drive type and the
     // production date the VIN gave.
     frmSelectPC chooser(m_s, this);
-    chooser.Offer(std::move(candidates), TakeOptions{});
+    chooser.Offer(std::move(candidates), TakeOptions{}, &car);
     chooser.setFrmSize();
-    chooser.onTaken = [this] { takeColours(); };
+    chooser.onTaken = [this, &car, &chooser] {
+        if (!chooser.detailOpened()) tellUser(DetailDbNotOpenedText(m_s, car.i_BPCNo));
+        takeColours(car);
+    };
     showModal(chooser);
+    detailOpen = chooser.detailOpened();
     return chooser.chosen() ? Match::Taken : Match::Abandoned;
 }
 
-void frmFindModel::takeColours() {
-    GetExColorInfo(m_s.car.i_ExColor, m_s.car.i_HkGB);
-    GetInColorInfo(m_s.car.i_InColor);
+void frmFindModel::takeColours(const core::CurrentVehicle& car) {
+    GetExColorInfo(car.i_ExColor, car.i_HkGB);
+    GetInColorInfo(car.i_InColor);
 }
 
-void frmFindModel::showVinVehicle() {
+void frmFindModel::showVinVehicle(bool detailOpen) {
     if (cboUGrType->currentIndex() == kNoLargeGroup) {
         tellUser(GetLabel(m_s, "MSG", 1));
         return;
@@ -188,13 +230,14 @@ void frmFindModel::showVinVehicle() {
     const int largeGroup = cboUGrType->currentIndex();
     hide();
     {
-        WaitWindow wait(m_s, m_host.hostWindow());
+        WaitWindow wait(m_s, m_host.hostWindow(), m_wait);
         m_host.ShowVinPanel(true);
         m_host.DispCarInfo();
         const auto& c = m_s.car;
         if (!c.i_OptStr.isEmpty() && !c.i_VIN.isEmpty()) {
-            // the part lines are read from the vehicle's own detail database only
-            if (m_s.g_DbPC && m_s.pcCatalog.compare(c.i_BPCNo, Qt::CaseInsensitive) == 0) {
+            // the part lines are read from the vehicle's own detail database only: without it the
+            // vehicle is shown without lines (the user was told which file could not be opened)
+            if (detailOpen) {
                 m_host.GetMatchParts();
             } else {
                 m_s.partLineMap.clear();

@@ -58,11 +58,8 @@ QString BuildOptionString(const QString& standardOptions, const QString& optiona
 QString NationOf(const core::CurrentVehicle& c) {
     return c.i_Naif.isEmpty() ? kNoCode : c.i_Naif.left(3);
 }
-QString NationOf(const AppState& s) {
-    return NationOf(s.car);
-}
-QString AreaOf(const AppState& s) {
-    return s.car.i_Area.isEmpty() ? kNoCode : s.car.i_Area;
+QString AreaOf(const core::CurrentVehicle& c) {
+    return c.i_Area.isEmpty() ? kNoCode : c.i_Area;
 }
 
 bool ReadDomesticVin(Database& db, const QString& vin, core::CurrentVehicle& c) {
@@ -88,22 +85,23 @@ bool ReadDomesticVin(Database& db, const QString& vin, core::CurrentVehicle& c) 
     return true;
 }
 
-bool LookupDomesticVin(AppState& s, const QString& vin) {
+std::optional<core::CurrentVehicle> LookupDomesticVin(AppState& s, const QString& vin) {
     for (Database* db : {s.g_Db5Vin.get(), s.g_DbDVin.get()}) {
-        if (db && ReadDomesticVin(*db, vin, s.car)) return true;
+        core::CurrentVehicle c;
+        if (db && ReadDomesticVin(*db, vin, c)) return c;
     }
-    return false;
+    return std::nullopt;
 }
 
-bool LookupExportVin(AppState& s, const QString& vin) {
+std::optional<core::CurrentVehicle> LookupExportVin(AppState& s, const QString& vin) {
     const VinKey key = SplitVin(vin);
     auto rs = AppState::requireOpen(s.g_DbEVin, "export VIN database")
                   .query(QStringLiteral(
                              "SELECT VXTAG, VENAIF, VEMICD, VEOOCN, VEVER, VEPDAT, VEAREA, VEYEAR, VEECRD, "
                              "VEICRD FROM MDBVNEPF WHERE VEVIN = ?1 AND VEVINS = ?2"),
                          {key.head, key.serial});
-    if (!rs.next()) return false;
-    auto& c = s.car;
+    if (!rs.next()) return std::nullopt;
+    core::CurrentVehicle c;
     c.i_VIN = vin;
     c.i_VinTag = rs.field(0);
     c.i_VinSrc = QStringLiteral("E");
@@ -112,23 +110,22 @@ bool LookupExportVin(AppState& s, const QString& vin) {
     c.i_OoCn = rs.field(3);
     c.i_Ver = rs.field(4);
     c.i_PDate = rs.field(5);
-    c.i_SDate.clear();
     c.i_Area = rs.field(6);
     c.i_Year = rs.field(7);
     c.i_ExColor = rs.field(8);
     c.i_InColor = rs.field(9);
-    return true;
+    return c;
 }
 
-bool LookupOldVin(AppState& s, const QString& vin) {
+std::optional<core::CurrentVehicle> LookupOldVin(AppState& s, const QString& vin) {
     const VinKey key = SplitVin(vin);
     auto rs =
         AppState::requireOpen(s.g_DbOldVin, "old VIN database")
             .query(QStringLiteral("SELECT OVMICD, OVPDAT, OVECRD, OVICRD FROM MDBOVMPF WHERE OVVIN = ?1 AND "
                                   "OVVINS = ?2"),
                    {key.head, key.serial});
-    if (!rs.next()) return false;
-    auto& c = s.car;
+    if (!rs.next()) return std::nullopt;
+    core::CurrentVehicle c;
     c.i_VIN = vin;
     c.i_VinTag = QStringLiteral("4");
     c.i_VinSrc = QStringLiteral("O");
@@ -137,7 +134,7 @@ bool LookupOldVin(AppState& s, const QString& vin) {
     c.i_ExColor = rs.field(2);
     c.i_InColor = rs.field(3);
     c.i_TPGB = QStringLiteral("T");
-    return true;
+    return c;
 }
 
 std::optional<OptionRow> DomesticOptionRow(AppState& s, const core::CurrentVehicle& c) {
@@ -152,16 +149,15 @@ std::optional<OptionRow> DomesticOptionRow(AppState& s, const core::CurrentVehic
     return OptionRow{rs.field(0), rs.field(1), rs.field(2)};
 }
 
-void ApplyDomesticOptions(AppState& s) {
-    const auto row = DomesticOptionRow(s, s.car);
+void ApplyDomesticOptions(AppState& s, core::CurrentVehicle& c) {
+    const auto row = DomesticOptionRow(s, c);
     if (!row) return;
-    s.car.i_DT = row->driveType;
-    s.car.i_OptStr = BuildOptionString(row->standardOptions, row->optionalOptions, 4, NationOf(s), AreaOf(s));
+    c.i_DT = row->driveType;
+    c.i_OptStr = BuildOptionString(row->standardOptions, row->optionalOptions, 4, NationOf(c), AreaOf(c));
 }
 
-void ApplyExportOptions(AppState& s) {
-    auto& c = s.car;
-    const QString nationCondition = NationOf(s) == kNoCode ? QStringLiteral("(VNNAIF = ?4 OR VNNAIF = '')")
+void ApplyExportOptions(AppState& s, core::CurrentVehicle& c) {
+    const QString nationCondition = NationOf(c) == kNoCode ? QStringLiteral("(VNNAIF = ?4 OR VNNAIF = '')")
                                                            : QStringLiteral("VNNAIF = ?4");
     auto rs = s.catalogDb().query(
         QStringLiteral("SELECT VNUCDT, VNSOPT, VNOOPT FROM MDBVNNPF WHERE VNMICD = ?1 AND VNOOCN = ?2 "
@@ -170,7 +166,7 @@ void ApplyExportOptions(AppState& s) {
         {c.i_MiCd, c.i_OoCn, c.i_Ver, c.i_Naif});
     if (!rs.next()) return;
     c.i_DT = rs.field(0);
-    c.i_OptStr = BuildOptionString(rs.field(1), rs.field(2), 6, NationOf(s), AreaOf(s));
+    c.i_OptStr = BuildOptionString(rs.field(1), rs.field(2), 6, NationOf(c), AreaOf(c));
 }
 
 } // namespace vehicle

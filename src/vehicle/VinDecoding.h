@@ -42,13 +42,14 @@ bool IsDigitsOnly(const QString& text);
 QString BuildOptionString(const QString& standardOptions, const QString& optionalOptions, int width,
                           const QString& nation, const QString& area);
 
-// The three VIN tables. Each writes the fields of its kind of VIN into the current vehicle (the
-// caller has reset it) and returns whether the VIN is in its table.
-bool LookupDomesticVin(core::AppState& s, const QString& vin); // 5_VIN first, then D_VIN
+// The three VIN tables. Each decodes a VIN of its table into a vehicle value that holds the fields
+// of its kind of VIN, every other field empty; nothing when the VIN is not in its table. They write
+// no shared state: the model finder makes the vehicle current once it is complete.
+std::optional<core::CurrentVehicle> LookupDomesticVin(core::AppState& s, const QString& vin); // 5_VIN, D_VIN
 // The row of a VIN in one domestic VIN database into a vehicle record.
 bool ReadDomesticVin(platform::Database& db, const QString& vin, core::CurrentVehicle& c);
-bool LookupExportVin(core::AppState& s, const QString& vin);
-bool LookupOldVin(core::AppState& s, const QString& vin);
+std::optional<core::CurrentVehicle> LookupExportVin(core::AppState& s, const QString& vin);
+std::optional<core::CurrentVehicle> LookupOldVin(core::AppState& s, const QString& vin);
 
 // The domestic option row of a vehicle record (model, option combination, version, host kind and
 // nation; with no nation the rows without one count too).
@@ -59,14 +60,13 @@ struct OptionRow {
 };
 std::optional<OptionRow> DomesticOptionRow(core::AppState& s, const core::CurrentVehicle& c);
 
-// The option row of a decoded VIN: sets the drive type and the option string (left empty when the
-// catalogue master has no row for the vehicle).
-void ApplyDomesticOptions(core::AppState& s);
-void ApplyExportOptions(core::AppState& s);
+// The option row of a decoded VIN whose catalogue is matched: sets the drive type and the option
+// string of the vehicle value (left empty when the catalogue master has no row for the vehicle).
+void ApplyDomesticOptions(core::AppState& s, core::CurrentVehicle& car);
+void ApplyExportOptions(core::AppState& s, core::CurrentVehicle& car);
 
 // Nation and area as the option string and the option rows use them.
-QString NationOf(const core::AppState& s);
 QString NationOf(const core::CurrentVehicle& c);
-QString AreaOf(const core::AppState& s);
+QString AreaOf(const core::CurrentVehicle& c);
 
 } // namespace vehicle

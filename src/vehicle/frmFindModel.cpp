@@ -17,6 +17,7 @@
 #include "ui/FormLayout.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
+#include "core_windows/frmWait.h"
 
 #include "platform/Twips.h"
 #include "platform/widgets/Dialogs.h"
@@ -287,7 +288,9 @@ frmFindModel::frmFindModel(core::AppState& s, VehicleHost& host, QWidget* parent
         move(screen->availableGeometry().center() - rect().center());
 }
 
-frmFindModel::~frmFindModel() = default;
+frmFindModel::~frmFindModel() {
+    if (m_wait) m_wait->Unload();
+}
 
 // ---- settings and language ----
 
@@ -451,7 +454,10 @@ void frmFindModel::cboCarName_Click() {
     c.i_BPCNo = cboBPCNO->currentText();
     c.i_CarNm = cboCarName->currentText();
     LoadCatalogHeader(m_s, c.i_BPCNo);
-    core::OpenPcDb(m_s, c.i_BPCNo);
+    // without its detail database the catalogue is chosen all the same; the user learns which
+    // file could not be opened
+    if (!core::OpenPcDb(m_s, c.i_BPCNo) && !c.i_BPCNo.isEmpty())
+        tellUser(DetailDbNotOpenedText(m_s, c.i_BPCNo));
     const auto headings = core::UccHeadings(m_s, c.i_optCarGB);
     for (size_t i = 0; i < headings.size(); ++i)
         if (headings[i] && lblUCCHead[i]) lblUCCHead[i]->setText(*headings[i]);

@@ -3,12 +3,16 @@
 #include "CatalogMatch.h"
 #include "ui/CaptionlessDialog.h"
 
+#include "core/AppState.h"
+
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -21,6 +25,9 @@ class imgButton;
 }
 namespace core {
 struct AppState;
+} // namespace core
+namespace core_windows {
+class frmWait;
 }
 namespace platform {
 class Grid;
@@ -173,19 +180,30 @@ private:
     enum class Lookup { NotFound, Found, Abandoned };
     enum class Match { None, Taken, Abandoned };
 
-    // the VIN path
+    // the VIN path: each look-up decodes into a vehicle value of its own, which becomes the
+    // current vehicle only when a catalogue was taken for it
+    struct Found {
+        Lookup lookup = Lookup::NotFound;
+        bool decoded = false; // in its table (with a catalogue or not)
+        core::CurrentVehicle car;
+        bool detailOpen = false; // the detail database of its catalogue opened
+    };
     void findVin(const QString& text);
-    Lookup findDomesticVin(const QString& vin);
-    Lookup findExportVin(const QString& vin);
-    Lookup findOldVin(const QString& vin);
-    Match matchCatalogue(MatchMode mode);
-    // The catalogue of a VIN found in its table (inTable), then its option row when it has one.
-    Lookup matchFoundVin(bool inTable, MatchMode mode, void (*applyOptions)(core::AppState&));
-    Match offerCatalogues(std::vector<CatalogCandidate> candidates, TakeOptions options);
-    void takeColours();
-    void showVinVehicle();
+    Found findDomesticVin(const QString& vin);
+    Found findExportVin(const QString& vin);
+    Found findOldVin(const QString& vin);
+    // The catalogue of a VIN decoded from its table, then its option row when it has one.
+    Found matchFoundVin(std::optional<core::CurrentVehicle> decoded, MatchMode mode,
+                        void (*applyOptions)(core::AppState&, core::CurrentVehicle&));
+    Match matchCatalogue(core::CurrentVehicle& car, MatchMode mode, bool& detailOpen);
+    Match offerCatalogues(core::CurrentVehicle& car, std::vector<CatalogCandidate> candidates,
+                          TakeOptions options, bool& detailOpen);
+    void takeColours(const core::CurrentVehicle& car);
+    void makeCurrent(const core::CurrentVehicle& car);
+    void showVinVehicle(bool detailOpen);
     void finishOldVin();
     void tellUser(const QString& text);
+    QPointer<core_windows::frmWait> m_wait; // the wait window of the hand-over, kept between look-ups
 
     // the model path
     void setCarTypeCaptions();

@@ -83,10 +83,13 @@ void frmSelectPC::SetLang() {
     setWindowTitle(lblSelPCCaption->text());
 }
 
-void frmSelectPC::Offer(std::vector<CatalogCandidate> candidates, TakeOptions options) {
+void frmSelectPC::Offer(std::vector<CatalogCandidate> candidates, TakeOptions options,
+                        core::CurrentVehicle* into) {
     m_candidates = std::move(candidates);
     m_options = options;
+    m_into = into ? into : &m_s.car;
     m_chosen = -1;
+    m_detailOpened = false;
     sprPCNM->setReDraw(false);
     sprPCNM->setMaxRows(0);
     for (const CatalogCandidate& c : m_candidates) {
@@ -122,7 +125,7 @@ void frmSelectPC::btnOK_Click() {
     if (row < 1 || row > int(m_candidates.size())) return; // nothing picked: the window stays
     m_chosen = row - 1;
     // the row picked, with the attribute codes it was offered with
-    TakeCatalog(m_s, m_candidates[size_t(m_chosen)], m_options);
+    m_detailOpened = TakeCatalog(m_s, m_into ? *m_into : m_s.car, m_candidates[size_t(m_chosen)], m_options);
     if (onTaken) onTaken();
     accept();
 }

@@ -16,7 +16,8 @@ class imgButton;
 }
 namespace core {
 struct AppState;
-}
+struct CurrentVehicle;
+} // namespace core
 namespace platform {
 class Grid;
 }
@@ -26,8 +27,9 @@ namespace vehicle {
 // The catalogue chooser: when several catalogues fit a VIN, the user picks one row of sprPCNM and
 // confirms with btnOK or a double-click. The chooser keeps the candidates the match found, one
 // per row in the same order, and the row picked is the one taken: its catalogue fields and its
-// attribute codes go into the current vehicle, its detail database is opened, then onTaken runs
-// (the model finder shows the colours there) and the window closes with Accepted.
+// attribute codes go into the vehicle value offered for (the current vehicle unless another is
+// given), its detail database is opened, then onTaken runs (the model finder shows the colours
+// there) and the window closes with Accepted.
 //
 // The window has no Cancel button. Closed any other way (the window manager's close, Esc) it ends
 // with Rejected and nothing taken: the VIN look-up then ends without a vehicle.
@@ -47,8 +49,10 @@ public:
     ~frmSelectPC() override;
 
     // Fills sprPCNM: one row per candidate, column 1 the catalogue number, column 2 the car name.
-    // `options` say what taking one writes besides the catalogue's own fields.
-    void Offer(std::vector<CatalogCandidate> candidates, TakeOptions options = {});
+    // `options` say what taking one writes besides the catalogue's own fields; `into` is the
+    // vehicle value it is written into (null: the current vehicle).
+    void Offer(std::vector<CatalogCandidate> candidates, TakeOptions options = {},
+               core::CurrentVehicle* into = nullptr);
     // Window height = grid height + 1560 twips; btnOK 150 twips under the grid.
     void setFrmSize();
     void SetLang() override;
@@ -61,6 +65,8 @@ public:
     // The candidates offered, in row order, and the one taken (none before OK).
     const std::vector<CatalogCandidate>& candidates() const { return m_candidates; }
     std::optional<CatalogCandidate> chosen() const;
+    // Whether the detail database of the catalogue taken opened (false before OK).
+    bool detailOpened() const { return m_detailOpened; }
 
     // Runs after a row was taken, before the window closes.
     std::function<void()> onTaken;
@@ -77,7 +83,9 @@ private:
     core::AppState& m_s;
     std::vector<CatalogCandidate> m_candidates;
     TakeOptions m_options;
+    core::CurrentVehicle* m_into = nullptr;
     int m_chosen = -1;
+    bool m_detailOpened = false;
 };
 
 } // namespace vehicle

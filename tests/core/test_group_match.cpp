@@ -21,6 +21,7 @@ void openGroups(AppState& s, testsupport::TempFolder& dir, const QString& rows) 
         script += "INSERT INTO MDBGDSPF (GDUGNO, GDGRNO, GDUCDT, GDUC01, GDOPCT, GDOP01, GDOP02) VALUES " +
                   rows + ";";
     s.g_DbPC = testsupport::makeDatabase(dir.file("K10.mdb"), script);
+    s.pcCatalog = "K10";
     s.car.i_BPCNo = "K10";
 }
 

@@ -67,5 +67,6 @@ TEST(Lookups, DetailDatabaseNamesStayInsideTheirFolder) {
     EXPECT_EQ(s.pcCatalog, "a100");
     app.write("DATA/PC/BAD.mdb", "not a database at all, just text that fills the header...........");
     EXPECT_FALSE(core::OpenPcDb(s, "BAD"));
-    EXPECT_NE(s.g_DbPC, nullptr) << "a failed open keeps the catalogue open before";
+    EXPECT_EQ(s.g_DbPC, nullptr) << "a failed open leaves no catalogue open, not the one before";
+    EXPECT_TRUE(s.pcCatalog.isEmpty());
 }

@@ -640,3 +640,23 @@ TEST(GendataCommandLine, RefusesToOverwriteAFolderThatIsNotEmpty) {
 }
 
 } // namespace
+
+// A catalogue converted from the maker's files has plain column indexes only; the generated ones
+// have no other, so that the benchmarks measure the program on such files.
+TEST_F(GeneratedData, DetailDatabasesCarryPlainColumnIndexesOnly) {
+    ASSERT_TRUE(s_ok);
+    static const QRegularExpression plain(
+        QStringLiteral("^CREATE (UNIQUE )?INDEX \\w+ ON \\w+ \\(\\s*\\w+(\\s*,\\s*\\w+)*\\s*\\)$"));
+    for (const QString& n : catalogues()) {
+        auto pc = open(QStringLiteral("PC/%1.mdb").arg(n));
+        auto rs = pc->query(
+            QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"));
+        int count = 0;
+        while (rs.next()) {
+            ++count;
+            EXPECT_TRUE(plain.match(rs.field(1).simplified()).hasMatch())
+                << n.toStdString() << ": " << rs.field(1).toStdString();
+        }
+        EXPECT_GT(count, 0) << n.toStdString();
+    }
+}

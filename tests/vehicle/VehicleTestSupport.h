@@ -5,10 +5,11 @@
 
 #include "CoreFixture.h"
 #include "core/AppState.h"
+#include "core/PartLineMatch.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
-#include "main_window/PartLineMatch.h"
+#include "ui/imgButton.h"
 #include "platform/Twips.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
@@ -99,8 +100,7 @@ public:
     void DispCarInfo() override { calls << "DispCarInfo"; }
     void GetMatchParts() override {
         calls << "GetMatchParts";
-        main_window::GetMatchParts(
-            m_s, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+        core::GetMatchParts(m_s, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     }
     void SelectLargeGr(int index) override { calls << QStringLiteral("SelectLargeGr(%1)").arg(index); }
     void G_LGrClick() override { calls << QStringLiteral("G_LGrClick"); }

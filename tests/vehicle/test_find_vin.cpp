@@ -3,6 +3,7 @@
 
 #include "VehicleTestSupport.h"
 
+#include "core/GroupMatch.h"
 #include "core/Labels.h"
 #include "core/UserDb.h"
 
@@ -93,9 +94,8 @@ TEST(FindVin, EverySampleVinPathEndToEnd) {
         EXPECT_EQ(car.i_OptStr.isEmpty(), !c.partLines);
         if (c.partLines) {
             EXPECT_FALSE(f.s.partLineMap.isEmpty());
-            for (auto it = f.s.partLineMap.cbegin(); it != f.s.partLineMap.cend(); ++it)
-                ASSERT_EQ(f.s.partLineGroupMap.value(it.key().section('|', 0, 0)), "O")
-                    << it.key().toStdString();
+            for (const QString& key : f.s.partLineMap.keys())
+                ASSERT_EQ(f.s.partLineGroupMap.value(key.section('|', 0, 0)), "O") << key.toStdString();
         }
 
         const QString path = c.path;
@@ -413,4 +413,130 @@ TEST(FindVin, ShortAndLongTextsSearchTheCandidateList) {
         EXPECT_TRUE(f.s.car.i_BPCNo.isEmpty()) << "a non-empty search resets the vehicle";
         EXPECT_TRUE(shownMessages().isEmpty());
     }
+}
+
+namespace {
+
+// Every field of a vehicle record, named, for comparing two records.
+QStringList vehicleFields(const core::CurrentVehicle& c) {
+    QStringList out{"VIN=" + c.i_VIN,
+                    "VinTag=" + c.i_VinTag,
+                    "HkGB=" + c.i_HkGB,
+                    "Naif=" + c.i_Naif,
+                    "MiCd=" + c.i_MiCd,
+                    "OoCn=" + c.i_OoCn,
+                    "Ver=" + c.i_Ver,
+                    "PDate=" + c.i_PDate,
+                    "SDate=" + c.i_SDate,
+                    "Area=" + c.i_Area,
+                    "OptStr=" + c.i_OptStr,
+                    "Year=" + c.i_Year,
+                    "ExColor=" + c.i_ExColor,
+                    "InColor=" + c.i_InColor,
+                    "TPGB=" + c.i_TPGB,
+                    "Reg1=" + c.i_Reg1,
+                    "GrTy=" + c.i_GrTy,
+                    "CarGB=" + c.i_CarGB,
+                    "optCarGB=" + c.i_optCarGB,
+                    "CarNm=" + c.i_CarNm,
+                    "BPCNo=" + c.i_BPCNo,
+                    "Host=" + c.i_Host,
+                    "PKGb=" + c.i_PKGb,
+                    "PncGB=" + c.i_PncGB,
+                    "SgmtDesc=" + c.i_SgmtDesc,
+                    "Sgmt=" + c.i_Sgmt,
+                    "DT=" + c.i_DT,
+                    "WT=" + c.i_WT,
+                    "VinSrc=" + c.i_VinSrc};
+    for (int k = 1; k <= 10; ++k)
+        out << QString("UCC%1=%2").arg(k).arg(c.i_VinUCC[size_t(k)]);
+    return out;
+}
+
+// A file of the demo data replaced for the length of a test, and put back after it.
+class ReplacedFile {
+public:
+    ReplacedFile(const QString& path, const QByteArray& content) : m_path(path) {
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly)) m_saved = f.readAll();
+        f.close();
+        QFile out(path);
+        m_ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(content) == content.size();
+    }
+    ~ReplacedFile() {
+        QFile out(m_path);
+        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) out.write(m_saved);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    QString m_path;
+    QByteArray m_saved;
+    bool m_ok = false;
+};
+
+} // namespace
+
+// A catalogue whose detail database cannot be opened: the one of the vehicle before is closed, the
+// new vehicle is shown without lines, and the user learns which file it is.
+TEST(FindVin, ACatalogueWhoseDetailDatabaseCannotBeOpenedGivesNoLines) {
+    QByteArray noise(64 * 1024, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) % 251);
+    DemoFinder f;
+    ASSERT_TRUE(f.ready());
+    ReplacedFile damaged(DemoData::instance().data("PC/AVE16.mdb"), noise);
+    ASSERT_TRUE(damaged.ok());
+    f.finder->cboUGrType->setCurrentIndex(kChassis);
+
+    f.finder->FindVin(DemoData::instance().sampleVin("domestic"));
+    ASSERT_EQ(f.s.car.i_BPCNo, "AVD15");
+    ASSERT_FALSE(f.s.partLineMap.isEmpty());
+    platform::Dialogs::clearRequests();
+    f.host->calls.clear();
+
+    f.finder->FindVin(DemoData::instance().sampleVin("export"));
+    EXPECT_EQ(f.s.car.i_BPCNo, "AVE16") << "the vehicle is taken all the same";
+    EXPECT_EQ(f.s.g_DbPC, nullptr) << "the detail database of AVD15 is closed";
+    EXPECT_TRUE(f.s.partLineMap.isEmpty());
+    EXPECT_TRUE(f.s.partLineGroupMap.isEmpty());
+    const QStringList messages = shownMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators("PC/AVE16.mdb"))) << messages[0].toStdString();
+    EXPECT_EQ(f.finder->result(), QDialog::Accepted) << "the vehicle is shown";
+    EXPECT_FALSE(f.host->handOver().contains("GetMatchParts"));
+
+    // what the attribute-code dialog and the group browser compute for this vehicle: nothing of AVD15
+    core::GetMatchParts(f.s);
+    EXPECT_TRUE(f.s.partLineMap.isEmpty());
+    core::MatchSubGroups(f.s);
+    EXPECT_TRUE(f.s.grnoMatchMap.isEmpty());
+}
+
+// An old VIN that also has a domestic row whose model is in no catalogue: the domestic row leaves
+// nothing behind, so the vehicle is the one of the old-VIN row alone.
+TEST(FindVin, AnOldVinKeepsNothingOfADomesticRowWithoutCatalogue) {
+    const QString vin = DemoData::instance().sampleVin("old VIN");
+    ASSERT_EQ(vin.size(), 17);
+    QStringList alone;
+    {
+        DemoFinder f;
+        ASSERT_TRUE(f.ready());
+        f.finder->cboUGrType->setCurrentIndex(kChassis);
+        f.finder->FindVin(vin);
+        ASSERT_EQ(f.s.car.i_BPCNo, "AVD09");
+        alone = vehicleFields(f.s.car);
+    }
+    DemoFinder f;
+    ASSERT_TRUE(f.ready());
+    f.s.g_DbDVin->execute(
+        "INSERT INTO MDBVNDPF (VDVIN, VDVINS, VDMICD, VDNAIF, VDAREA, VDOOCN, VDVER, VDPDAT, VDSDAT, VDPJYY,"
+        " VXTAG) VALUES (?1, ?2, 'ZX99TK999Z', 'K01XX', 'B20', 'OC9', 'V9', '20120301', '20301231', '2031', "
+        "'')",
+        {vin.left(11), vin.mid(11)});
+    f.finder->cboUGrType->setCurrentIndex(kChassis);
+    f.finder->FindVin(vin);
+    f.s.g_DbDVin->execute("DELETE FROM MDBVNDPF WHERE VDMICD = 'ZX99TK999Z' AND VDVIN = ?1 AND VDVINS = ?2",
+                          {vin.left(11), vin.mid(11)});
+    EXPECT_EQ(vehicleFields(f.s.car), alone);
 }

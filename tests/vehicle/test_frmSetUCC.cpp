@@ -114,7 +114,7 @@ TEST(frmSetUCC, OkOnAVinVehicleRebuildsPartLinesThenGroups) {
     const auto lines = s.partLineMap;
     const auto ugr = s.ugrMatchMap;
     const auto grno = s.grnoMatchMap;
-    main_window::GetMatchParts(s, [] {});
+    core::GetMatchParts(s, [] {});
     core::MatchSubGroups(s);
     EXPECT_EQ(lines, s.partLineMap);
     EXPECT_EQ(ugr, s.ugrMatchMap);

@@ -4,6 +4,7 @@
 
 #include "VehicleTestSupport.h"
 
+#include "core/Applicability.h"
 #include "core/GroupMatch.h"
 
 #include <QStringList>
@@ -29,8 +30,9 @@ QStringList referenceLines(core::AppState& s) {
         params.push_back(car.i_VinUCC[size_t(k)]);
         sql += QString(" AND (CDUC%1 = '' OR CDUC%1 = ?%2)").arg(k, 2, 10, QChar('0')).arg(params.size());
     }
-    sql += car.i_PKGb == "P" ? " ORDER BY CDGRNO, CDKEY1, CDOPCT DESC, CDKEY2, CDKEY3"
-                             : " ORDER BY CDGRNO, printf('%3s', CDKEY1), CDOPCT DESC, CDKEY2, CDKEY3";
+    sql += car.i_PKGb == "P"
+               ? " ORDER BY CDGRNO, CDKEY1, CDOPCT DESC, CDKEY2, CDKEY3"
+               : " ORDER BY CDGRNO, printf('%3s', CDKEY1) COLLATE NOCASE, CDOPCT DESC, CDKEY2, CDKEY3";
     const bool optionRule = !car.i_OptStr.isEmpty() && car.i_OptStr.split('*').size() - 1 - 2 > 20;
     auto has = [&](const QString& code) { return car.i_OptStr.contains("*" + code + "*"); };
     QStringList out;
@@ -61,8 +63,10 @@ QStringList referenceLines(core::AppState& s) {
                     required << cond.remove('+');
                 else if (cond.startsWith('+') && s.nationCodeSet.value(QString(cond).remove('+')) == "O")
                     anyOf << cond.remove('+');
-                else
+                else if (cond.startsWith('+'))
                     required << cond.remove('+');
+                else
+                    required << cond; // a plain condition of a "T" host stands as it is
             }
             bool fits = std::all_of(required.begin(), required.end(), has) &&
                         std::none_of(excluded.begin(), excluded.end(), has) &&
@@ -80,7 +84,7 @@ QStringList referenceLines(core::AppState& s) {
     return out;
 }
 
-QStringList sortedKeys(const core::StringMap& map) {
+template <class Map> QStringList sortedKeys(const Map& map) {
     QStringList keys = map.keys();
     keys.sort();
     return keys;
@@ -102,7 +106,7 @@ TEST(PartLinesOfFoundVehicles, AgreeWithThePlainRules) {
             f.finder->FindVin(DemoData::instance().sampleVin(path));
             ASSERT_FALSE(f.s.car.i_BPCNo.isEmpty());
             if (*host) f.s.car.i_TPGB = host; // the option rules of both kinds of catalogue
-            main_window::GetMatchParts(f.s);
+            core::GetMatchParts(f.s);
             const QStringList expected = referenceLines(f.s);
             EXPECT_EQ(sortedKeys(f.s.partLineMap), expected);
             QStringList groups;
@@ -111,7 +115,7 @@ TEST(PartLinesOfFoundVehicles, AgreeWithThePlainRules) {
             groups.removeDuplicates();
             groups.sort();
             EXPECT_EQ(sortedKeys(f.s.partLineGroupMap), groups);
-            if (main_window::OptionCodeCount(f.s.car.i_OptStr) >= 20) ++withOptionRule;
+            if (core::OptionCodeCount(f.s.car.i_OptStr) >= 20) ++withOptionRule;
             if (QString(host) == "T") {
                 auto rs = f.s.pcDb().query("SELECT COUNT(*) FROM MDBCDMPF WHERE CDOP01 LIKE '+%'");
                 withAnyOf += rs.next() && rs.field(0).toInt() > 0;
@@ -153,6 +157,7 @@ TEST(PartLinesOfFoundVehicles, TextsOutsideAsciiCompareAsTexts) {
             {QString::fromUtf8(l.part), QString::fromUtf8(l.colours), QString::fromUtf8(l.option)});
     core::AppState s;
     s.g_DbPC = std::move(db);
+    s.pcCatalog = "K10";
     s.car.i_BPCNo = "K10";
     s.car.i_PDate = "20200101";
     s.car.i_PKGb = "K";
@@ -162,12 +167,12 @@ TEST(PartLinesOfFoundVehicles, TextsOutsideAsciiCompareAsTexts) {
     for (int i = 1; i <= 22; ++i)
         options += QString("O%1*").arg(i, 3, 10, QChar('0'));
     s.car.i_OptStr = options + QString::fromUtf8("Ö12*K01*B20*");
-    main_window::GetMatchParts(s);
+    core::GetMatchParts(s);
     EXPECT_EQ(sortedKeys(s.partLineMap), (QStringList{"11010|1|||P1", "11010|1|||P3", "11010|1|||P4"}));
 
     // a colour piece of three characters that are not ASCII is one colour code
     s.car.i_ExColor = QString::fromUtf8("ÄÖÜ");
-    main_window::GetMatchParts(s);
+    core::GetMatchParts(s);
     EXPECT_TRUE(s.partLineMap.contains("11010|1|||P2"));
     EXPECT_FALSE(s.partLineMap.contains("11010|1|||P1"));
 }

@@ -86,15 +86,17 @@ TEST(VinDecoding, DomesticVinPrefersTheOverseasDatabaseAndBuildsOptions) {
     s.g_DbCatalog->execute(
         "INSERT INTO MDBVNOPF (VOMICD, VONAIF, VOOOCN, VOVER, VOTPGB, VOUCDT, VOSOPT, VOOOPT)"
         " VALUES ('MC1', 'K01XX', 'OC', 'V1', 'P', 'D2', '0001    0002', '0003')");
-    ASSERT_TRUE(LookupDomesticVin(s, "KMHAB12CD34567890"));
-    EXPECT_EQ(s.car.i_VinTag, "5") << "5_VIN is searched first";
-    EXPECT_EQ(s.car.i_SDate, "20200601");
-    EXPECT_EQ(s.car.i_VinSrc, "D");
-    EXPECT_EQ(s.car.i_ExColor, "WH");
-    s.car.i_TPGB = "P";
-    ApplyDomesticOptions(s);
-    EXPECT_EQ(s.car.i_DT, "D2");
-    EXPECT_EQ(s.car.i_OptStr, "*0001*0002*0003*K01*B20*");
+    auto car = LookupDomesticVin(s, "KMHAB12CD34567890");
+    ASSERT_TRUE(car);
+    EXPECT_EQ(car->i_VinTag, "5") << "5_VIN is searched first";
+    EXPECT_EQ(car->i_SDate, "20200601");
+    EXPECT_EQ(car->i_VinSrc, "D");
+    EXPECT_EQ(car->i_ExColor, "WH");
+    EXPECT_TRUE(s.car.i_VIN.isEmpty()) << "decoding writes no shared state";
+    car->i_TPGB = "P";
+    ApplyDomesticOptions(s, *car);
+    EXPECT_EQ(car->i_DT, "D2");
+    EXPECT_EQ(car->i_OptStr, "*0001*0002*0003*K01*B20*");
     EXPECT_FALSE(LookupDomesticVin(s, "KMHAB12CD34567891"));
 }
 
@@ -108,18 +110,20 @@ TEST(VinDecoding, ExportAndOldVinFields) {
     s.g_DbCatalog->execute("INSERT INTO MDBVNNPF (VNMICD, VNNAIF, VNOOCN, VNVER, VNUCDT, VNSOPT, VNOOPT)"
                            " VALUES ('MC1', '', 'OC', 'V1', 'E1', 'AAAAAABBBBBB', '')");
     s.car.i_SDate = "stale";
-    ASSERT_TRUE(LookupExportVin(s, "KMHEX000001000001"));
-    EXPECT_EQ(s.car.i_SDate, "");
-    EXPECT_EQ(s.car.i_Year, "2020");
-    ApplyExportOptions(s);
-    EXPECT_EQ(s.car.i_OptStr, "*AAAAAA*BBBBBB*A99*A99*") << "no nation matches rows without one";
+    auto car = LookupExportVin(s, "KMHEX000001000001");
+    ASSERT_TRUE(car);
+    EXPECT_EQ(car->i_SDate, "");
+    EXPECT_EQ(car->i_Year, "2020");
+    ApplyExportOptions(s, *car);
+    EXPECT_EQ(car->i_OptStr, "*AAAAAA*BBBBBB*A99*A99*") << "no nation matches rows without one";
 
     s.g_DbOldVin->execute("INSERT INTO MDBOVMPF (OVVIN, OVVINS, OVMICD, OVPDAT, OVECRD, OVICRD) VALUES"
                           " ('OLDOLD00001', '000009', 'MC1', '20200505', 'R1', 'I1')");
-    ASSERT_TRUE(LookupOldVin(s, "OLDOLD00001000009"));
-    EXPECT_EQ(s.car.i_VinTag, "4");
-    EXPECT_EQ(s.car.i_TPGB, "T");
-    EXPECT_EQ(s.car.i_InColor, "I1");
+    car = LookupOldVin(s, "OLDOLD00001000009");
+    ASSERT_TRUE(car);
+    EXPECT_EQ(car->i_VinTag, "4");
+    EXPECT_EQ(car->i_TPGB, "T");
+    EXPECT_EQ(car->i_InColor, "I1");
 }
 
 // A vehicle whose nation is "A99" (none of its own) also takes the option rows kept for no nation.
@@ -150,9 +154,9 @@ TEST(VinDecoding, NationA99TakesOptionRowsWithoutANation) {
         s.car.i_TPGB = "P";
         s.car.i_Naif = c.naif;
         if (c.domestic)
-            ApplyDomesticOptions(s);
+            ApplyDomesticOptions(s, s.car);
         else
-            ApplyExportOptions(s);
+            ApplyExportOptions(s, s.car);
         EXPECT_EQ(s.car.i_DT, c.driveType);
         EXPECT_EQ(s.car.i_OptStr, c.optStr);
     }
@@ -206,7 +210,7 @@ TEST(CatalogMatch, LaterCatalogueAndOldVinMode) {
     s.g_DbCatalog->execute("UPDATE MDBCATPF SET CMVIEW = 'Y' WHERE CMBPNO = 'K30'");
     const auto offered = FindCatalogCandidates(s, MatchWhen::Later, MatchMode::Vin);
     ASSERT_EQ(offered.size(), 1u);
-    TakeCatalog(s, offered[0], {false, true});
+    TakeCatalog(s, s.car, offered[0], {false, true});
     EXPECT_EQ(s.car.i_PDate, "20230101");
     EXPECT_EQ(s.car.i_BPCNo, "K30");
     EXPECT_EQ(s.car.i_VinUCC[1], "Z");
@@ -218,7 +222,7 @@ TEST(CatalogMatch, LaterCatalogueAndOldVinMode) {
     s.car.i_Area = "ZZZ";
     const auto old = FindCatalogCandidates(s, MatchWhen::Current, MatchMode::OldVin);
     EXPECT_EQ(numbers(old), (QStringList{"K10/D1", "K10/D2", "K10/D3"})) << "no area condition for old VINs";
-    TakeCatalog(s, old[0], {true, false});
+    TakeCatalog(s, s.car, old[0], {true, false});
     EXPECT_FALSE(s.car.i_DT.isEmpty());
     EXPECT_EQ(s.car.i_TPGB, "P");
     EXPECT_EQ(s.car.i_HkGB, "H1");

@@ -141,15 +141,8 @@ CatalogueCounts writeCatalogue(const Plan& plan, int ci, const QString& dataDir)
                     .arg(lineCols.join(QStringLiteral(", ")), select.join(QStringLiteral(", "))));
 
     tx.commit();
+    // only the plain column indexes a converted catalogue has (schema): none shaped to a query
     finishBulk(*db, QStringLiteral("detail"));
-    // The part-line applicability reads all lines in this order (keys right-aligned to three
-    // characters in "K" catalogues): an index in that order spares it a sort of every line.
-    db->execute(
-        c.keyKind == QLatin1String("P")
-            ? QStringLiteral("CREATE INDEX idxCdmMatchOrder ON MDBCDMPF (CDGRNO, CDKEY1, CDOPCT DESC, "
-                             "CDKEY2, CDKEY3)")
-            : QStringLiteral("CREATE INDEX idxCdmMatchOrder ON MDBCDMPF (CDGRNO, printf('%3s', CDKEY1), "
-                             "CDOPCT DESC, CDKEY2, CDKEY3)"));
     return counts;
 }
 

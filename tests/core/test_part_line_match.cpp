@@ -1,13 +1,14 @@
 #include "TestSupport.h"
 #include "core/AppState.h"
-#include "main_window/PartLineMatch.h"
+#include "core/Applicability.h"
+#include "core/PartLineMatch.h"
 
 #include <QMap>
 
 #include <gtest/gtest.h>
 
 using core::AppState;
-using main_window::GetMatchParts;
+using core::GetMatchParts;
 
 namespace {
 
@@ -62,6 +63,7 @@ struct Vehicle {
     }
     QStringList run() {
         s.g_DbPC = std::move(lines.db);
+        s.pcCatalog = s.car.i_BPCNo;
         GetMatchParts(s);
         lines.db = std::move(s.g_DbPC);
         return fitting(s);
@@ -71,10 +73,10 @@ struct Vehicle {
 } // namespace
 
 TEST(PartLineMatch, OptionCodesAreCountedBetweenTheStars) {
-    EXPECT_EQ(main_window::OptionCodeCount(""), 0);
-    EXPECT_EQ(main_window::OptionCodeCount("*K01*A99*"), 0);
-    EXPECT_EQ(main_window::OptionCodeCount(options(19)), 19);
-    EXPECT_EQ(main_window::OptionCodeCount(options(20)), 20);
+    EXPECT_EQ(core::OptionCodeCount(""), 0);
+    EXPECT_EQ(core::OptionCodeCount("*K01*A99*"), 0);
+    EXPECT_EQ(core::OptionCodeCount(options(19)), 19);
+    EXPECT_EQ(core::OptionCodeCount(options(20)), 20);
 }
 
 TEST(PartLineMatch, DateWindowIsInclusiveAndOverseasCarsGoByCatalogue) {
@@ -138,6 +140,42 @@ TEST(PartLineMatch, HighestOptionCountOfAGroupAndKeyWins) {
     v.lines.add({{"CDKEY1", "9"}, {"CDPTNO", "THREETOO"}, {"CDOPCT", "3"}});
     v.lines.add({{"CDKEY1", "10"}, {"CDPTNO", "OTHERKEY"}, {"CDOPCT", "1"}});
     EXPECT_EQ(v.run(), (QStringList{"11010|10|||OTHERKEY", "11010|9|||THREE", "11010|9|||THREETOO"}));
+}
+
+// The lines of a "K" catalogue come in the catalogue's own order, which compares keys without
+// regard to case; the option-count rule, which compares them exactly, sees them in that order.
+TEST(PartLineMatch, FirstKeysOfKCataloguesSortWithoutRegardToCase) {
+    Vehicle v;
+    v.lines.add({{"CDKEY1", "a"}, {"CDPTNO", "A3"}, {"CDOPCT", "3"}});
+    v.lines.add({{"CDKEY1", "A"}, {"CDPTNO", "UPPER2"}, {"CDOPCT", "2"}});
+    v.lines.add({{"CDKEY1", "a"}, {"CDPTNO", "A1"}, {"CDOPCT", "1"}});
+    // case-blind: a3, A2, a1, and each follows a line of another exact key, so all three stay
+    EXPECT_EQ(v.run(), (QStringList{"11010|A|||UPPER2", "11010|a|||A1", "11010|a|||A3"}));
+}
+
+// Without the option rule the order decides nothing: the query asks for none.
+TEST(PartLineMatch, TheQueryOrdersOnlyForTheOptionCountRule) {
+    core::CurrentVehicle car;
+    car.i_PKGb = "K";
+    car.i_OptStr = options(19);
+    EXPECT_FALSE(core::BuildPartLineQuery(car).sql.contains("ORDER BY"));
+    EXPECT_FALSE(core::BuildPartLineQuery(car).readsConditions);
+    car.i_OptStr = options(20);
+    const core::PartLineQuery q = core::BuildPartLineQuery(car);
+    EXPECT_TRUE(q.readsConditions);
+    EXPECT_TRUE(q.sql.contains("printf('%3s', CDKEY1) COLLATE NOCASE")) << q.sql.toStdString();
+    EXPECT_FALSE(q.sql.contains("SELECT *")) << "only the columns the fit reads";
+}
+
+// A detail database that is not the vehicle's catalogue's gives no lines.
+TEST(PartLineMatch, AnotherCataloguesDetailDatabaseGivesNoLines) {
+    Vehicle v;
+    v.lines.add({{"CDPTNO", "ANY"}});
+    v.s.g_DbPC = std::move(v.lines.db);
+    v.s.pcCatalog = "K99";
+    core::GetMatchParts(v.s);
+    EXPECT_TRUE(v.s.partLineMap.isEmpty());
+    EXPECT_TRUE(v.s.partLineGroupMap.isEmpty());
 }
 
 TEST(PartLineMatch, NoLinesLeaveBothMapsEmpty) {
