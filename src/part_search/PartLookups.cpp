@@ -133,7 +133,10 @@ QString GetGroupName(AppState& s, const QString& groupNo) {
 
 bool SelectCatalogue(AppState& s, const QString& catalogNo) {
     // the old vehicle and its detail database stay until the new database is open
-    if (!core::OpenPcDb(s, catalogNo)) return false;
+    auto db = core::OpenDetailDb(s, catalogNo);
+    if (!db) return false;
+    s.g_DbPC = std::move(db);
+    s.pcCatalog = catalogNo;
     core::ClearCarInfo(s);
     SetCatalogInfo(s, catalogNo, s.car);
     core::MatchSubGroups(s);
