@@ -8,7 +8,6 @@
 #include "core/AppState.h"
 #include "core/Labels.h"
 #include "core/Lookups.h"
-#include "core/SettingKeys.h"
 #include "core_windows/frmHelp.h"
 #include "platform/Twips.h"
 #include "platform/widgets/Dialogs.h"

@@ -45,7 +45,9 @@ struct CataloguePageRequest {
 // (or picks one of the last 20 searched); the window shows the part's name code, validity, name,
 // memos and price, and the catalogues, groups and name codes that list it. When no part has
 // exactly that number the prefix list offers the numbers that begin with it. A double-click on a
-// where-used row makes that catalogue the current vehicle and opens the row's group.
+// where-used row makes that catalogue the current vehicle and opens the row's group. The part's
+// photos come from the cache, or, while the user is logged in to the web service, from the
+// service's photo index, fetched over FTP into the cache first.
 class frmPartSearch : public QWidget, public ui::FrameChild, public ui::Localized {
     Q_OBJECT
 public:
