@@ -5,8 +5,10 @@
 //                        start-up error and exits 1
 
 #include "core/AppState.h"
+#include "core/Lookups.h"
 #include "core/Startup.h"
 #include "core_windows/frmLogin.h"
+#include "groups/frmUGrSearch.h"
 #include "main_window/mdiMain.h"
 #include "part_search/frmPartSearch.h"
 #include "platform/widgets/Dialogs.h"
@@ -14,10 +16,12 @@
 #include "ui/WindowRoutines.h"
 #include "vehicle/CandidateListHookup.h"
 #include "vehicle/frmFindModel.h"
+#include "vehicle/frmSetUCC.h"
 #include "vehicle/frmVinInfo.h"
 #include "vehicle/frmVinSearch.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 
 #include <cstdio>
@@ -38,14 +42,39 @@ void ShowMainWindow(core::AppState& state) {
         vehicle::ConnectCandidateList(state, finder);
         finder.exec();
     };
+    // tab 0: the group browser, made when it is not loaded; its groups open on the catalogue page
+    // and its button opens the attribute-code dialog
+    main->groupBrowserWindow = [&state, main]() -> ui::GroupBrowserChild* {
+        auto* browser = new groups::frmUGrSearch(state, *main);
+        browser->openPage = [main](const groups::GroupPageOpen& page) {
+            if (main->openGroupPage) main->openGroupPage(page);
+        };
+        browser->openSetUCC = [&state, main](const QPoint& topLeft) -> QWidget* {
+            auto* dialog = new vehicle::frmSetUCC(state, *main, main);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            const auto headings = core::UccHeadings(state, state.car.i_optCarGB);
+            for (size_t i = 0; i < headings.size(); ++i)
+                if (headings[i] && dialog->lblUCCHead[i]) dialog->lblUCCHead[i]->setText(*headings[i]);
+            dialog->SetUCC(state.car.i_BPCNo, state.car.i_CarGB);
+            dialog->move(topLeft);
+            dialog->show();
+            return dialog;
+        };
+        return browser;
+    };
     // tab 2: the VIN search window, made when it is not loaded
     main->tabWindow[2] = [&state, main]() -> ui::FrameChild* {
         return new vehicle::frmVinSearch(state, *main);
     };
-    // tab 3: the part search, made when it is not loaded; its catalogue jump shows the new
-    // vehicle in the frame's panel
+    // tab 3: the part search, made when it is not loaded; its catalogue jump opens the group on
+    // the catalogue page (the page selects the part's line once it takes a part number) and shows
+    // the new vehicle in the frame's panel
     main->partSearchWindow = [&state, main]() {
         auto* search = new part_search::frmPartSearch(state, *main);
+        search->openCataloguePage = [main](const part_search::CataloguePageRequest& r) {
+            if (main->openGroupPage)
+                main->openGroupPage({r.groupNo, r.groupNo + QStringLiteral(" : ") + r.groupName, false});
+        };
         search->showVehicle = [main] { main->DispCarInfo(); };
         return search;
     };

@@ -7,6 +7,7 @@
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
 #include "core/SharedMaps.h"
+#include "groups/LargeGroupPopup.h"
 #include "platform/Twips.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/MessageHook.h"
@@ -21,6 +22,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -584,8 +586,11 @@ void mdiMain::G_TopTab_Click(int index) {
 void mdiMain::imgTopGr_MouseUp(int index, Qt::MouseButton button) {
     if (index < 0 || index >= kLargeGroupCount) return;
     if (!VehicleShown()) return;
-    if (button != Qt::LeftButton)
-        return; // the popup of the large group's groups comes with the group browser
+    if (button != Qt::LeftButton) {
+        // the unit groups of the large group in a popup; the one chosen opens
+        groups::ShowLargeGroupPopup(m_s, this, index, QCursor::pos(), openGroupPage);
+        return;
+    }
     lblNowIDX->setText(QString::number(index));
     G_TopTab_Click(index);
     G_LeftTab_Click(kTabGroups);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "groups/GroupOpener.h"
 #include "part_search/frmPartSearch.h"
 #include "platform/widgets/Grid.h"
 #include "ui/FrameHost.h"
@@ -75,6 +76,9 @@ public:
     std::function<QWidget*(const QPoint& topLeft, bool listView)> openVehicleInfo;
     // The group browser of tab 0, made when it is not loaded.
     std::function<ui::GroupBrowserChild*()> groupBrowserWindow;
+    // Opens a group on the catalogue page (the group browser and the large-group popup open their
+    // groups through it); nothing opens while it is unset.
+    groups::GroupPageHook openGroupPage;
     // The child window of the other picture tabs (1 catalogue page, 2 VIN search, 3 part search),
     // made when it is not loaded; the main window shows it in its area.
     std::array<std::function<ui::FrameChild*()>, 4> tabWindow;

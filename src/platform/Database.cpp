@@ -77,6 +77,20 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
     }
 }
 
+// foldcase(text): the text case-folded for every script (QString::toCaseFolded), so that
+// "foldcase(column) LIKE foldcase(?)" compares without regard to case beyond ASCII. NULL stays
+// NULL.
+void foldCase(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto* text = static_cast<const char16_t*>(sqlite3_value_text16(argv[0]));
+    const int bytes = sqlite3_value_bytes16(argv[0]);
+    const QString folded = QString::fromUtf16(text, bytes / 2).toCaseFolded();
+    sqlite3_result_text16(ctx, folded.utf16(), int(folded.size() * 2), SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -230,7 +244,10 @@ QVariant Recordset::value(int index) const {
 // ---------------------------------------------------------------------------------------------
 // Database
 
-Database::Database(sqlite3* handle, const QString& path) : m_db(handle), m_path(path) {}
+Database::Database(sqlite3* handle, const QString& path) : m_db(handle), m_path(path) {
+    sqlite3_create_function_v2(m_db, "foldcase", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                               nullptr, foldCase, nullptr, nullptr, nullptr);
+}
 
 Database::~Database() {
     // statements still held by live recordsets are finalized here and deleted by their recordset

@@ -72,6 +72,10 @@ private:
 
 // One SQLite database file. Values always travel as bound parameters; identifiers that are
 // pasted into SQL text must first pass checkIdentifier().
+//
+// Every connection has the SQL function foldcase(text): the text case-folded for every script,
+// for matches without regard to case beyond ASCII: "foldcase(NAME) LIKE ?1 ESCAPE '\\'" with a
+// pattern that was folded the same way.
 class Database {
 public:
     // Opens an existing database. Fails with a clear DbError for a missing file or a file that is

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/Labels.h"
 #include "ui/FormLayout.h"
+#include "ui/GridFit.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
 
@@ -101,11 +102,7 @@ void frmSelectPC::Offer(std::vector<CatalogCandidate> candidates, TakeOptions op
     sprPCNM->setReDraw(true);
     // The design height shows one row in our fonts: the grid grows to show the rows offered (ten
     // at most, then it scrolls), so that the user sees every catalogue to choose from.
-    auto px = [](double points) { return int(std::lround(points * 4.0 / 3.0)); };
-    int height = px(sprPCNM->rowHeight(0)) + 6;
-    for (int row = 1; row <= std::min(sprPCNM->maxRows(), kRowsShown); ++row)
-        height += px(sprPCNM->rowHeight(row));
-    if (height > sprPCNM->height()) sprPCNM->resize(sprPCNM->width(), height);
+    ui::GrowGridToRows(*sprPCNM, kRowsShown);
 }
 
 void frmSelectPC::setFrmSize() {

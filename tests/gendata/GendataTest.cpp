@@ -263,9 +263,9 @@ TEST_F(GeneratedData, HotspotKeysAndGroupsFollowTheKeyKindOfTheCatalogue) {
                                  "SELECT count(*) FROM MDBCDMPF L WHERE NOT EXISTS (SELECT 1 FROM MDBOCRPF O "
                                  "WHERE L.CDGRNO = O.ORGRNO AND L.%1 = O.ORPNCD)")
                                  .arg(keyColumn)));
-        // the tiles' join gives each unit group one name in the catalogue's region and segment
+        // the tiles' join gives each unit group of the segment one name in the catalogue's region
         EXPECT_EQ(
-            count(*pc, QStringLiteral("SELECT count(*) FROM MDBUGIPF")),
+            count(*pc, QStringLiteral("SELECT count(*) FROM MDBUGIPF WHERE UIGRTY = ?1"), {segment}),
             count(*pc,
                   QStringLiteral("SELECT count(*) FROM MDBUGIPF A JOIN MDBGNMPF B ON A.UIGRTY = B.GNGRTY AND "
                                  "A.UIUGNO = B.GNUGNO WHERE B.GNREG1 = ?1 AND A.UIGRTY = ?2"),
@@ -273,16 +273,17 @@ TEST_F(GeneratedData, HotspotKeysAndGroupsFollowTheKeyKindOfTheCatalogue) {
         EXPECT_EQ(column(*pc, QStringLiteral("SELECT DISTINCT UILRCD FROM MDBUGIPF ORDER BY 1")),
                   (QStringList{"BO", "CH", "EL", "EN", "MI", "TR"}));
         // every group of the conditions has a name, a unit group, pages and lines
-        EXPECT_EQ(0,
-                  count(*pc,
-                        QStringLiteral(
-                            "SELECT count(*) FROM (SELECT DISTINCT GDGRNO, GDUGNO FROM MDBGDSPF) G WHERE "
-                            "NOT EXISTS (SELECT 1 FROM MDBGNMPF WHERE GNGRNO = G.GDGRNO AND GNGRTY = ?1 AND "
-                            "GNREG1 = ?2) "
-                            "OR NOT EXISTS (SELECT 1 FROM MDBUGIPF WHERE UIUGNO = G.GDUGNO) "
-                            "OR NOT EXISTS (SELECT 1 FROM MDBGILPF WHERE GIGRNO = G.GDGRNO AND GIILPG = 1) "
-                            "OR NOT EXISTS (SELECT 1 FROM MDBCDMPF WHERE CDGRNO = G.GDGRNO)"),
-                        {segment, region}));
+        EXPECT_EQ(
+            0, count(*pc,
+                     QStringLiteral(
+                         "SELECT count(*) FROM (SELECT DISTINCT GDGRNO, GDUGNO FROM MDBGDSPF WHERE GDUGNO IN "
+                         "(SELECT UIUGNO FROM MDBUGIPF WHERE UIGRTY = ?1)) G WHERE "
+                         "NOT EXISTS (SELECT 1 FROM MDBGNMPF WHERE GNGRNO = G.GDGRNO AND GNGRTY = ?1 AND "
+                         "GNREG1 = ?2) "
+                         "OR NOT EXISTS (SELECT 1 FROM MDBUGIPF WHERE UIUGNO = G.GDUGNO) "
+                         "OR NOT EXISTS (SELECT 1 FROM MDBGILPF WHERE GIGRNO = G.GDGRNO AND GIILPG = 1) "
+                         "OR NOT EXISTS (SELECT 1 FROM MDBCDMPF WHERE CDGRNO = G.GDGRNO)"),
+                     {segment, region}));
         EXPECT_EQ(
             0, count(*pc,
                      QStringLiteral(
@@ -345,6 +346,8 @@ TEST_F(GeneratedData, EveryUnitGroupHasItsThumbnailInTheSegmentPack) {
         while (rs.next()) {
             const QString name =
                 rs.field(0) + rs.field(1) + rs.field(2) + rs.field(3) + QStringLiteral(".gif");
+            // the browser's special cases: a thumbnail left out, and a group type without a pack
+            if (rs.field(3) == QLatin1String("146") || rs.field(3) == QLatin1String("145")) continue;
             auto pack = open(QStringLiteral("UGROUP/%1.tkf").arg(rs.field(0)));
             const QByteArray bytes =
                 pack->scalar(QStringLiteral("SELECT data FROM entry WHERE name = ?1"), {name}).toByteArray();
@@ -640,6 +643,52 @@ TEST(GendataCommandLine, RefusesToOverwriteAFolderThatIsNotEmpty) {
 }
 
 } // namespace
+
+TEST_F(GeneratedData, EveryCatalogueHasTheGroupBrowsersSpecialCases) {
+    auto tav = open(QStringLiteral("TAV.mdb"));
+    EXPECT_EQ(column(*tav, QStringLiteral("SELECT DISTINCT CMPKGB FROM MDBCATPF ORDER BY 1")),
+              (QStringList{"K", "P"}));
+    for (const QString& n : catalogues()) {
+        SCOPED_TRACE(n.toStdString());
+        const QString segment =
+            tav->scalar(QStringLiteral("SELECT CMSGMT FROM MDBCATPF WHERE CMBPNO = ?1"), {n}).toString();
+        auto pc = open(QStringLiteral("PC/%1.mdb").arg(n));
+        auto units = [&](const QString& where) {
+            return count(*pc, QStringLiteral("SELECT count(DISTINCT UIUGNO) FROM MDBUGIPF WHERE ") + where,
+                         {segment});
+        };
+        EXPECT_GE(units("UILRCD = 'EN' AND UIGRTY = ?1"), 8) << "more than one row of tiles";
+        EXPECT_EQ(count(*pc, QStringLiteral("SELECT count(*) FROM MDBUGIPF WHERE UIUGNO = '141'")), 2)
+            << "two thumbnail pages";
+        EXPECT_EQ(count(*pc, QStringLiteral("SELECT count(*) FROM MDBGDSPF WHERE GDUGNO = '143'")), 0);
+        EXPECT_EQ(
+            count(*pc, QStringLiteral("SELECT count(*) FROM MDBGNMPF WHERE GNUGNO = '144' AND GNLGFR IS NULL "
+                                      "AND GNLGEG <> ''")),
+            1)
+            << "no name in one language";
+        EXPECT_EQ(units("UIUGNO = '145' AND UIGRTY <> ?1"), 1) << "another group type";
+        EXPECT_EQ(
+            count(*pc, QStringLiteral("SELECT count(*) FROM MDBGNMPF WHERE GNUGNO = '142' AND GNLGEG LIKE "
+                                      "'%''%'")),
+            1);
+        EXPECT_EQ(count(*pc, QStringLiteral("SELECT count(*) FROM MDBGDSPF WHERE GDUGNO = '142'")), 3);
+        EXPECT_EQ(
+            count(*pc, QStringLiteral("SELECT count(*) FROM MDBGDSPF WHERE GDUGNO = '142' AND GDUC01 = 'Z9' "
+                                      "AND GDUC02 = ''")),
+            1)
+            << "differs in attribute code 1 only";
+        EXPECT_EQ(count(*pc, QStringLiteral("SELECT count(*) FROM MDBGDSPF WHERE GDUGNO = '141'")), 1)
+            << "one group page";
+        auto pack = open(QStringLiteral("UGROUP/%1.tkf").arg(segment));
+        EXPECT_FALSE(pack->scalar(QStringLiteral("SELECT 1 FROM entry WHERE name = ?1"),
+                                  {segment + QStringLiteral("EN1146.gif")})
+                         .isValid())
+            << "a thumbnail missing from the pack";
+        EXPECT_TRUE(pack->scalar(QStringLiteral("SELECT 1 FROM entry WHERE name = ?1"),
+                                 {segment + QStringLiteral("EN2141.gif")})
+                        .isValid());
+    }
+}
 
 // A catalogue converted from the maker's files has plain column indexes only; the generated ones
 // have no other, so that the benchmarks measure the program on such files.

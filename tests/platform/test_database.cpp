@@ -180,3 +180,21 @@ TEST(Database, RecordsetOutlivingItsDatabaseFailsCleanly) {
     EXPECT_THROW(cached.next(), DbError);
     EXPECT_THROW(oneOff.next(), DbError);
 }
+
+TEST(Database, FoldCaseMatchesWithoutRegardToCaseInEveryScript) {
+    TempFolder dir;
+    auto db = testsupport::makeDatabase(dir.file("names.mdb"),
+                                        "CREATE TABLE N (NAME TEXT);"
+                                        "INSERT INTO N VALUES ('Räder'), ('ДВИГАТЕЛЬ'), ('Engine'), (NULL);");
+    EXPECT_EQ(db->scalar("SELECT foldcase('ÄÖÜ Straße ΣΑ')").toString(), QString::fromUtf8("äöü straße σα"));
+    EXPECT_TRUE(db->scalar("SELECT foldcase(NULL) IS NULL").toBool());
+    const std::pair<const char*, const char*> cases[] = {
+        {"%RÄD%", "Räder"}, {"%двиг%", "ДВИГАТЕЛЬ"}, {"engine", "Engine"}};
+    for (const auto& [pattern, name] : cases) {
+        auto rs = db->query("SELECT NAME FROM N WHERE foldcase(NAME) LIKE foldcase(?1)",
+                            {QString::fromUtf8(pattern)});
+        ASSERT_TRUE(rs.next()) << pattern;
+        EXPECT_EQ(rs.field(0), QString::fromUtf8(name));
+        EXPECT_FALSE(rs.next());
+    }
+}

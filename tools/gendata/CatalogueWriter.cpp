@@ -1,5 +1,6 @@
 #include "Bulk.h"
 #include "Content.h"
+#include "GroupExtras.h"
 #include "Pictures.h"
 #include "Vocabulary.h"
 #include "Writers.h"
@@ -71,16 +72,21 @@ CatalogueCounts writeCatalogue(const Plan& plan, int ci, const QString& dataDir)
     v.reserve(size_t(lineCols.size() + 11));
     for (const UnitGroupUse& use : layout.units) {
         const UnitGroupDef& unit = unitGroups()[size_t(use.unit)];
-        ugi.insert({use.number, QString::fromLatin1(largeCode(unit.large)), c.segment, use.thumbPage});
-        v = {use.number, QString(), c.segment, c.region};
-        for (int l = 0; l < kLanguageCount; ++l)
-            v.push_back(unit.name.in(l));
+        const QString groupType = groupTypeOf(c, use);
+        for (const QString& page : thumbPagesOf(use))
+            ugi.insert({use.number, QString::fromLatin1(largeCode(unit.large)), groupType, page});
+        v = {use.number, QString(), groupType, c.region};
+        for (int l = 0; l < kLanguageCount; ++l) {
+            const QString name = unitNameOf(use, l);
+            v.push_back(name.isEmpty() ? QVariant() : QVariant(name));
+        }
         gnm.insert(v);
 
         for (int gi = 0; gi < use.groupCount; ++gi) {
-            const Group g = makeGroup(plan, c, layout, use, gi);
+            Group g = makeGroup(plan, c, layout, use, gi);
+            adjustConditions(c, g);
             ++counts.groups;
-            v = {QString(), g.number, c.segment, c.region};
+            v = {QString(), g.number, groupType, c.region};
             for (int l = 0; l < kLanguageCount; ++l)
                 v.push_back(g.name(l));
             gnm.insert(v);
@@ -126,6 +132,7 @@ CatalogueCounts writeCatalogue(const Plan& plan, int ci, const QString& dataDir)
             }
         }
     }
+    writeBulkUnitGroups(plan, c, *db);
     for (const QString& code : pncs) {
         v = {code};
         const Text& name = pncText(code);

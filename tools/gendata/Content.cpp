@@ -1,5 +1,6 @@
 #include "Content.h"
 
+#include "GroupExtras.h"
 #include "Random.h"
 
 #include <QSet>
@@ -431,6 +432,7 @@ Layout layoutFor(const Plan& plan, const CataloguePlan& c) {
         for (int i = 0; i < unitsCount; ++i)
             layout.units[size_t(i)].groupCount = groups / unitsCount + (i < groups % unitsCount ? 1 : 0);
     }
+    appendExtraUnits(c, layout);
     return layout;
 }
 

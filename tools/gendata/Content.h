@@ -52,6 +52,7 @@ struct UnitGroupUse {
     QString number;
     QString thumbPage; // UILRPG
     int groupCount = 0;
+    int extra = -1; // one of the special unit groups of GroupExtras (-1: the catalogue's own)
 };
 
 struct Group {

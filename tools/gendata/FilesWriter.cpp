@@ -1,5 +1,6 @@
 #include "Bulk.h"
 #include "Content.h"
+#include "GroupExtras.h"
 #include "Pictures.h"
 #include "Writers.h"
 
@@ -47,6 +48,7 @@ void writeThumbnails(const Plan& plan, const QString& dataDir) {
                                  use.number + QStringLiteral(".gif");
             entries.insert({name, drawThumbnail(segment, use, plan.settings.seed)});
         }
+        writeExtraThumbnails(plan, segment, entries);
         tx.commit();
         finishBulk(*pack, QStringLiteral("image_pack"));
     }

@@ -1,0 +1,341 @@
+#include "GroupsTestSupport.h"
+#include "core/SettingKeys.h"
+#include "core/Settings.h"
+#include "groups/frmUGrSearch.h"
+#include "platform/Twips.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/GridColor.h"
+#include "ui/clsStandardScrollBar.h"
+#include "ui/imgButton.h"
+
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using groups::frmUGrSearch;
+using platform::twipsToPixels;
+
+namespace {
+
+// The thumbnails of the large group EN, but for 140.
+const QStringList kThumbs = {"S1EN1110.gif", "S1EN1115.gif", "S1EN120.gif", "S1EN3130.gif"};
+
+struct Browser {
+    explicit Browser(bool pack = true) {
+        if (pack) cat.writePack(kThumbs);
+        make();
+    }
+    void make() {
+        w = std::make_unique<frmUGrSearch>(cat.s, host);
+        w->openPage = [this](const groups::GroupPageOpen& p) { opened.push_back(p); };
+        w->resize(1200, 760);
+        w->show();
+        QCoreApplication::processEvents();
+    }
+    QStringList shownTags() const {
+        QStringList out;
+        for (int i = 0; i < int(w->imgUGr.size()); ++i)
+            if (!w->imgUGr[size_t(i)]->isHidden()) out << w->tileTag(i);
+        return out;
+    }
+    int captionColour(int i) const {
+        return platform::bgrFromColor(w->lblUGrNm[size_t(i)]->palette().color(QPalette::WindowText));
+    }
+
+    grouptest::Catalogue cat;
+    grouptest::StubHost host;
+    std::unique_ptr<frmUGrSearch> w;
+    std::vector<groups::GroupPageOpen> opened;
+};
+
+} // namespace
+
+TEST(GroupBrowser, LoadsOneHiddenTilePerUnitGroup) {
+    Browser b;
+    EXPECT_EQ(b.w->tileCount(), 9);
+    EXPECT_EQ(b.w->imgUGr.size(), 10u) << "tiles 0 to the tile count";
+    EXPECT_TRUE(b.shownTags().isEmpty());
+    EXPECT_FALSE(b.w->layoutReady());
+    EXPECT_FALSE(b.w->ShowsTiles());
+    EXPECT_FALSE(b.w->HasLargeGroup());
+    EXPECT_TRUE(b.w->hasThumbnailPack());
+    EXPECT_FALSE(b.w->lblGrSearch->text().isEmpty());
+    EXPECT_FALSE(b.w->btnUgrSearch->toolTip().isEmpty());
+}
+
+TEST(GroupBrowser, WithoutACatalogueOnlyTileZeroExists) {
+    grouptest::Catalogue cat;
+    cat.s.car.i_BPCNo.clear();
+    grouptest::StubHost host;
+    frmUGrSearch w(cat.s, host);
+    EXPECT_EQ(w.tileCount(), 0);
+    EXPECT_EQ(w.imgUGr.size(), 1u);
+    EXPECT_FALSE(w.hasThumbnailPack());
+}
+
+TEST(GroupBrowser, ALargeGroupShowsItsTilesInBothModes) {
+    Browser b;
+    b.w->ShowLargeGroup(0, false);
+    EXPECT_EQ(b.w->fState, "LGR");
+    EXPECT_EQ(b.shownTags(), (QStringList{"110", "115", "130", "140"}));
+    EXPECT_EQ(b.w->shownTileCount(), 4);
+    EXPECT_TRUE(b.w->layoutReady());
+    EXPECT_TRUE(b.w->ShowsTiles());
+    EXPECT_GE(b.host.shownChildren, 1) << "brought to the front";
+    EXPECT_EQ(b.w->lblUGrNm[0]->text(), "110 : Engine & block") << "& as typed";
+    EXPECT_EQ(b.captionColour(0), frmUGrSearch::kBlue);
+    ASSERT_FALSE(b.cat.statusTexts.isEmpty());
+    EXPECT_TRUE(b.cat.statusTexts.back().contains("4"));
+
+    b.w->ShowLargeGroup(0, true);
+    EXPECT_EQ(b.shownTags(), (QStringList{"110", "115", "120", "130", "140"}));
+    EXPECT_EQ(b.captionColour(2), frmUGrSearch::kRed);
+    EXPECT_EQ(b.w->lblUGrNm[2]->text(), "120 : ");
+    EXPECT_TRUE(b.w->imgUGr[5]->isHidden());
+}
+
+TEST(GroupBrowser, ThumbnailsComeFromThePack) {
+    Browser b;
+    b.w->ShowLargeGroup(0, true);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(b.w->imgUGr[size_t(i)]->pixmap().isNull()) << i;
+    EXPECT_TRUE(b.w->imgUGr[4]->pixmap().isNull()) << "140 is missing from the pack";
+}
+
+TEST(GroupBrowser, AMissingOrDamagedPackLeavesTheTilesWithoutPictures) {
+    for (int variant = 0; variant < 3; ++variant) {
+        Browser b(false);
+        if (variant == 1) b.cat.dir.write("DATA/UGROUP/S1.tkf", QByteArray(4096, 'x'));
+        if (variant == 2) {
+            b.cat.writePack({});
+            auto pack = platform::Database::open(b.cat.dir.file("DATA/UGROUP/S1.tkf"));
+            pack->execute("INSERT INTO entry VALUES ('S1EN1110.gif', ?1)", {QByteArray(300, '\x89')});
+        }
+        b.make();
+        b.w->ShowLargeGroup(0, false);
+        EXPECT_EQ(b.w->shownTileCount(), 4) << variant;
+        EXPECT_EQ(b.w->hasThumbnailPack(), variant == 2) << variant;
+        EXPECT_TRUE(b.w->imgUGr[0]->pixmap().isNull()) << variant;
+    }
+}
+
+TEST(GroupBrowser, TooltipsArePlainText) {
+    Browser b;
+    b.w->ShowLargeGroup(0, false);
+    const QString tip = b.w->imgUGr[2]->toolTip(); // 130 "Wheels <img src=x>"
+    EXPECT_TRUE(tip.contains("&lt;img src=x&gt;")) << tip.toStdString();
+    EXPECT_EQ(b.w->lblUGrNm[2]->toolTip(), tip);
+    EXPECT_EQ(b.w->lblUGrNm[0]->toolTip(), "110 : Engine & block");
+}
+
+TEST(GroupBrowser, TilesFollowTheColumnsOfTheBody) {
+    Browser b;
+    b.w->ShowLargeGroup(0, true);
+    for (int width : {900, 700, 120}) { // each a resize: the re-layout places every tile
+        b.w->resize(width, 760);
+        QCoreApplication::processEvents();
+        const int columns = b.w->columnCount();
+        EXPECT_GE(columns, 1);
+        EXPECT_EQ(columns, std::max(1, platform::pixelsToTwips(b.w->picSBody->width()) / 2715)) << width;
+        for (int k = 0; k < int(b.w->imgBase.size()); ++k) {
+            const QPoint corner = frmUGrSearch::tileCorner(k, columns);
+            EXPECT_EQ(b.w->imgBase[size_t(k)]->pos(),
+                      QPoint(twipsToPixels(corner.x()), twipsToPixels(corner.y())));
+            EXPECT_EQ(b.w->imgUGr[size_t(k)]->pos(),
+                      QPoint(twipsToPixels(corner.x() + 270), twipsToPixels(corner.y() + 720)));
+        }
+        const int rows = (5 - 1) / columns + 1;
+        EXPECT_EQ(b.w->bodyHeightTwips(), rows * 2715 + 150) << "the re-layout's body height";
+    }
+    EXPECT_EQ(b.w->columnCount(), 1) << "a narrow window keeps one column";
+}
+
+TEST(GroupBrowser, FourTilesInThreeColumnsStartASecondRow) {
+    EXPECT_EQ(frmUGrSearch::tileCorner(3, 3), QPoint(0, 2520));
+    EXPECT_EQ(frmUGrSearch::tileCorner(2, 3), QPoint(2 * 2715, 0));
+    EXPECT_EQ(frmUGrSearch::tileCorner(5, 1), QPoint(0, 5 * 2520));
+}
+
+TEST(GroupBrowser, ASmallFrameLeavesTheTilesWhereTheyAre) {
+    Browser b;
+    b.w->ShowLargeGroup(0, true);
+    const QPoint before = b.w->imgBase[4]->pos();
+    b.host.frame.resize(800, 600); // under 15360 x 10800 twips
+    b.w->resize(300, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(b.w->imgBase[4]->pos(), before);
+}
+
+TEST(GroupBrowser, TheScrollBarMovesTheBody) {
+    Browser b;
+    b.w->resize(300, 400); // one column: five rows of tiles are taller than the frame
+    QCoreApplication::processEvents();
+    b.w->ShowLargeGroup(0, true);
+    EXPECT_EQ(b.w->bodyHeightTwips(), 5 * 2520 + 150) << "the fill's body height";
+    ASSERT_TRUE(b.w->m_oScroll->Enabled());
+    const int inner = platform::pixelsToTwips(b.w->picSBatang->height());
+    EXPECT_EQ(b.w->m_oScroll->Max(), 5 * 2520 + 150 - inner);
+    EXPECT_TRUE(b.w->imgUGr[3]->pixmap().isNull()) << "a tile out of view has no picture yet";
+    b.w->m_oScroll->setValue(2520);
+    EXPECT_EQ(b.w->picSBody->y(), -twipsToPixels(2520));
+    EXPECT_FALSE(b.w->imgUGr[3]->pixmap().isNull()) << "read when it comes into view";
+    EXPECT_TRUE(b.w->m_oScroll->Wheel(-1));
+    EXPECT_EQ(b.w->m_oScroll->Value(), 5040) << "one tile row per notch";
+
+    // a fill moves the body back to the top; one row fits: the bar is off
+    b.w->resize(1200, 760);
+    QCoreApplication::processEvents();
+    b.w->ShowLargeGroup(1, false);
+    EXPECT_EQ(b.w->picSBody->y(), 0);
+    EXPECT_FALSE(b.w->m_oScroll->Enabled());
+}
+
+TEST(GroupBrowser, AClickSelectsOneTile) {
+    Browser b;
+    b.w->ShowLargeGroup(0, false);
+    QTest::mouseClick(b.w->imgUGr[1], Qt::LeftButton);
+    EXPECT_FALSE(b.w->imgSelect[1]->isHidden());
+    QTest::mouseClick(b.w->imgBase[2], Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(b.w->imgSelect[1]->isHidden());
+    EXPECT_FALSE(b.w->imgSelect[2]->isHidden());
+    EXPECT_EQ(b.w->lblBackIDX->text(), "2");
+    QTest::mouseClick(b.w->lblUGrNm[3], Qt::LeftButton);
+    EXPECT_TRUE(b.w->imgSelect[3]->isHidden()) << "the caption only takes the focus";
+    b.w->ShowLargeGroup(0, true);
+    for (auto* select : b.w->imgSelect)
+        EXPECT_TRUE(select->isHidden()) << "a fill hides the selection";
+}
+
+TEST(GroupBrowser, ADoubleClickOpensTheUnitGroup) {
+    Browser b;
+    b.w->ShowLargeGroup(0, false);
+    QTest::mouseDClick(b.w->imgBase[0], Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(b.opened.empty()) << "the background does not open";
+    QTest::mouseDClick(b.w->imgUGr[0], Qt::LeftButton);
+    ASSERT_EQ(b.opened.size(), 1u);
+    EXPECT_EQ(b.opened[0].group, "11010");
+    b.w->imgUGr_Click(0);
+    QTest::mouseDClick(b.w->imgSelect[0], Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(b.opened.size(), 2u) << "the selection frame opens as well";
+}
+
+TEST(GroupBrowser, TheTextSearch) {
+    Browser b;
+    b.w->ShowLargeGroup(0, false);
+    const QStringList before = b.shownTags();
+    const QString status = b.cat.statusTexts.back();
+
+    platform::Dialogs::clearRequests();
+    b.w->txtFindText->setText("   ");
+    b.w->G_UGrClick();
+    ASSERT_EQ(platform::Dialogs::requests().size(), 1);
+    EXPECT_FALSE(platform::Dialogs::requests().front().text.isEmpty());
+    EXPECT_EQ(b.shownTags(), before);
+
+    b.w->txtFindText->setText("no such group");
+    b.w->btnUgrSearch->click();
+    EXPECT_EQ(b.shownTags(), before) << "no hit changes nothing";
+    EXPECT_EQ(b.cat.statusTexts.back(), status);
+    EXPECT_TRUE(b.host.topTabs.empty());
+    EXPECT_TRUE(b.w->btnUgrSearch->isEnabled());
+
+    b.w->txtFindText->setText(" clutch ");
+    QTest::keyClick(b.w->txtFindText, Qt::Key_Return);
+    EXPECT_EQ(b.shownTags(), QStringList{"210"});
+    EXPECT_EQ(b.host.topTabs, std::vector<int>{-1}) << "the large group is shown plain";
+
+    QTest::keyClick(b.w->txtFindText, Qt::Key_Escape);
+    EXPECT_TRUE(b.w->txtFindText->text().isEmpty());
+    EXPECT_EQ(b.shownTags(), QStringList{"210"}) << "Esc refills nothing";
+}
+
+namespace {
+
+// The colour of a match-mode button's picture.
+QRgb pictureOf(const QLabel* button) {
+    return button->pixmap().toImage().pixel(1, 1);
+}
+QRgb pictureOf(const QPixmap& p) {
+    return p.toImage().pixel(1, 1);
+}
+
+} // namespace
+
+TEST(GroupBrowser, TheMatchButtonsSwitchTheModeAndRefill) {
+    Browser b;
+    const auto& pics = b.host.pictures;
+    EXPECT_EQ(pictureOf(b.w->btnUgrMatchOn), pictureOf(pics.imgUgrMTypeO[0])) << "an empty mode is ON";
+    EXPECT_EQ(pictureOf(b.w->btnUgrMatchAll), pictureOf(pics.imgUgrMTypeX[1]));
+    b.host.largeGroup = 0;
+    b.w->ShowLargeGroup(0, false);
+    QTest::mouseClick(b.w->btnUgrMatchAll, Qt::LeftButton);
+    EXPECT_EQ(pictureOf(b.w->btnUgrMatchOn), pictureOf(pics.imgUgrMTypeX[0]));
+    EXPECT_EQ(pictureOf(b.w->btnUgrMatchAll), pictureOf(pics.imgUgrMTypeO[1]));
+    EXPECT_EQ(b.cat.s.g_UGrMatchMode, "ALL");
+    EXPECT_EQ(core::ReadIni(core::keys::kTav, core::keys::kUGrMatch, b.cat.s.g_IniPath), "ALL");
+    EXPECT_EQ(b.w->shownTileCount(), 5);
+
+    b.w->txtFindText->setText("1*0");
+    QTest::mouseClick(b.w->btnUgrMatchOn, Qt::LeftButton);
+    EXPECT_EQ(b.cat.s.g_UGrMatchMode, "ON");
+    EXPECT_EQ(b.shownTags(), (QStringList{"110", "130", "140", "150"})) << "the text is refilled";
+
+    // the ALL text search follows the mode
+    b.cat.s.g_UGrMatchMode = "ALL";
+    b.w->txtFindText->setText("12");
+    b.w->G_UGrClick();
+    EXPECT_EQ(b.shownTags(), QStringList{"120"});
+}
+
+TEST(GroupBrowser, TextsFollowTheLanguage) {
+    Browser b;
+    const QString english = b.w->lblGrSearch->text();
+    const QString tip = b.w->btnSetUCC->toolTip();
+    b.cat.s.g_Lang = "RU";
+    b.w->SetLang();
+    EXPECT_FALSE(b.w->lblGrSearch->text().isEmpty());
+    EXPECT_NE(b.w->lblGrSearch->text(), english);
+    EXPECT_NE(b.w->btnSetUCC->toolTip(), tip);
+    EXPECT_EQ(b.w->windowTitle(), b.w->lblGrSearch->text());
+}
+
+TEST(GroupBrowser, ActivationMarksTheTabAndAVinHidesTheCodesButton) {
+    Browser b;
+    EXPECT_FALSE(b.host.leftTabs.empty());
+    EXPECT_EQ(b.host.leftTabs.back(), 0);
+    EXPECT_FALSE(b.w->btnSetUCC->isHidden());
+    b.cat.s.car.i_VIN = "KMHAB12CD34567890";
+    b.w->Form_Activate();
+    EXPECT_TRUE(b.w->btnSetUCC->isHidden());
+}
+
+TEST(GroupBrowser, ChangedCodesShowAgainWhatIsOnScreen) {
+    Browser b;
+    b.w->VehicleChanged();
+    EXPECT_EQ(b.host.lgrClicks, 1) << "no text: the frame's large group";
+    b.w->txtFindText->setText("Clutch");
+    b.w->VehicleChanged();
+    EXPECT_EQ(b.host.lgrClicks, 1);
+    EXPECT_EQ(b.shownTags(), QStringList{"210"});
+}
+
+TEST(GroupBrowser, TheCodesDialogOpensBesideItsButtonAndClosesWithTheBrowser) {
+    Browser b;
+    QPointer<QWidget> dialog;
+    QPoint at;
+    b.w->openSetUCC = [&](const QPoint& p) -> QWidget* {
+        at = p;
+        dialog = new QWidget;
+        return dialog;
+    };
+    b.w->btnSetUCC->click();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(at,
+              b.host.frame.pos() + QPoint(b.w->btnSetUCC->x() + twipsToPixels(2100), twipsToPixels(2100)));
+    b.w.reset();
+    EXPECT_FALSE(dialog);
+}
