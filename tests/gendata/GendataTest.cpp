@@ -627,6 +627,26 @@ TEST_F(GeneratedData, ThePartListServesThePartSearch) {
         0);
 }
 
+// The demo's part photos: every photo the web service's index will list is a JPG file of the
+// photo server's folder, of a part of the part list.
+TEST_F(GeneratedData, DemoPhotosAreServedAndListedForPartsOfTheCatalogue) {
+    QFile sql(QDir(data()).filePath(QStringLiteral("PHOTOS/WOGPILPF.sql")));
+    ASSERT_TRUE(sql.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(sql.readAll());
+    const QRegularExpression row(QStringLiteral("\\('([^']+)', '([0-9]+)', 'JPG', ''\\)"));
+    auto tav = open(QStringLiteral("TAV.mdb"));
+    int photos = 0;
+    for (auto it = row.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        ++photos;
+        const QString file = QStringLiteral("PHOTOS/PART/IMG/%1%2.jpg").arg(m.captured(1), m.captured(2));
+        EXPECT_FALSE(QImage(QDir(data()).filePath(file)).isNull()) << file.toStdString();
+        EXPECT_EQ(1, count(*tav, QStringLiteral("SELECT count(*) FROM MDBITMPF WHERE ITPTNO = ?1"),
+                           {m.captured(1)}));
+    }
+    EXPECT_GE(photos, 8);
+}
+
 TEST(GendataCommandLine, RefusesToOverwriteAFolderThatIsNotEmpty) {
     TempFolder folder;
     folder.write(QStringLiteral("DATA/keep.txt"), "mine");
