@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace core {
 
@@ -29,22 +30,56 @@ bool readLines(const QString& path, QStringList* lines) {
     return true;
 }
 
-void setRegionFlag(Database& db, const QString& region, const QString& catalogNo, const QString& value) {
-    // the region names a column: only the nine known codes get here
-    db.execute(QStringLiteral("UPDATE MDBCATPF SET CMR%1 = ?1 WHERE CMBPNO = ?2")
-                   .arg(Database::checkOneOf(region, regionCodes(), "region")),
-               {value, catalogNo});
+// One region flag of one catalogue that a list sets.
+struct FlagChange {
+    QString column;
+    QString catalogNo;
+    QString value;
+};
+
+// The column of a region's flag: the region names a column, so only the nine known codes get here.
+QString flagColumn(const QString& region) {
+    return QStringLiteral("CMR") + Database::checkOneOf(region, regionCodes(), "region");
+}
+
+// Keeps the changes that would change a row: a list that only repeats what the catalogue holds
+// writes nothing, so a catalogue master that cannot be written is no obstacle to it.
+std::vector<FlagChange> changesNeeded(Database& db, const std::vector<FlagChange>& wanted) {
+    std::vector<FlagChange> out;
+    for (const FlagChange& c : wanted) {
+        const QVariant differs = db.scalar(
+            QStringLiteral("SELECT 1 FROM MDBCATPF WHERE CMBPNO = ?1 AND %1 IS NOT ?2 LIMIT 1").arg(c.column),
+            {c.catalogNo, c.value});
+        if (differs.isValid()) out.push_back(c);
+    }
+    return out;
+}
+
+// Writes the changes as one unit; "" when done, otherwise why the catalogue master refused them
+// (nothing of them is kept then).
+QString writeChanges(Database& db, const std::vector<FlagChange>& changes) {
+    if (changes.empty()) return QString();
+    try {
+        Transaction tx(db);
+        for (const FlagChange& c : changes)
+            db.execute(QStringLiteral("UPDATE MDBCATPF SET %1 = ?1 WHERE CMBPNO = ?2 AND %1 IS NOT ?1")
+                           .arg(c.column),
+                       {c.value, c.catalogNo});
+        tx.commit();
+        return QString();
+    } catch (const platform::DbError& e) {
+        return e.text();
+    }
 }
 
 } // namespace
 
-void ApplyPcList(AppState& s) {
+QString ApplyPcList(AppState& s) {
     const QString path = s.appFile(QStringLiteral("PCList.txt"));
-    if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return QString();
     QStringList lines;
-    if (!readLines(path, &lines)) return;
-    Database& db = s.catalogDb();
-    Transaction tx(db);
+    if (!readLines(path, &lines)) return QString();
+    std::vector<FlagChange> wanted;
     for (const QString& line : std::as_const(lines)) {
         const QStringList fields = line.split(QChar('|'));
         const QString region = fields.value(0);
@@ -54,26 +89,27 @@ void ApplyPcList(AppState& s) {
             if (field.isEmpty()) continue;
             const QString catalogNo = field.section(QChar('('), 0, 0).trimmed();
             if (catalogNo.isEmpty()) continue;
-            setRegionFlag(db, region, catalogNo, QStringLiteral("Y"));
+            wanted.push_back({flagColumn(region), catalogNo, QStringLiteral("Y")});
         }
     }
-    tx.commit();
+    Database& db = s.catalogDb();
+    return writeChanges(db, changesNeeded(db, wanted));
 }
 
-void ApplyDelPcList(AppState& s) {
+QString ApplyDelPcList(AppState& s) {
     const QString path = s.appFile(QStringLiteral("DELPC.txt"));
-    if (path.isEmpty() || !QFileInfo(path).isFile() || QFileInfo(path).size() <= 1) return;
+    if (path.isEmpty() || !QFileInfo(path).isFile() || QFileInfo(path).size() <= 1) return QString();
     QStringList lines;
-    if (!readLines(path, &lines)) return;
-    Database& db = s.catalogDb();
-    Transaction tx(db);
+    if (!readLines(path, &lines)) return QString();
+    std::vector<FlagChange> wanted;
     for (const QString& line : std::as_const(lines)) {
         const QString region = line.left(3).trimmed();
         const QString catalogNo = line.mid(3).trimmed();
         if (!isRegionCode(region) || catalogNo.isEmpty()) continue;
-        setRegionFlag(db, region, catalogNo, QString());
+        wanted.push_back({flagColumn(region), catalogNo, QString()});
     }
-    tx.commit();
+    Database& db = s.catalogDb();
+    return writeChanges(db, changesNeeded(db, wanted));
 }
 
 QString GetCatalogRegions(AppState& s) {

@@ -2,7 +2,7 @@
 
 #include "AppState.h"
 #include "Codes.h"
-
+#include "PriceNumbers.h"
 
 namespace core {
 
@@ -32,14 +32,14 @@ PartPrices GetPartPrices(AppState& s, const QString& partNo) {
     auto rs = s.userDb().query(
         QStringLiteral("SELECT PRICE, DCRATE, DCPRICE FROM PARTPRICE WHERE PARTNO = ?1"), {partNo});
     if (!rs.next()) return {};
-    return {rs.field(0), rs.field(1), rs.field(2)};
+    return {PriceFieldText(rs.value(0)), PriceFieldText(rs.value(1)), PriceFieldText(rs.value(2))};
 }
 
 QString GetPartPrice(AppState& s, const QString& partNo, bool discount) {
     auto rs =
         s.userDb().query(QStringLiteral("SELECT PRICE, DCPRICE FROM PARTPRICE WHERE PARTNO = ?1"), {partNo});
     if (!rs.next()) return QStringLiteral("0");
-    return rs.field(discount ? 1 : 0);
+    return PriceFieldText(rs.value(discount ? 1 : 0));
 }
 
 std::array<std::optional<QString>, 6> UccHeadings(AppState& s, const QString& optionClass) {

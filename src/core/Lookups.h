@@ -25,7 +25,8 @@ struct PartPncName {
 QString GetCarImageName(AppState& s, const QString& catalogNo);
 // The illustration page of a callout of the open catalogue ("1" when no callout row names it).
 QString GetCalloutPage(AppState& s, const QString& groupNo, const QString& calloutKey);
-// The dealer's price row of a part (three empty texts when the part has none).
+// The dealer's price row of a part (three empty texts when the part has none); the numbers as
+// their single-precision text (PriceNumbers.h: SingleText).
 PartPrices GetPartPrices(AppState& s, const QString& partNo);
 // The list price, or the discount price when discount is true ("0" when the part has no row).
 QString GetPartPrice(AppState& s, const QString& partNo, bool discount);

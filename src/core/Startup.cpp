@@ -4,11 +4,14 @@
 #include "CatalogDb.h"
 #include "CatalogLists.h"
 #include "Codes.h"
+#include "Labels.h"
 #include "SettingKeys.h"
 #include "Settings.h"
 #include "SharedMaps.h"
 #include "UserDb.h"
 #include "UserList.h"
+#include "platform/DialogRequests.h"
+#include "platform/IniFile.h"
 #include "platform/SafePath.h"
 
 #include <QDir>
@@ -25,23 +28,71 @@ using platform::DbError;
 
 namespace {
 
-// USER_TAV.mdb is a copy of the template; the copy is made under a temporary name first so that a
-// failed copy never leaves a broken user database behind.
-void ensureUserDatabase(const AppState& s) {
-    const QString target = QDir(s.appFolder).filePath(QStringLiteral("USER_TAV.mdb"));
-    if (QFileInfo::exists(s.appFile(QStringLiteral("USER_TAV.mdb")))) return;
+// A start-up message of the program in the user's language (label type SYSTEM) with its "%s"
+// replaced; the English text when the label database cannot be read, as it may be what failed.
+QString startupText(AppState& s, int index, const QString& value, const char* english) {
+    QString text;
+    try {
+        if (!s.g_DbLabel) OpenLabelDb(s);
+        text = GetLabel(s, "SYSTEM", index);
+    } catch (const DbError&) {
+    }
+    if (text.isEmpty()) text = QString::fromUtf8(english);
+    return FormatLabel(text, QStringLiteral("%s"), QDir::toNativeSeparators(value));
+}
+
+void tellUser(const QString& text) {
+    platform::DialogRequests::message(text, QString(), platform::MsgIcon::Warning);
+}
+
+// USER_TAV.mdb is a copy of the template; the template is checked first (a damaged or empty one
+// would make a user database that every later start fails on), and the copy is made under a
+// temporary name so that a failed copy never leaves a broken user database behind. A user
+// database that holds no table at all (made from an empty template) has nothing of the user's in
+// it and is made again.
+void ensureUserDatabase(AppState& s) {
+    const QString existing = s.appFile(QStringLiteral("USER_TAV.mdb"));
+    const QString target =
+        QFileInfo::exists(existing) ? existing : QDir(s.appFolder).filePath(QStringLiteral("USER_TAV.mdb"));
+    if (QFileInfo::exists(target) && !IsBlankDatabase(target)) return;
     const QString templ = s.appFile(QStringLiteral("USER_BASE.mdb"));
     if (!QFileInfo(templ).isFile())
         throw StartupError(QStringLiteral("The user database template %1 is missing.")
                                .arg(QDir(s.appFolder).filePath(QStringLiteral("USER_BASE.mdb"))));
+    const QString fault = CheckUserDatabase(templ);
+    if (!fault.isEmpty())
+        throw StartupError(startupText(s, 104, templ,
+                                       "The user database template %s is damaged or incomplete, so no user "
+                                       "database can be made from it. Install the program again.") +
+                           QStringLiteral("\n(") + fault + QChar(')'));
     const QString temp = target + QStringLiteral(".new");
     QFile::remove(temp);
-    if (!QFile::copy(templ, temp) || !QFile::rename(temp, target)) {
+    if (!QFile::copy(templ, temp)) {
         QFile::remove(temp);
         throw StartupError(
             QStringLiteral("The user database %1 cannot be created from its template.").arg(target));
     }
-    QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+    QFile::setPermissions(temp, QFile::permissions(temp) | QFileDevice::WriteOwner);
+    QFile::remove(target); // only a blank one is there
+    if (!QFile::rename(temp, target)) {
+        QFile::remove(temp);
+        throw StartupError(
+            QStringLiteral("The user database %1 cannot be created from its template.").arg(target));
+    }
+}
+
+// The open user database must have the tables the program works on; one that lacks them is named
+// to the user rather than failing later on "no such table".
+void checkUserTables(AppState& s) {
+    const QStringList missing = MissingUserTables(s.userDb());
+    if (missing.isEmpty()) return;
+    const QString path = s.userDb().path();
+    s.g_DbUser.reset();
+    throw StartupError(startupText(s, 105, path,
+                                   "The user database %s lacks tables that the program needs. Move it "
+                                   "away, and the program makes a new one from its template at the next "
+                                   "start.") +
+                       QStringLiteral("\n(") + missing.join(QStringLiteral(", ")) + QChar(')'));
 }
 
 template <typename Step> void run(Step&& step) {
@@ -70,9 +121,15 @@ StartupOutcome Main(AppState& s, const QString& appFolder) {
 
     // 1. one instance per application folder
     s.instanceLock = std::make_unique<platform::InstanceLock>(s.appFolder);
-    if (!s.instanceLock->acquire()) {
+    const platform::InstanceLock::Outcome lock = s.instanceLock->acquire();
+    QString lockFault;
+    if (lock == platform::InstanceLock::Outcome::HeldByAnother) {
         s.instanceLock.reset();
         return StartupOutcome::AlreadyRunning;
+    }
+    if (lock == platform::InstanceLock::Outcome::Failed) {
+        lockFault = s.instanceLock->errorText();
+        s.instanceLock.reset();
     }
 
     // 2-8. folders and settings
@@ -88,6 +145,14 @@ StartupOutcome Main(AppState& s, const QString& appFolder) {
     s.g_IllView = ReadIni(keys::kTav, keys::kIllView, s.g_IniPath) != QLatin1String("0");
     s.g_UGrMatchMode = ReadIni(keys::kTav, keys::kUGrMatch, s.g_IniPath);
     s.g_TxtMatchMode.clear();
+
+    // a folder the program cannot write in is no other running copy: the user is told (in the
+    // language just read) and the program ends
+    if (!lockFault.isEmpty())
+        throw StartupError(startupText(s, 102, s.appFolder,
+                                       "The program cannot start: it cannot write in its folder %s. Give "
+                                       "this user the right to write there.") +
+                           QStringLiteral("\n(") + lockFault + QChar(')'));
 
     // 9. the user database from its template
     ensureUserDatabase(s);
@@ -108,7 +173,13 @@ StartupOutcome Main(AppState& s, const QString& appFolder) {
         OpenCatalogDb(s);
         OpenLabelDb(s);
         OpenUserDb(s);
+        checkUserTables(s);
     });
+    // settings are written by rewriting the file: one too large for that is read, never cut
+    if (platform::IniFile::tooLarge(s.g_IniPath))
+        tellUser(startupText(s, 101, s.g_IniPath,
+                             "The settings file %s is larger than 16 MiB. Its settings are read, but no "
+                             "change can be saved in it."));
 
     // 15-17. description and memo maps, price switches
     run([&] {
@@ -124,8 +195,17 @@ StartupOutcome Main(AppState& s, const QString& appFolder) {
     // 18-19. cached pages and the catalogue lists
     ClearGroupFolder(s);
     run([&] {
-        ApplyPcList(s);
-        ApplyDelPcList(s);
+        // a list that must change a catalogue master that cannot be written (a read-only data
+        // folder) is told once; the catalogues are used as they are
+        QString refused = ApplyPcList(s);
+        const QString delRefused = ApplyDelPcList(s);
+        if (refused.isEmpty()) refused = delRefused;
+        if (!refused.isEmpty())
+            tellUser(startupText(s, 103, s.catalogDb().path(),
+                                 "The catalogue lists PCList.txt and DELPC.txt could not be applied: the "
+                                 "catalogue database %s cannot be written. The catalogues are used as they "
+                                 "are.") +
+                     QStringLiteral("\n(") + refused + QChar(')'));
     });
 
     // 20-21. upgrades of the user databases, the region list

@@ -28,6 +28,11 @@ QString RemoveBlanks(const QString& text) {
     return out.remove(u' ');
 }
 
+QString PartNoDisplay(const QString& partNo) {
+    if (partNo.size() <= 5) return partNo.trimmed();
+    return (partNo.left(5) + u' ' + partNo.mid(5)).trimmed();
+}
+
 bool HasDigit(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }

@@ -17,6 +17,9 @@ QString HelpPagePath(const AppState& s, const QString& page);
 
 // The text without any blank (code 32); tabs and other white space stay.
 QString RemoveBlanks(const QString& text);
+// A part number as the lists show it: its first five characters, a blank and the rest, without
+// blanks at either end ("2811325000" -> "28113 25000", "AB" -> "AB").
+QString PartNoDisplay(const QString& partNo);
 // True when the text holds one of the digits 0-9.
 bool HasDigit(const QString& text);
 

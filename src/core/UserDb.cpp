@@ -23,6 +23,44 @@ void OpenUserDb(AppState& s) {
     s.g_DbUser = Database::open(s.appFile(QStringLiteral("USER_TAV.mdb")));
 }
 
+const QStringList& UserTables() {
+    static const QStringList tables{QStringLiteral("SHOPLIST"), QStringLiteral("JOBTITLE"),
+                                    QStringLiteral("JOBLIST"),  QStringLiteral("PARTMEMO"),
+                                    QStringLiteral("GRMEMO"),   QStringLiteral("PARTPRICE"),
+                                    QStringLiteral("PARTIMAGE")};
+    return tables;
+}
+
+QStringList MissingUserTables(Database& db) {
+    QStringList missing;
+    for (const QString& table : UserTables())
+        if (!db.hasTable(table)) missing << table;
+    return missing;
+}
+
+QString CheckUserDatabase(const QString& path) {
+    try {
+        auto db = Database::open(path, true);
+        const QString integrity = db->scalar(QStringLiteral("PRAGMA quick_check(1)")).toString();
+        if (integrity != QLatin1String("ok")) return QStringLiteral("it is damaged (%1)").arg(integrity);
+        const QStringList missing = MissingUserTables(*db);
+        if (!missing.isEmpty())
+            return QStringLiteral("it has no table %1").arg(missing.join(QStringLiteral(", ")));
+        return QString();
+    } catch (const DbError& e) {
+        return e.text();
+    }
+}
+
+bool IsBlankDatabase(const QString& path) {
+    try {
+        auto db = Database::open(path, true);
+        return db->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master")).toLongLong() == 0;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
 void UpgradePartPrice(AppState& s) {
     Database& db = s.userDb();
     if (db.hasColumn(QStringLiteral("PARTPRICE"), QStringLiteral("PNAMERU"))) return;

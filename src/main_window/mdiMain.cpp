@@ -353,8 +353,12 @@ void mdiMain::buildLeftStrip() {
     }
     imgShop = pictureBox(mPanLeft, "imgShop", TwipsRect(82, 0, 600, 600));
     imgShop->setPixmap(pictures.imgShopOff);
+    imgShop->setCursor(Qt::PointingHandCursor);
+    imgShop->installEventFilter(this);
     imgJob = pictureBox(mPanLeft, "imgJob", TwipsRect(82, 0, 600, 600));
     imgJob->setPixmap(ui::Picture(m_s, QStringLiteral("job"), imgJob->size()));
+    imgJob->setCursor(Qt::PointingHandCursor);
+    imgJob->installEventFilter(this);
 }
 
 void mdiMain::paintTopStrip(QPainter& p) {
@@ -387,13 +391,13 @@ void mdiMain::UpdateCommands() {
     }
     btnVinDetail->setEnabled(bool(openVehicleInfo));
     applyWebLoginState();
-    // the shopping window, the price list and editor, the memo windows and the list export and
-    // printing of the catalogue page are not part of the program yet
-    imgShop->setEnabled(false);
-    imgJob->setEnabled(false);
+    imgShop->setEnabled(true);
+    imgJob->setEnabled(true);
+    mnuUpdatePrice->setEnabled(true);
+    // the price list, the memo windows and the list export and printing of the catalogue page
+    // are not part of the program yet
     mnuDataUp->setEnabled(false);
     mnuMemoManager->setEnabled(false);
-    mnuUpdatePrice->setEnabled(false);
     mnutxtMEMO->setEnabled(false);
     mnuTxtSave->setEnabled(false);
     mnuTxtPrint->setEnabled(false);
@@ -500,6 +504,14 @@ bool mdiMain::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == imgLogo) {
         imgLogo_Click();
+        return true;
+    }
+    if (watched == imgShop) {
+        imgShop_Click();
+        return true;
+    }
+    if (watched == imgJob) {
+        imgJob_Click();
         return true;
     }
     return false;

@@ -52,8 +52,8 @@ using PictureStock = ui::PictureStock;
 // Its working windows are made through hooks that the program sets and reached through their
 // typed interfaces (ui::FrameChild, ui::GroupBrowserChild); they reach the frame through
 // ui::FrameHost. A command whose hook is unset does nothing and is disabled (UpdateCommands).
-// Commands whose windows do not exist at all (shopping window, price list, price editor, memo
-// editor and manager, saving and printing a parts list) are disabled.
+// Commands whose windows do not exist at all (price list, memo editor and manager, saving and
+// printing a parts list) are disabled.
 class mdiMain : public QMainWindow, public vehicle::VehicleHost, public ui::FrameHost, public ui::Localized {
     Q_OBJECT
 public:
@@ -164,6 +164,13 @@ public:
     void mnuChkMem_Click();
     void mnuClipPart_Click(); // also mnuPNITEM
     void mnuOrder_Click();
+    // The bag picture: the shopping window on its bag tab, modal.
+    void imgShop_Click();
+    // The job picture: the same window on its job tab.
+    void imgJob_Click();
+    // "update price" of the parts popup: the price editor on the popup's part; a stored price
+    // shows in the popup's row.
+    void mnuUpdatePrice_Click();
 
     // ---- the popup context, written by a parts list before it shows mnuShopbag ----
     QString g_PopPartNo;

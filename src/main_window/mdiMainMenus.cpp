@@ -18,6 +18,8 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
 #include "shopping/ShopOrder.h"
+#include "shopping/frmAddPtPrice.h"
+#include "shopping/frmShopJob.h"
 #include "ui/ModalDialog.h"
 #include "ui/WindowRegistry.h"
 
@@ -119,6 +121,7 @@ void mdiMain::buildMenus() {
     connect(mnuPNITEM, &QAction::triggered, this, &mdiMain::mnuClipPart_Click);
     connect(mnuClipPart, &QAction::triggered, this, &mdiMain::mnuClipPart_Click);
     connect(mnuOrder, &QAction::triggered, this, &mdiMain::mnuOrder_Click);
+    connect(mnuUpdatePrice, &QAction::triggered, this, &mdiMain::mnuUpdatePrice_Click);
     // the hooks may be set after the window was made
     connect(mnuMlogin, &QMenu::aboutToShow, this, &mdiMain::UpdateCommands);
 
@@ -271,6 +274,22 @@ void mdiMain::mnuClipPart_Click() {
 
 void mdiMain::mnuOrder_Click() {
     if (g_PopSpread) shopping::AddRowsToShopList(m_s, *g_PopSpread);
+}
+
+void mdiMain::imgShop_Click() {
+    shopping::OpenShopJob(m_s, this, 0);
+}
+
+void mdiMain::imgJob_Click() {
+    shopping::OpenShopJob(m_s, this, 1);
+}
+
+void mdiMain::mnuUpdatePrice_Click() {
+    QPointer<platform::Grid> grid = g_PopSpread;
+    const int row = g_PopRow;
+    shopping::EditPartPrice(m_s, this, g_PopPartNo, [grid, row](const shopping::PriceTexts& texts) {
+        if (grid) shopping::ShowPricesInPartsRow(*grid, row, texts);
+    });
 }
 
 } // namespace main_window

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -184,6 +185,13 @@ std::optional<QByteArray> Charset::toUtf8(const QByteArray& bytes, const QString
         return std::nullopt;
     }
     out.resize(qsizetype(used));
+    // iconv writes what its source charset holds, and some hold more than Unicode: UCS-4 and
+    // UTF-32 carry code points past U+10FFFF and surrogates, which iconv turns into sequences
+    // that are no UTF-8. Text that comes out is valid, or the call fails.
+    if (!validUtf8(out)) {
+        setError(error, QStringLiteral("the text holds characters outside Unicode for %1").arg(charset));
+        return std::nullopt;
+    }
     return out;
 }
 
@@ -212,13 +220,31 @@ std::optional<QByteArray> Charset::fromUtf8(const QByteArray& utf8, const QStrin
     auto room = [&](size_t need) {
         if (size_t(out.size()) - used < need) out.resize(qsizetype(used + need) * 2);
     };
+    // The text goes to iconv in pieces that end on a character boundary: a converter of several
+    // steps converts all it is given before it reports a character it cannot write, so handing
+    // it the whole rest of the text at every such character would make the work grow with the
+    // square of the text. The pieces are short after such a character and grow while the text
+    // converts.
+    constexpr size_t kSmallPiece = 8, kLargePiece = 4096;
+    size_t piece = kLargePiece;
+    auto pieceLength = [](const char* p, size_t left, size_t limit) {
+        if (left <= limit) return left;
+        size_t n = limit;
+        while (n > 0 && (static_cast<unsigned char>(p[n]) & 0xC0) == 0x80)
+            --n; // p[n] continues the character before it
+        return n > 0 ? n : left;
+    };
     bool flushed = false;
     while (!flushed) {
         char* dst = out.data() + used;
         size_t outLeft = size_t(out.size()) - used;
         size_t rc;
         if (inLeft) {
-            rc = iconv(cd.get(), &in, &inLeft, &dst, &outLeft);
+            const size_t length = pieceLength(in, inLeft, piece);
+            size_t pieceLeft = length;
+            rc = iconv(cd.get(), &in, &pieceLeft, &dst, &outLeft);
+            inLeft -= length - pieceLeft;
+            piece = rc == size_t(-1) && errno == EILSEQ ? kSmallPiece : std::min(piece * 2, kLargePiece);
         } else {
             rc = iconv(cd.get(), nullptr, nullptr, &dst, &outLeft);
             if (rc != size_t(-1)) flushed = true;

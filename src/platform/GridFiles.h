@@ -5,7 +5,9 @@
 namespace platform {
 
 // An output file written under a temporary name in the target's folder and renamed over the
-// target only when complete, so a failed export or print leaves no half-written file behind.
+// target only when complete and flushed to disk, so a failed export or print leaves no
+// half-written file behind. The temporary name carries the machine and process that write it;
+// open() removes what exports of ended processes of this machine left in the folder.
 class GridPendingFile {
 public:
     GridPendingFile() = default;

@@ -4,26 +4,42 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <vector>
+
 namespace platform {
 
 namespace {
 
-constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+// One line of a settings file as it lies on disk: its bytes and its own line end ("\r\n", "\n",
+// "\r", or nothing for a last line without one). A write changes one line and passes the others
+// through untouched, whatever their encoding.
+struct RawLine {
+    QByteArray bytes;
+    QByteArray end;
+};
 
-QStringList readLines(const QString& path, bool* ok = nullptr) {
-    QFile f(path);
-    if (ok) *ok = true;
-    if (!f.exists()) return {};
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (ok) *ok = false;
-        return {};
-    }
-    const QByteArray bytes = f.read(kMaxFileSize);
+// The text of a line for comparing names; a byte order mark in front of the first line is no part
+// of it.
+QString decoded(const QByteArray& bytes, bool first) {
     QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QChar('\r'), QChar('\n'));
-    return text.split(QChar('\n'));
+    if (first && text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    return text;
+}
+
+std::vector<RawLine> splitLines(const QByteArray& data) {
+    std::vector<RawLine> lines;
+    qsizetype start = 0;
+    const qsizetype n = data.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = data.at(i);
+        if (c != '\n' && c != '\r') continue;
+        const qsizetype endLength = (c == '\r' && i + 1 < n && data.at(i + 1) == '\n') ? 2 : 1;
+        lines.push_back({data.mid(start, i - start), data.mid(i, endLength)});
+        i += endLength - 1;
+        start = i + 1;
+    }
+    if (start < n) lines.push_back({data.mid(start), QByteArray()});
+    return lines;
 }
 
 // The section name of a "[name]" line, or a null string when the line is not one.
@@ -51,42 +67,81 @@ bool same(const QString& a, const QString& b) {
 
 } // namespace
 
+bool IniFile::tooLarge(const QString& path) {
+    return QFile(path).size() > kMaxWritableSize;
+}
+
 QString IniFile::read(const QString& path, const QString& section, const QString& key) {
-    const QStringList lines = readLines(path);
+    // Line by line, so that a file of any size is read to its end; a line is taken up to its first
+    // kMaxWritableSize bytes, the rest of it passed over.
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return QString();
     bool inSection = false;
-    for (const QString& line : lines) {
-        const QString name = sectionOf(line);
-        if (!name.isNull()) {
-            inSection = same(name, section);
-            continue;
+    bool first = true;
+    while (!f.atEnd()) {
+        QByteArray bytes = f.readLine(kMaxWritableSize);
+        if (bytes.isEmpty()) break;
+        if (!bytes.endsWith('\n') && !f.atEnd()) {
+            char c = 0;
+            while (f.getChar(&c) && c != '\n') {
+            }
         }
-        if (!inSection) continue;
-        QString k, v;
-        if (!splitPair(line, &k, &v) || !same(k, key)) continue;
-        const int nul = v.indexOf(QChar(0));
-        if (nul >= 0) v.truncate(nul);
-        if (v.size() >= 2 && v.startsWith(QChar('"')) && v.endsWith(QChar('"'))) v = v.mid(1, v.size() - 2);
-        if (v.size() > kMaxValueLength) v.truncate(kMaxValueLength);
-        return v;
+        // a lone "\r" ends a line too
+        const QList<QByteArray> parts = bytes.split('\r');
+        for (const QByteArray& part : parts) {
+            const QString line = decoded(part, first);
+            first = false;
+            const QString name = sectionOf(line);
+            if (!name.isNull()) {
+                inSection = same(name, section);
+                continue;
+            }
+            if (!inSection) continue;
+            QString k, v;
+            if (!splitPair(line, &k, &v) || !same(k, key)) continue;
+            const int nul = v.indexOf(QChar(0));
+            if (nul >= 0) v.truncate(nul);
+            if (v.size() >= 2 && v.startsWith(QChar('"')) && v.endsWith(QChar('"')))
+                v = v.mid(1, v.size() - 2);
+            if (v.size() > kMaxValueLength) v.truncate(kMaxValueLength);
+            return v;
+        }
     }
     return QString();
 }
 
 bool IniFile::write(const QString& path, const QString& section, const QString& key, const QString& value) {
-    bool ok = true;
-    QStringList lines = readLines(path, &ok);
-    if (!ok) return false;
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    QByteArray data;
+    {
+        QFile f(path);
+        if (f.exists()) {
+            // the whole file is rewritten: one that is too large to hold is refused, never cut
+            if (f.size() > kMaxWritableSize || !f.open(QIODevice::ReadOnly)) return false;
+            data = f.read(kMaxWritableSize + 1);
+            if (data.size() > kMaxWritableSize || f.error() != QFileDevice::NoError) return false;
+        }
+    }
+    std::vector<RawLine> lines = splitLines(data);
+
+    // new lines end as the file's lines do
+    QByteArray lineEnd = "\n";
+    for (const RawLine& l : lines) {
+        if (!l.end.isEmpty()) {
+            lineEnd = l.end;
+            break;
+        }
+    }
 
     QString clean = value;
     clean.replace(QChar('\r'), QChar(' ')).replace(QChar('\n'), QChar(' ')).replace(QChar(0), QChar(' '));
-    const QString newLine = key.trimmed() + QChar('=') + clean;
+    const QByteArray newLine = (key.trimmed() + QChar('=') + clean).toUtf8();
 
     int sectionLine = -1;
     int lastInSection = -1; // last non-blank line of the section
     int keyLine = -1;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString name = sectionOf(lines[i]);
+    for (int i = 0; i < int(lines.size()); ++i) {
+        const QString text = decoded(lines[size_t(i)].bytes, i == 0);
+        const QString name = sectionOf(text);
         if (!name.isNull()) {
             if (sectionLine >= 0) break; // the end of our section
             if (same(name, section)) {
@@ -96,31 +151,45 @@ bool IniFile::write(const QString& path, const QString& section, const QString& 
             continue;
         }
         if (sectionLine < 0) continue;
-        if (!lines[i].trimmed().isEmpty()) lastInSection = i;
+        if (!text.trimmed().isEmpty()) lastInSection = i;
         QString k, v;
-        if (splitPair(lines[i], &k, &v) && same(k, key)) {
+        if (splitPair(text, &k, &v) && same(k, key)) {
             keyLine = i;
             break;
         }
     }
 
     if (keyLine >= 0) {
-        lines[keyLine] = newLine;
+        QByteArray& bytes = lines[size_t(keyLine)].bytes;
+        // a byte order mark in front of the line stays where it was
+        const bool bom = keyLine == 0 && bytes.startsWith("\xEF\xBB\xBF");
+        bytes = bom ? QByteArray("\xEF\xBB\xBF") + newLine : newLine;
     } else if (sectionLine >= 0) {
-        lines.insert(lastInSection + 1, newLine);
+        RawLine& before = lines[size_t(lastInSection)];
+        if (before.end.isEmpty()) before.end = lineEnd;
+        lines.insert(lines.begin() + lastInSection + 1, RawLine{newLine, lineEnd});
     } else {
-        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty()) lines << QString();
-        lines << QStringLiteral("[%1]").arg(section.trimmed()) << newLine;
+        if (!lines.empty()) {
+            if (lines.back().end.isEmpty()) lines.back().end = lineEnd;
+            if (!decoded(lines.back().bytes, lines.size() == 1).trimmed().isEmpty())
+                lines.push_back({QByteArray(), lineEnd});
+        }
+        lines.push_back({QStringLiteral("[%1]").arg(section.trimmed()).toUtf8(), lineEnd});
+        lines.push_back({newLine, lineEnd});
     }
 
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = (lines.join(QStringLiteral("\n")) + QChar('\n')).toUtf8();
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
+    QByteArray out;
+    out.reserve(data.size() + newLine.size() + 64);
+    for (const RawLine& l : lines)
+        out += l.bytes + l.end;
+
+    QSaveFile save(path);
+    if (!save.open(QIODevice::WriteOnly)) return false;
+    if (save.write(out) != out.size()) {
+        save.cancelWriting();
         return false;
     }
-    return out.commit();
+    return save.commit();
 }
 
 } // namespace platform

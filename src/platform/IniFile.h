@@ -11,13 +11,18 @@ namespace platform {
 class IniFile {
 public:
     static constexpr int kMaxValueLength = 2999;
+    // A write rewrites the whole file; a larger file is read but never written.
+    static constexpr qint64 kMaxWritableSize = 16 * 1024 * 1024;
 
     // The value, or "" when the file, section or key is missing or the value is empty.
     static QString read(const QString& path, const QString& section, const QString& key);
     // Writes the key, creating the file and section when missing; every other line of the file
-    // stays as it was. Line breaks in the value become blanks (a value never adds a line).
-    // Returns false when the file cannot be written.
+    // stays as it was, byte for byte with its own line end (new lines end as the file's first
+    // line does). Line breaks in the value become blanks (a value never adds a line).
+    // Returns false when the file cannot be written or is larger than kMaxWritableSize.
     static bool write(const QString& path, const QString& section, const QString& key, const QString& value);
+    // True when the file exists and is too large to be written.
+    static bool tooLarge(const QString& path);
 };
 
 } // namespace platform

@@ -17,11 +17,19 @@ public:
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    // True when this process now holds the lock.
-    bool acquire();
+    enum class Outcome {
+        Acquired,      // this process now holds the lock
+        HeldByAnother, // a running process holds it
+        Failed,        // the lock file cannot be made or read (a read-only or missing folder)
+    };
+    Outcome acquire();
+    // Why the last acquire() failed; "" after any other outcome.
+    QString errorText() const { return m_error; }
 
 private:
     std::unique_ptr<QLockFile> m_lock;
+    QString m_path;
+    QString m_error;
 };
 
 } // namespace platform

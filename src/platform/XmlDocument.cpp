@@ -16,6 +16,32 @@ QString str(const pugi::char_t* s) {
     return QString::fromUtf8(s);
 }
 
+// What the top level of a parsed document holds that a well-formed document may not: "" when it
+// is one root element with at most a declaration first and a document type before the root.
+QString wellFormedTop(const pugi::xml_document& doc) {
+    int elements = 0;
+    bool first = true;
+    for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling(), first = false) {
+        switch (n.type()) {
+        case pugi::node_element:
+            if (++elements > 1) return QStringLiteral("a second root element <%1>").arg(str(n.name()));
+            break;
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+            return QStringLiteral("text outside the root element");
+        case pugi::node_declaration:
+            if (!first) return QStringLiteral("an XML declaration after the start");
+            break;
+        case pugi::node_doctype:
+            if (elements > 0) return QStringLiteral("a document type after the root element");
+            break;
+        default:
+            break;
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 QString XmlElement::name() const {
@@ -92,9 +118,13 @@ bool XmlDocument::parse(const QByteArray& bytes) {
                       : QStringLiteral("the answer cannot be decoded from %1: %2").arg(m_encoding, why);
         return false;
     }
-    // The bytes are UTF-8 now, whatever the declaration still says.
+    // The bytes are UTF-8 now, whatever the declaration still says. Text, declarations and
+    // document types outside the root element are kept in the tree (parse_fragment and the
+    // node kinds), so that wellFormedTop() can refuse what XML does not allow there.
+    const unsigned options =
+        pugi::parse_default | pugi::parse_fragment | pugi::parse_declaration | pugi::parse_doctype;
     const pugi::xml_parse_result r =
-        doc->load_buffer(utf8->constData(), size_t(utf8->size()), pugi::parse_default, pugi::encoding_utf8);
+        doc->load_buffer(utf8->constData(), size_t(utf8->size()), options, pugi::encoding_utf8);
     if (!r) {
         m_error = QStringLiteral("the answer is not XML (%1 at byte %2)")
                       .arg(QString::fromLatin1(r.description()))
@@ -104,6 +134,11 @@ bool XmlDocument::parse(const QByteArray& bytes) {
     }
     if (!doc->document_element()) {
         m_error = QStringLiteral("the answer is not XML (no element)");
+        doc->reset();
+        return false;
+    }
+    if (const QString why = wellFormedTop(*doc); !why.isEmpty()) {
+        m_error = QStringLiteral("the answer is not well-formed XML (%1)").arg(why);
         doc->reset();
         return false;
     }

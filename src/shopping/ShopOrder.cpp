@@ -2,11 +2,16 @@
 
 #include "core/AppState.h"
 #include "core/Labels.h"
+#include "core/Lookups.h"
+#include "core/PriceNumbers.h"
 #include "core/TextRoutines.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
 
 #include <QDate>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace shopping {
 
@@ -19,6 +24,41 @@ double numberOr(const QString& text, double fallback) {
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);
     return ok ? v : fallback;
+}
+
+// The one insert-or-raise of a bag line, inside the caller's transaction.
+AddOutcome storeLine(AppState& s, const ShopEntry& e, double price, const RaiseQuantityQuestion& raise) {
+    Database& db = s.userDb();
+    qint64 lines = 0, quantity = 0;
+    {
+        auto rs =
+            db.query(QStringLiteral("SELECT COUNT(*), COALESCE(MAX(QTY), 0) FROM SHOPLIST WHERE PARTNO = ?1"),
+                     {e.partNo});
+        if (rs.next()) {
+            lines = rs.value(0).toLongLong();
+            quantity = rs.value(1).toLongLong();
+        }
+    }
+    if (lines == 0) {
+        if (e.quantity > kMaxShopQuantity) return AddOutcome::TooLarge;
+        db.execute(
+            QStringLiteral("INSERT INTO SHOPLIST (PARTNO, BPCNO, CARNAME, PNC, PARTNAME, QTY, PRICE, SHOPYM,"
+                           " SHOPSEQ) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
+            {e.partNo, e.catalogNo, e.carName, e.pnc, e.partName, std::max(e.quantity, 1),
+             core::ToSingle(price), CurrentShopMonth(s), GetMaxShopSeq(s) + 1});
+        return AddOutcome::Added;
+    }
+    if (quantity + std::max(e.quantity, 1) > kMaxShopQuantity) return AddOutcome::TooLarge;
+    if (!raise || !raise(e.partNo)) return AddOutcome::Kept;
+    db.execute(QStringLiteral("UPDATE SHOPLIST SET QTY = QTY + ?1 WHERE PARTNO = ?2"),
+               {std::max(e.quantity, 1), e.partNo});
+    return AddOutcome::Raised;
+}
+
+void tellTooLarge(AppState& s, const QString& partNo, QWidget* parent) {
+    platform::Dialogs::message(
+        parent, core::FormatLabel(core::GetLabel(s, "SHOPMSG", 2), QStringLiteral("%s"), partNo), QString(),
+        platform::MsgIcon::Information);
 }
 
 } // namespace
@@ -61,41 +101,72 @@ std::vector<OrderLine> SelectedOrderLines(const AppState& s, const platform::Gri
 int AddRowsToShopList(AppState& s, const std::vector<OrderLine>& lines, const RaiseQuantityQuestion& raise) {
     Database& db = s.userDb();
     int count = 0;
+    QStringList tooLarge;
     try {
         platform::Transaction tx(db);
         for (const OrderLine& line : lines) {
-            if (!db.scalar(QStringLiteral("SELECT 1 FROM SHOPLIST WHERE PARTNO = ?1"), {line.partNo}).isValid()) {
-                db.execute(
-                    QStringLiteral(
-                        "INSERT INTO SHOPLIST (PARTNO, BPCNO, CARNAME, PNC, PARTNAME, QTY, PRICE, SHOPYM,"
-                        " SHOPSEQ) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
-                    {line.partNo, s.car.i_BPCNo, s.car.i_CarNm, line.pnc, line.partName, line.quantity,
-                     line.price, CurrentShopMonth(s), GetMaxShopSeq(s) + 1});
-            } else if (raise && raise(line.partNo)) {
-                db.execute(QStringLiteral("UPDATE SHOPLIST SET QTY = QTY + ?1 WHERE PARTNO = ?2"),
-                           {line.quantity, line.partNo});
-            }
+            const ShopEntry entry{line.partNo, s.car.i_BPCNo, s.car.i_CarNm,
+                                  line.pnc,    line.partName, line.quantity};
+            if (storeLine(s, entry, line.price, raise) == AddOutcome::TooLarge) tooLarge << line.partNo;
             ++count;
         }
         tx.commit();
     } catch (const DbError& e) {
-        platform::Dialogs::message(nullptr,
-                                   core::FormatLabel(core::GetLabel(s, "SYSTEM", 1), QStringLiteral("%s"), e.text()),
-                                   QString(), platform::MsgIcon::Critical);
+        platform::Dialogs::message(
+            nullptr, core::FormatLabel(core::GetLabel(s, "SYSTEM", 1), QStringLiteral("%s"), e.text()),
+            QString(), platform::MsgIcon::Critical);
         RefreshShopIcon(s);
         return -1;
     }
     RefreshShopIcon(s);
     core::ShowStatusLabel(s, "MESSAGE", 1, QStringLiteral("%d"), QString::number(count));
+    for (const QString& partNo : tooLarge)
+        tellTooLarge(s, partNo, nullptr);
     return count;
 }
 
+AddOutcome AddToShopList(AppState& s, const ShopEntry& entry, const RaiseQuantityQuestion& raise) {
+    const bool discount = s.g_OdrPrice != QLatin1String("0");
+    const double price = numberOr(core::GetPartPrice(s, entry.partNo, discount), 0.0);
+    AddOutcome outcome;
+    {
+        platform::Transaction tx(s.userDb());
+        outcome = storeLine(s, entry, price, raise);
+        tx.commit();
+    }
+    RefreshShopIcon(s);
+    return outcome;
+}
+
+bool AskRaiseQuantity(AppState& s, const QString& partNo, QWidget* parent) {
+    const QString question = core::FormatLabel(core::GetLabel(s, "FORM", 2), QStringLiteral("%s"), partNo);
+    return platform::Dialogs::message(parent, question, QStringLiteral(" "), platform::MsgIcon::Question,
+                                      platform::MsgButtons::YesNo) == platform::MsgAnswer::Yes;
+}
+
+AddOutcome AddPartToShopList(AppState& s, const ShopEntry& entry, QWidget* parent) {
+    AddOutcome outcome = AddOutcome::Failed;
+    try {
+        outcome = AddToShopList(s, entry,
+                                [&](const QString& partNo) { return AskRaiseQuantity(s, partNo, parent); });
+    } catch (const DbError& e) {
+        platform::Dialogs::message(
+            parent, core::FormatLabel(core::GetLabel(s, "SHOPMSG", 3), QStringLiteral("%s"), e.text()),
+            QString(), platform::MsgIcon::Critical);
+        try {
+            RefreshShopIcon(s);
+        } catch (const DbError&) {
+            // the bag picture stays as it was
+        }
+        return AddOutcome::Failed;
+    }
+    if (outcome == AddOutcome::TooLarge) tellTooLarge(s, entry.partNo, parent);
+    return outcome;
+}
+
 int AddRowsToShopList(AppState& s, const platform::Grid& grid) {
-    return AddRowsToShopList(s, SelectedOrderLines(s, grid), [&s](const QString& partNo) {
-        const QString question = core::FormatLabel(core::GetLabel(s, "FORM", 2), QStringLiteral("%s"), partNo);
-        return platform::Dialogs::message(nullptr, question, QStringLiteral(" "), platform::MsgIcon::Question,
-                                          platform::MsgButtons::YesNo) == platform::MsgAnswer::Yes;
-    });
+    return AddRowsToShopList(s, SelectedOrderLines(s, grid),
+                             [&s](const QString& partNo) { return AskRaiseQuantity(s, partNo, nullptr); });
 }
 
 } // namespace shopping

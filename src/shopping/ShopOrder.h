@@ -9,6 +9,8 @@ namespace platform {
 class Grid;
 }
 
+class QWidget;
+
 namespace core {
 struct AppState;
 }
@@ -43,6 +45,44 @@ std::vector<OrderLine> SelectedOrderLines(const AppState& s, const platform::Gri
 
 // Asked for a part already in the bag: true raises its quantity by the ordered one.
 using RaiseQuantityQuestion = std::function<bool(const QString& partNo)>;
+
+// The largest quantity one bag line holds.
+inline constexpr int kMaxShopQuantity = 32766;
+
+// One part to put into the bag, with the values its window has for it: the part number without
+// blanks, the catalogue and car it was found for, its part-name code and name, and a quantity of
+// at least 1.
+struct ShopEntry {
+    QString partNo;
+    QString catalogNo;
+    QString carName;
+    QString pnc;
+    QString partName;
+    int quantity = 1;
+};
+
+// What adding one part did.
+enum class AddOutcome {
+    Added,    // a new line
+    Raised,   // the part was in the bag and its quantity was raised
+    Kept,     // the part was in the bag and the user kept its quantity
+    TooLarge, // raising would take the quantity over kMaxShopQuantity: nothing changed
+    Failed,   // the database refused the change: nothing changed
+};
+
+// The add rule for one part: a new line (priced from the price list: the discount price when
+// g_OdrPrice is not "0", else the list price, 0 without a price row; this month and its next
+// sequence number), or, for a part already in the bag, its quantity raised when `raise` says so.
+// The bag picture follows. Database failures raise DbError; nothing is half-written.
+AddOutcome AddToShopList(AppState& s, const ShopEntry& entry, const RaiseQuantityQuestion& raise);
+
+// The same as the windows use it: the question is asked in a message box, a quantity over the
+// limit and a database failure are told in one. This is the entry for every window that puts a
+// part into the bag (part search, job and PNC conversions, the bag's own add dialog).
+AddOutcome AddPartToShopList(AppState& s, const ShopEntry& entry, QWidget* parent = nullptr);
+
+// The question asked for a part already in the bag (Yes raises its quantity).
+bool AskRaiseQuantity(AppState& s, const QString& partNo, QWidget* parent = nullptr);
 
 // Orders the lines into the shopping bag for the current vehicle. A part already in the bag asks
 // before its quantity is raised. The whole order is one change: when a line cannot be stored

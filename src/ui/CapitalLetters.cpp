@@ -1,7 +1,10 @@
 #include "ui/CapitalLetters.h"
 
 #include <QLineEdit>
+#include <QString>
 #include <QValidator>
+
+#include <utility>
 
 namespace ui {
 
@@ -11,20 +14,29 @@ namespace {
 // changed text as its own).
 class CapitalLettersValidator : public QValidator {
 public:
-    using QValidator::QValidator;
+    explicit CapitalLettersValidator(QObject* parent, QString allowed = QString())
+        : QValidator(parent), m_allowed(std::move(allowed)) {}
 
     State validate(QString& input, int&) const override {
         for (QChar& c : input) {
             if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - ('a' - 'A'));
+            if (!m_allowed.isEmpty() && !m_allowed.contains(c)) return Invalid;
         }
         return Acceptable;
     }
+
+private:
+    QString m_allowed; // empty: every character
 };
 
 } // namespace
 
 void TypeInCapitals(QLineEdit* box) {
     if (box) box->setValidator(new CapitalLettersValidator(box));
+}
+
+void TypeInCapitals(QLineEdit* box, const QString& allowed) {
+    if (box) box->setValidator(new CapitalLettersValidator(box, allowed));
 }
 
 } // namespace ui

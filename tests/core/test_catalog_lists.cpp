@@ -83,3 +83,45 @@ TEST(CatalogLists, MissingGroupFolderIsQuiet) {
     s.g_DataPath = app.path() + "/nowhere/";
     EXPECT_NO_THROW(core::ClearGroupFolder(s));
 }
+
+TEST(CatalogLists, ListsWriteTheCatalogueMasterOnlyWhenTheyChangeIt) {
+    // the catalogue master opened read-only stands for a read-only data folder
+    struct Case {
+        const char* what;
+        const char* file;
+        QByteArray list;
+        bool changes;
+    } cases[] = {
+        {"PCList.txt repeating a flag", "PCList.txt", "DOM|A100(note)\n", false},
+        {"PCList.txt setting a flag", "PCList.txt", "DOM|A100\nEUR|A100\n", true},
+        {"DELPC.txt clearing a clear flag", "DELPC.txt", "EURA100\nCISA100\n", false},
+        {"DELPC.txt clearing a set flag", "DELPC.txt", "DOMA100\n", true},
+        {"PCList.txt of an unknown catalogue", "PCList.txt", "EUR|Z999\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppFolder app;
+        AppState s;
+        testsupport::startUp(s, app);
+        app.write(c.file, c.list);
+        s.g_DbCatalog = platform::Database::open(app.data("TAV.mdb"), true);
+        QString refused;
+        ASSERT_NO_THROW(refused =
+                            QString(c.file) == "PCList.txt" ? core::ApplyPcList(s) : core::ApplyDelPcList(s));
+        EXPECT_EQ(refused.isEmpty(), !c.changes) << refused.toStdString();
+        EXPECT_EQ(flag(s, "DOM", "A100"), "Y") << "a refused change keeps nothing";
+        EXPECT_EQ(core::GetCatalogRegions(s), "DOM");
+    }
+}
+
+TEST(CatalogLists, WritableCatalogueMasterTakesOnlyTheChanges) {
+    AppFolder app;
+    app.write("PCList.txt", "DOM|A100\nEUR|A100\n");
+    app.write("DELPC.txt", "CISA100\n");
+    AppState s;
+    testsupport::startUp(s, app);
+    EXPECT_EQ(flag(s, "EUR", "A100"), "Y");
+    EXPECT_EQ(s.g_RegionList, "DOM,EUR");
+    EXPECT_EQ(core::ApplyPcList(s), "");
+    EXPECT_EQ(core::ApplyDelPcList(s), "");
+}

@@ -1,5 +1,8 @@
 #include "CoreFixture.h"
+#include "core/Settings.h"
 #include "core/Startup.h"
+#include "platform/DialogRequests.h"
+#include "platform/IniFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -152,4 +155,79 @@ TEST(Startup, GarbageSettingsFilesTakeTheDefaults) {
         EXPECT_EQ(s.g_Lang, "CH");
         EXPECT_EQ(s.g_VPrice, "Y");
     }
+}
+
+TEST(Startup, DamagedTemplateIsNeverCopied) {
+    struct Case {
+        const char* what;
+        QByteArray bytes; // empty: a database made from the script
+        const char* script;
+    } cases[] = {
+        {"zero bytes", "", nullptr},
+        {"not a database", QByteArray("SQLite format 3\0 and then nothing sound", 40).repeated(200), nullptr},
+        {"tables missing", "", "CREATE TABLE SHOPLIST (PARTNO TEXT);"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppFolder app;
+        QFile::remove(app.file("USER_BASE.mdb"));
+        if (c.script)
+            testsupport::makeDatabase(app.file("USER_BASE.mdb"), c.script);
+        else
+            app.write("USER_BASE.mdb", c.bytes);
+        AppState s;
+        try {
+            core::Main(s, app.path());
+            ADD_FAILURE() << "a damaged template was used";
+        } catch (const StartupError& e) {
+            EXPECT_TRUE(e.text().contains("USER_BASE.mdb")) << e.what();
+        }
+        EXPECT_FALSE(QFile::exists(app.file("USER_TAV.mdb")));
+    }
+}
+
+TEST(Startup, BlankUserDatabaseIsMadeAgainFromAMendedTemplate) {
+    AppFolder app;
+    app.write("USER_TAV.mdb", ""); // left by a start on an empty template
+    AppState s;
+    testsupport::startUp(s, app);
+    ASSERT_TRUE(s.g_DbUser);
+    EXPECT_TRUE(s.g_DbUser->hasTable("SHOPLIST"));
+    EXPECT_TRUE(s.g_DbUser->hasTable("VINBAK"));
+}
+
+TEST(Startup, UserDatabaseWithoutItsTablesIsNamedAndKept) {
+    AppFolder app;
+    testsupport::makeDatabase(app.file("USER_TAV.mdb"),
+                              "CREATE TABLE SHOPLIST (PARTNO TEXT); INSERT INTO SHOPLIST VALUES ('mine');");
+    AppState s;
+    try {
+        core::Main(s, app.path());
+        ADD_FAILURE() << "start-up went on";
+    } catch (const StartupError& e) {
+        EXPECT_TRUE(e.text().contains("USER_TAV.mdb")) << e.what();
+        EXPECT_TRUE(e.text().contains("PARTMEMO")) << e.what();
+        EXPECT_FALSE(e.text().contains("no such table")) << e.what();
+    }
+    auto db = platform::Database::open(app.file("USER_TAV.mdb"), true);
+    EXPECT_EQ(db->scalar("SELECT PARTNO FROM SHOPLIST").toString(), "mine");
+}
+
+TEST(Startup, SettingsFileTooLargeToRewriteIsToldOnce) {
+    AppFolder app;
+    QByteArray big = "[TAV]\nLANGUAGE=EG\n";
+    big += "; " + QByteArray(platform::IniFile::kMaxWritableSize, 'x') + "\n";
+    app.write("TKTAV.INI", big);
+    platform::DialogRequests::clearRequests();
+    AppState s;
+    testsupport::startUp(s, app);
+    EXPECT_EQ(s.g_Lang, "EG");
+    ASSERT_EQ(platform::DialogRequests::requests().size(), 1);
+    EXPECT_TRUE(platform::DialogRequests::requests()[0].text.contains("TKTAV.INI"));
+    EXPECT_TRUE(platform::DialogRequests::requests()[0].text.contains("16 MiB"));
+    platform::DialogRequests::clearRequests();
+    core::WriteIni("TAV", "REGION", "EUR", s.g_IniPath);
+    EXPECT_EQ(platform::DialogRequests::requests().size(), 1) << "the write is refused as a failed write";
+    QFile f(app.file("TKTAV.INI"));
+    EXPECT_EQ(f.size(), big.size());
 }

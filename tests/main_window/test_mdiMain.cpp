@@ -16,6 +16,8 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/MessageHook.h"
+#include "shopping/frmAddPtPrice.h"
+#include "shopping/frmShopJob.h"
 #include "ui/ModalDialog.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
@@ -244,12 +246,14 @@ TEST_F(MainWindow, OpensWithEveryCaptionFromTheLabelTable) {
     EXPECT_FALSE(w->mnuChkMem->isVisible());
     EXPECT_TRUE(shows(w->imgShop, w->pictures.imgShopOff)); // the bag of a fresh user database is empty
     // the commands whose windows are not part of the program are there but do nothing
-    for (QAction* a :
-         {w->mnuDataUp, w->mnuMemoManager, w->mnuUpdatePrice, w->mnutxtMEMO, w->mnuTxtSave, w->mnuTxtPrint})
+    for (QAction* a : {w->mnuDataUp, w->mnuMemoManager, w->mnutxtMEMO, w->mnuTxtSave, w->mnuTxtPrint})
         EXPECT_FALSE(a->isEnabled()) << qPrintable(a->objectName());
     for (QLabel* tab : w->imgLeftTab)
         EXPECT_FALSE(tab->isEnabled()) << qPrintable(tab->objectName());
-    EXPECT_FALSE(w->imgShop->isEnabled());
+    // the bag, the jobs and the price editor are
+    EXPECT_TRUE(w->imgJob->isEnabled());
+    EXPECT_TRUE(w->imgShop->isEnabled());
+    EXPECT_TRUE(w->mnuUpdatePrice->isEnabled());
     EXPECT_FALSE(w->btnVinDetail->isEnabled());
     EXPECT_TRUE(w->mnuOpt->isEnabled());
 }
@@ -576,6 +580,49 @@ TEST_F(MainWindow, OrderingFromThePopupUsesTheRightClickedGrid) {
     QGuiApplication::clipboard()->clear();
     w->mnuClipPart->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "2811325000");
+}
+
+TEST_F(MainWindow, BagPictureOpensTheBagAndThePopupOpensThePriceEditor) {
+    QList<QPointer<QDialog>> opened;
+    ui::SetModalRunner([&opened](QDialog& d) {
+        opened << QPointer<QDialog>(&d);
+        d.show();
+        return 0;
+    });
+    s.g_DbUser->execute(
+        "INSERT INTO SHOPLIST (PARTNO, QTY, SHOPYM, SHOPSEQ) VALUES ('2811025000', 2, '202612', 1)");
+    click(w->imgShop);
+    ASSERT_EQ(opened.size(), 1);
+    auto* bag = qobject_cast<shopping::frmShopJob*>(opened[0].data());
+    ASSERT_NE(bag, nullptr);
+    EXPECT_EQ(bag->parentWidget(), w.get());
+    EXPECT_EQ(bag->shownTab(), 0);
+    EXPECT_EQ(bag->sprShop->maxRows(), 1);
+    EXPECT_TRUE(shows(w->imgShop, w->pictures.imgShopOn)) << "the bag window shows the bag picture full";
+    bag->close();
+    pump();
+
+    // "update price" on a key-parts row: the stored price shows in that row
+    s.g_DbCatalog->execute(
+        "CREATE TABLE IF NOT EXISTS MDBITMPF (ITPTNO TEXT, ITOPNC TEXT, ITEFIN TEXT, ITEFOT TEXT)");
+    platform::Grid keyParts;
+    keyParts.setMaxCols(17);
+    keyParts.setMaxRows(2);
+    w->ShowPartsPopup("2811025000", 2, &keyParts, QPoint(10, 10));
+    w->mnuShopbag->hide();
+    w->mnuUpdatePrice->trigger();
+    ASSERT_EQ(opened.size(), 2);
+    auto* editor = qobject_cast<shopping::frmAddPtPrice*>(opened[1].data());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->txtPtNo->text(), "2811025000");
+    editor->txtPrice->setText("100");
+    editor->txtDC->setText("0.15");
+    editor->btnOK_Click();
+    EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
+    EXPECT_EQ(keyParts.cellText(9, 2) + "/" + keyParts.cellText(10, 2) + "/" + keyParts.cellText(11, 2),
+              "100/0.15/85");
+    EXPECT_EQ(s.g_DbUser->scalar("SELECT DCPRICE FROM PARTPRICE WHERE PARTNO = '2811025000'").toDouble(),
+              85.0);
 }
 
 TEST_F(MainWindow, WebLogInStateFollowsTheSession) {

@@ -1,5 +1,8 @@
 #include "platform/Charset.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 using platform::Charset;
@@ -98,5 +101,70 @@ TEST(Charset, TheXmlDeclarationNamesTheEncoding) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.doc.constData());
         EXPECT_EQ(Charset::xmlDeclaredEncoding(c.doc), QString::fromLatin1(c.expected));
+    }
+}
+
+TEST(Charset, DecodedTextIsAlwaysValidUtf8) {
+    // UCS-4 and UTF-32 carry code points that Unicode does not have: the decoding fails rather
+    // than hand on bytes that are no UTF-8.
+    auto ucs4 = [](std::initializer_list<quint32> codes) {
+        QByteArray out;
+        for (quint32 c : codes)
+            for (int shift = 24; shift >= 0; shift -= 8)
+                out += char((c >> shift) & 0xFF);
+        return out;
+    };
+    struct Case {
+        const char* what;
+        const char* charset;
+        QByteArray bytes;
+    } cases[] = {
+        {"past U+10FFFF", "UCS-4", ucs4({'a', 0x110000, 'b'})},
+        {"far past U+10FFFF", "UCS-4", ucs4({0x7FFFFFFF})},
+        {"a surrogate", "UCS-4", ucs4({'x', 0xD800})},
+        {"past U+10FFFF in UTF-32", "UTF-32BE", ucs4({0x200000})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString error;
+        const auto decoded = Charset::toUtf8(c.bytes, QString::fromLatin1(c.charset), &error);
+        if (decoded) {
+            EXPECT_EQ(QString::fromUtf8(*decoded).toUtf8(), *decoded) << "not valid UTF-8";
+        } else {
+            EXPECT_FALSE(error.isEmpty());
+        }
+        EXPECT_FALSE(decoded.has_value());
+    }
+    const auto fine = Charset::toUtf8(ucs4({0xAC00, 0x10FFFF, 'z'}), QStringLiteral("UCS-4"));
+    ASSERT_TRUE(fine.has_value());
+    EXPECT_EQ(*fine, QString(QChar(0xAC00)).toUtf8() + QString::fromUcs4(U"\U0010FFFF", 1).toUtf8() + "z");
+}
+
+TEST(Charset, LongTextsKeepEveryCharacterAcrossThePiecesTheyAreConvertedIn) {
+    // Texts far longer than one piece of the conversion, with characters of one, two, three and
+    // four bytes at every offset, in a plain and in a stateful charset.
+    QString text;
+    for (int i = 0; i < 3000; ++i)
+        text += QStringList{"a", "é", "가", "€", "カ", "😀", "Ж", "漢"}.at((i * 7 + i / 5) % 8);
+    for (const char* charset : {"iso-8859-1", "ISO-2022-JP", "euc-kr", "KOI8-I"}) {
+        SCOPED_TRACE(charset);
+        const auto encoded = Charset::fromUtf8(text.toUtf8(), QString::fromLatin1(charset), true);
+        ASSERT_TRUE(encoded.has_value());
+        const auto decoded = Charset::toUtf8(*encoded, QString::fromLatin1(charset));
+        ASSERT_TRUE(decoded.has_value());
+        QString back = QString::fromUtf8(*decoded);
+        // the references the charset needed, read back
+        static const QRegularExpression ref(QStringLiteral("&#x([0-9A-F]+);"));
+        QString resolved;
+        qsizetype at = 0;
+        for (auto it = ref.globalMatch(back); it.hasNext();) {
+            const auto m = it.next();
+            resolved += back.mid(at, m.capturedStart() - at);
+            const char32_t cp = m.captured(1).toUInt(nullptr, 16);
+            resolved += QString::fromUcs4(&cp, 1);
+            at = m.capturedEnd();
+        }
+        resolved += back.mid(at);
+        EXPECT_EQ(resolved, text);
     }
 }

@@ -146,6 +146,10 @@ TEST(Http, AnswerOverTheLimitIsRefused) {
 }
 
 TEST(Http, NonXmlOrRefusingAnswersAreFailures) {
+    // ASCII read as UCS-4 gives code points far past Unicode (found by fuzzing)
+    QByteArray ucs4Declared = "<?xml version=\"1.0\" encoding=\"UCS-4\"?><a/>";
+    while (ucs4Declared.size() % 4)
+        ucs4Declared += ' ';
     struct Case {
         const char* what;
         QByteArray reply;
@@ -159,6 +163,9 @@ TEST(Http, NonXmlOrRefusingAnswersAreFailures) {
          false, "cannot be decoded from euc-kr"},
         {"server error with XML", RawPeer::answer(500, kXml), true, "HTTP 500"},
         {"not found", RawPeer::answer(404, "nothing here", "text/plain"), false, "HTTP 404"},
+        {"two root elements", RawPeer::answer(200, "<a><b>1</b></a><a><b>2</b></a>"), false, "second root"},
+        {"text after the root", RawPeer::answer(200, "<a><b>1</b></a>trailing"), false, "text outside"},
+        {"UCS-4 past Unicode", RawPeer::answer(200, ucs4Declared), false, "outside Unicode"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

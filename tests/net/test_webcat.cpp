@@ -8,11 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
+#include <vector>
 
 using platform::Http;
 using platform::XmlResult;
 
 namespace {
+
+// The account that registers web users, given to the service's database by the test.
+constexpr const char* kServiceAccount = "ZELVOMALL";
+constexpr const char* kServicePassword = "Service-Pw";
 
 platform::HttpOptions options() {
     platform::HttpOptions o;
@@ -56,7 +62,9 @@ class Webcat : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_dir = std::make_unique<testsupport::TempFolder>();
-        s_server = std::make_unique<nettest::Webcat>(s_dir->path());
+        s_server = std::make_unique<nettest::Webcat>(
+            s_dir->path(),
+            QStringList{"--user", QStringLiteral("%1=%2").arg(kServiceAccount, kServicePassword)});
     }
     static void TearDownTestSuite() {
         s_server.reset();
@@ -93,6 +101,10 @@ protected:
                              {"rglgcd", ""}},
                             options());
     }
+    // The service account's log-in that registrations need, and its log-out.
+    static void serviceLogin() { ASSERT_EQ(resultOf(login(kServiceAccount, kServicePassword)), "9"); }
+    static void serviceLogout() { EXPECT_EQ(resultOf(logout(kServiceAccount)), "9"); }
+    static quint16 port() { return quint16(s_server->base().section(':', 1).toUInt()); }
     static qint64 count(const QString& table) {
         auto db = platform::Database::open(s_server->database(), true);
         return db->scalar("SELECT count(*) FROM " + platform::Database::checkIdentifier(table)).toLongLong();
@@ -131,6 +143,7 @@ TEST_F(Webcat, LogoutEndsTheSessionOnce) {
 }
 
 TEST_F(Webcat, RegistrationAddsAUserWhoCanLogIn) {
+    serviceLogin();
     const QString dealer = QStringLiteral("A&B=C#D%E F+G 대리점");
     const XmlResult added = registration("NEWUSER1", "PW&=#% 1", "PW&=#% 1", dealer);
     ASSERT_TRUE(added.ok) << added.error.toStdString();
@@ -140,6 +153,7 @@ TEST_F(Webcat, RegistrationAddsAUserWhoCanLogIn) {
     EXPECT_EQ(resultOf(registration("newuser1", "OTHER", "OTHER")),
               "10");                                      // the id is taken, whatever its case
     EXPECT_EQ(resultOf(login("NEWUSER1", "OTHER")), "2"); // and the first password holds
+    serviceLogout();
 
     auto db = platform::Database::open(s_server->database(), true);
     auto rs = db->query("SELECT RGPSWD, RGDEAR, RGDIST FROM MDBREGPF WHERE RGUSID = 'NEWUSER1'");
@@ -166,12 +180,14 @@ TEST_F(Webcat, RegistrationRefusesIncompleteForms) {
         {"blank in the id", "NEW USER", "PW", "PW", "DEALER"},
     };
     const qint64 before = count("MDBREGPF");
+    serviceLogin();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const XmlResult r = registration(c.id, c.password, c.confirmation, c.dealer);
         ASSERT_TRUE(r.ok) << r.error.toStdString();
         EXPECT_EQ(resultOf(r), "11");
     }
+    serviceLogout();
     EXPECT_EQ(count("MDBREGPF"), before);
     EXPECT_EQ(resultOf(login("NEWUSER2", "PW")), "1");
 }
@@ -333,6 +349,149 @@ TEST_F(Webcat, UnknownCharsetPathOrCommandIsAFailure) {
     }
 }
 
+TEST_F(Webcat, RegistrationNeedsTheServiceAccountLoggedInFromTheSameAddress) {
+    const qint64 before = count("MDBREGPF");
+    auto refused = [](const XmlResult& r) {
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.status, 403);
+        EXPECT_TRUE(items(r, "result").isEmpty());
+    };
+    refused(registration("NEWUSER3", "PW", "PW")); // nobody logged in
+    ASSERT_EQ(resultOf(login("GUEST", "GUEST")), "9");
+    refused(registration("NEWUSER3", "PW", "PW")); // a user that is not the service account
+    EXPECT_EQ(resultOf(logout("GUEST")), "9");
+    EXPECT_EQ(resultOf(login(kServiceAccount, "WRONG")), "2");
+    refused(registration("NEWUSER3", "PW", "PW"));
+
+    // the service account logged in from another address of the machine
+    const QByteArray in = nettest::rawGet(port(),
+                                          "/Login?cmd=doLLogin&urusid=" + QByteArray(kServiceAccount) +
+                                              "&urpswd=" + QByteArray(kServicePassword).toUpper(),
+                                          "127.0.0.2");
+    ASSERT_TRUE(in.contains("<result>9</result>")) << in.constData();
+    refused(registration("NEWUSER3", "PW", "PW"));
+    EXPECT_EQ(count("MDBREGPF"), before);
+
+    serviceLogin();
+    EXPECT_EQ(resultOf(registration("NEWUSER3", "PW", "PW")), "9");
+    serviceLogout();
+    refused(registration("NEWUSER4", "PW", "PW")); // not after its log-out
+    EXPECT_EQ(count("MDBREGPF"), before + 1);
+    nettest::rawGet(port(), "/Logout?cmd=doLLogout&urusid=" + QByteArray(kServiceAccount), "127.0.0.2");
+}
+
+TEST_F(Webcat, LogoutEndsOnlyTheLoginOfItsAddress) {
+    ASSERT_EQ(resultOf(login("GUEST", "GUEST")), "9");
+    const QByteArray other = nettest::rawGet(port(), "/Logout?cmd=doLLogout&urusid=GUEST", "127.0.0.2");
+    EXPECT_TRUE(other.contains("<result>3</result>")) << other.constData();
+    EXPECT_EQ(resultOf(logout("GUEST")), "9") << "the log-in of this address was kept";
+}
+
+TEST_F(Webcat, RequestBodiesAboveOneMebibyteAreRefused) {
+    // a chunked body gives no length ahead: it is refused before it is read
+    const QByteArray chunk = QByteArray::number(64 * 1024, 16) + "\r\n" + QByteArray(64 * 1024, 'a') + "\r\n";
+    for (const char* method : {"POST", "GET"}) {
+        SCOPED_TRACE(method);
+        const QByteArray chunked = nettest::rawExchange(
+            port(),
+            method + QByteArray(" /SQLCommander HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"),
+            chunk, 2 * 1024 * 1024 / chunk.size() + 1);
+        EXPECT_TRUE(chunked.startsWith("HTTP/1.1 411")) << chunked.left(100).constData();
+    }
+    // a body that announces a length past the limit is refused before it is sent
+    const QByteArray announced = nettest::rawExchange(
+        port(), "GET /Login?cmd=doLLogin HTTP/1.1\r\nHost: x\r\nContent-Length: 1073741824\r\n\r\n");
+    EXPECT_TRUE(announced.startsWith("HTTP/1.1 413")) << announced.left(100).constData();
+    // a small one is passed over
+    const QByteArray small = nettest::rawExchange(
+        port(),
+        "GET /Login?cmd=doLLogin&urusid=GUEST&urpswd=GUEST HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
+        "Content-Length: 1000\r\n\r\n" +
+            QByteArray(1000, 'b'));
+    EXPECT_TRUE(small.contains("<result>9</result>")) << small.left(300).constData();
+    EXPECT_EQ(resultOf(logout("GUEST")), "9");
+}
+
+TEST_F(Webcat, SlowClientsLeaveRoomForTheOthers) {
+    // clients that stop in the middle of their request, more than the workers of old
+    std::vector<nettest::RawConnection> slow;
+    for (int i = 0; i < 8; ++i) {
+        slow.emplace_back(port());
+        slow.back().send("GET /Login?cmd=doLLogin HTTP/1.1\r\nHost: x\r\n");
+    }
+    platform::HttpOptions quick = options();
+    quick.totalTimeoutMs = 4000;
+    const XmlResult r =
+        Http::getXml(s_server->base(), "/SQLCommander",
+                     {{"query", "SELECT 1 AS A FROM WOGAM0LIB.WOGPILPF LIMIT 1"}, {"cmd", "search"}}, quick);
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    // and a client that stalls is cut off after a short wait, well before ten seconds
+    EXPECT_TRUE(slow.front().closedByPeerWithin(7000));
+}
+
+TEST_F(Webcat, SearchesRunSideBySide) {
+    // each of these runs until the service stops it after a second; one after the other, they
+    // would take six
+    QString sql = QStringLiteral("SELECT count(*) AS N FROM WOGAM0LIB.WOGCDM03 T0");
+    for (int i = 1; i < 12; ++i)
+        sql += QStringLiteral(", WOGAM0LIB.WOGCDM03 T%1").arg(i);
+    platform::HttpOptions quick = options();
+    quick.totalTimeoutMs = 4000;
+    std::vector<XmlResult> results(6);
+    std::vector<std::thread> threads;
+    for (XmlResult& r : results)
+        threads.emplace_back([&r, &sql, quick] {
+            r = Http::getXml(s_server->base(), "/SQLCommander", {{"query", sql}, {"cmd", "search"}}, quick);
+        });
+    for (std::thread& t : threads)
+        t.join();
+    for (const XmlResult& r : results) {
+        EXPECT_EQ(r.status, 400) << r.error.toStdString();
+        EXPECT_TRUE(items(r, "message").value(0).contains("longer than")) << r.error.toStdString();
+    }
+}
+
+TEST(WebcatProgram, AnswerCapHoldsForTheAnswerAsSent) {
+    testsupport::TempFolder dir;
+    nettest::Webcat server(dir.path(), {}, {"--max-answer", "1000000"});
+    ASSERT_TRUE(server.ok()) << server.error().toStdString();
+    auto search = [&](const QString& sql, const QString& lang) {
+        return Http::getXml(server.base(), "/SQLCommander",
+                            {{"query", sql}, {"cmd", "search"}, {"lang", lang}}, options());
+    };
+    struct Case {
+        const char* what;
+        const char* sql;
+        const char* lang;
+    } cases[] = {
+        // 310 kB of "<" in the database, four times that once escaped
+        {"escaped",
+         "SELECT replace(hex(zeroblob(5000)), '0', '<') AS V FROM WOGAM0LIB.WOGCDM03 A, "
+         "WOGAM0LIB.WOGCDM03 B LIMIT 31",
+         ""},
+        // 450 kB of Korean, 1.2 MB of references in Latin-1
+        {"encoded",
+         "SELECT replace(hex(zeroblob(7500)), '0', '가') AS V FROM WOGAM0LIB.WOGCDM03 A, "
+         "WOGAM0LIB.WOGCDM03 B LIMIT 10",
+         "iso-8859-1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const XmlResult r = search(QString::fromUtf8(c.sql), c.lang);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.status, 400);
+        EXPECT_TRUE(items(r, "message").value(0).contains("larger than")) << r.error.toStdString();
+        // the same in a charset that holds it fits
+        if (*c.lang) {
+            EXPECT_TRUE(search(QString::fromUtf8(c.sql), "euc-kr").ok);
+        }
+    }
+    const XmlResult fits = search(
+        "SELECT replace(hex(zeroblob(1000)), '0', '<') AS V FROM WOGAM0LIB.WOGCDM03 LIMIT 2", "iso-8859-1");
+    ASSERT_TRUE(fits.ok) << fits.error.toStdString();
+    EXPECT_EQ(column(rowsOf(fits), "V").value(1), QString(2000, QChar('<')));
+}
+
 TEST(WebcatProgram, DemoDatabaseTakesUsersAndImportedLines) {
     testsupport::TempFolder dir;
     // A detail database with a few columns of its own beside the shared ones.
@@ -382,6 +541,7 @@ TEST(WebcatProgram, ExistingDatabaseIsKeptAndBadArgumentsAreRefused) {
         {"--db", db, "--port", QString::number(busy.port())},
         {"--db", db, "--port", "0", "--charset", "x-unknown-9"},
         {"--db", db, "--port", "70000"},
+        {"--db", db, "--port", "0", "--max-answer", "many"},
         {"--port", "0"},
     };
     for (const QStringList& args : bad) {

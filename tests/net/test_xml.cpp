@@ -109,6 +109,13 @@ TEST(XmlDocument, WhatIsNotDecodableXmlFailsWithAReason) {
         {"unknown charset", "<?xml version=\"1.0\" encoding=\"x-unknown-1\"?><a/>"},
         {"bad UTF-8", "<?xml version=\"1.0\"?><a>\xC3\x28</a>"},
         {"only a declaration", "<?xml version=\"1.0\"?>"},
+        {"two root elements", "<?xml version=\"1.0\"?><a/><b/>"},
+        {"text after the root", "<a><b>1</b></a>trailing"},
+        {"text before the root", "junk<a/>"},
+        {"a reference after the root", "<a/>&amp;"},
+        {"CDATA after the root", "<a/><![CDATA[x]]>"},
+        {"a second declaration", "<?xml version=\"1.0\"?><a/><?xml version=\"1.0\"?>"},
+        {"a document type after the root", "<a/><!DOCTYPE a>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,6 +125,16 @@ TEST(XmlDocument, WhatIsNotDecodableXmlFailsWithAReason) {
         EXPECT_FALSE(doc.error().isEmpty());
         EXPECT_TRUE(doc.root().isNull());
         EXPECT_TRUE(doc.elementsAtDepth(3).isEmpty());
+    }
+}
+
+TEST(XmlDocument, WellFormedSurroundingsOfTheRootAreAccepted) {
+    for (const char* doc : {"<?xml version=\"1.0\"?>\n<!DOCTYPE a>\n<a><b>1</b></a>\n",
+                            "<!-- before --><a/><!-- after --><?pi x?>\n  ", "\xEF\xBB\xBF<a/>"}) {
+        SCOPED_TRACE(doc);
+        XmlDocument d;
+        EXPECT_TRUE(d.parse(doc)) << d.error().toStdString();
+        EXPECT_EQ(d.root().name(), "a");
     }
 }
 

@@ -29,7 +29,8 @@ TEST(Database, OpenRefusesMissingFileAndForeignFileWithClearText) {
         EXPECT_TRUE(e.text().contains("does not exist")) << e.what();
         EXPECT_TRUE(e.text().contains("none.mdb"));
     }
-    dir.write("text.mdb", QByteArray("Standard Jet DB\0 this is no SQLite file at all", 48).repeated(100));
+    static const char foreign[] = "Standard Jet DB\0 this is no SQLite file at all";
+    dir.write("text.mdb", QByteArray(foreign, sizeof foreign - 1).repeated(100));
     try {
         Database::open(dir.file("text.mdb"));
         FAIL() << "a foreign file opened";

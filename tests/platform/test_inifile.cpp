@@ -71,3 +71,52 @@ TEST(IniFile, WriteToUnwritablePlaceFails) {
     TempFolder dir;
     EXPECT_FALSE(IniFile::write(dir.file("no/such/folder/x.ini"), "TAV", "A", "1"));
 }
+
+TEST(IniFile, WriteKeepsEveryOtherLineByteForByte) {
+    TempFolder dir;
+    struct Case {
+        const char* what;
+        QByteArray before;
+        const char* section;
+        const char* key;
+        QByteArray after;
+    } cases[] = {
+        {"legacy code page lines", "; \xB8\xDE\xB8\xF0\n[TAV]\nNOTE=caf\xE9\nLANGUAGE=KR\n", "TAV",
+         "LANGUAGE", "; \xB8\xDE\xB8\xF0\n[TAV]\nNOTE=caf\xE9\nLANGUAGE=\"FR\"\n"},
+        {"CR LF kept, a new key ends the same way", "[TAV]\r\nLANGUAGE=KR\r\n\r\n[QEV]\r\nQEVURL=h\r\n",
+         "TAV", "REGION", "[TAV]\r\nLANGUAGE=KR\r\nREGION=\"FR\"\r\n\r\n[QEV]\r\nQEVURL=h\r\n"},
+        {"mixed line ends", "[A]\r\nX=1\nY=2\r\n", "A", "X", "[A]\r\nX=\"FR\"\nY=2\r\n"},
+        {"last line without an end", "[TAV]\nLANGUAGE=KR", "TAV", "LANGUAGE", "[TAV]\nLANGUAGE=\"FR\""},
+        {"key added after a last line without an end", "[TAV]\r\nA=1", "TAV", "B",
+         "[TAV]\r\nA=1\r\nB=\"FR\"\r\n"},
+        {"new section after a last line without an end", "[TAV]\nA=\xE9", "QEV", "B",
+         "[TAV]\nA=\xE9\n\n[QEV]\nB=\"FR\"\n"},
+        {"byte order mark", "\xEF\xBB\xBFLANGUAGE=x\n[TAV]\nLANGUAGE=KR\n", "TAV", "LANGUAGE",
+         "\xEF\xBB\xBFLANGUAGE=x\n[TAV]\nLANGUAGE=\"FR\"\n"},
+        {"byte order mark before the section", "\xEF\xBB\xBF[TAV]\r\nLANGUAGE=KR\r\n", "TAV", "LANGUAGE",
+         "\xEF\xBB\xBF[TAV]\r\nLANGUAGE=\"FR\"\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write("k.ini", c.before);
+        ASSERT_TRUE(IniFile::write(dir.file("k.ini"), c.section, c.key, "\"FR\""));
+        EXPECT_EQ(dir.read("k.ini"), c.after);
+        EXPECT_EQ(IniFile::read(dir.file("k.ini"), c.section, c.key), "FR");
+    }
+}
+
+TEST(IniFile, FileTooLargeToRewriteIsRefusedAndKeptWhole) {
+    TempFolder dir;
+    QByteArray big = "[TAV]\n";
+    const QByteArray filler = "; " + QByteArray(1021, 'x') + '\n';
+    while (big.size() <= IniFile::kMaxWritableSize)
+        big += filler;
+    big += "LANGUAGE=RU\n";
+    dir.write("big.ini", big);
+    const QString f = dir.file("big.ini");
+    EXPECT_TRUE(IniFile::tooLarge(f));
+    EXPECT_EQ(IniFile::read(f, "TAV", "LANGUAGE"), "RU") << "a key past 16 MiB is read";
+    EXPECT_FALSE(IniFile::write(f, "TAV", "REGION", "EUR"));
+    EXPECT_EQ(dir.read("big.ini"), big);
+    EXPECT_FALSE(IniFile::tooLarge(dir.file("missing.ini")));
+}

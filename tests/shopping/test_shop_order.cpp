@@ -1,7 +1,7 @@
 #include "CoreFixture.h"
-#include "shopping/ShopOrder.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
+#include "shopping/ShopOrder.h"
 
 #include <gtest/gtest.h>
 

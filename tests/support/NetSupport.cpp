@@ -111,6 +111,95 @@ quint16 closedPort() {
     return port;
 }
 
+RawConnection::RawConnection(quint16 port, const char* from) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return;
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    ::inet_pton(AF_INET, from, &local.sin_addr);
+    sockaddr_in peer{};
+    peer.sin_family = AF_INET;
+    peer.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    peer.sin_port = htons(port);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        ::connect(fd, reinterpret_cast<sockaddr*>(&peer), sizeof peer) != 0) {
+        ::close(fd);
+        return;
+    }
+    m_fd = fd;
+}
+
+RawConnection::~RawConnection() {
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+RawConnection::RawConnection(RawConnection&& other) noexcept : m_fd(other.m_fd) {
+    other.m_fd = -1;
+}
+
+bool RawConnection::send(const QByteArray& bytes) {
+    qsizetype sent = 0;
+    while (m_fd >= 0 && sent < bytes.size()) {
+        const ssize_t n = ::send(m_fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        sent += n;
+    }
+    return m_fd >= 0;
+}
+
+namespace {
+
+// True when bytes hold an HTTP answer whole: its head and as much body as its Content-Length says.
+bool completeAnswer(const QByteArray& bytes) {
+    const qsizetype end = bytes.indexOf("\r\n\r\n");
+    if (end < 0) return false;
+    const QByteArray head = bytes.left(end).toLower();
+    const qsizetype at = head.indexOf("\r\ncontent-length:");
+    if (at < 0) return false; // read to the close
+    const qsizetype lineEnd = head.indexOf("\r\n", at + 2);
+    const qint64 length = head.mid(at + 17, lineEnd < 0 ? -1 : lineEnd - at - 17).trimmed().toLongLong();
+    return bytes.size() - (end + 4) >= length;
+}
+
+} // namespace
+
+QByteArray RawConnection::receive(int ms) {
+    QByteArray out;
+    while (m_fd >= 0 && !completeAnswer(out) && readable(m_fd, ms)) {
+        char buf[65536];
+        const ssize_t n = ::recv(m_fd, buf, sizeof buf, 0);
+        if (n <= 0) break;
+        out.append(buf, n);
+    }
+    return out;
+}
+
+bool RawConnection::closedByPeerWithin(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (m_fd >= 0 && t.elapsed() < ms) {
+        if (!readable(m_fd, int(ms - t.elapsed()))) return false;
+        char buf[4096];
+        const ssize_t n = ::recv(m_fd, buf, sizeof buf, 0);
+        if (n <= 0) return true;
+    }
+    return false;
+}
+
+QByteArray rawExchange(quint16 port, const QByteArray& head, const QByteArray& body, int times) {
+    RawConnection c(port);
+    if (!c.send(head)) return c.receive();
+    for (int i = 0; i < times && !body.isEmpty(); ++i)
+        if (!c.send(body)) break;
+    return c.receive(10000);
+}
+
+QByteArray rawGet(quint16 port, const QByteArray& path, const char* from) {
+    RawConnection c(port, from);
+    c.send("GET " + path + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    return c.receive(10000);
+}
+
 int Webcat::run(const QStringList& args, QString* err) {
     QProcess p;
     p.start(testsupport::binPath(QStringLiteral("webcat-server")), args);

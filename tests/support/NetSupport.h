@@ -54,6 +54,35 @@ private:
 // A port on 127.0.0.1 that nothing listens on (taken free from the system and released).
 quint16 closedPort();
 
+// A client connection of the test's own to a port of 127.0.0.1, from a chosen loopback address
+// (127.0.0.2 is another client to the service), for requests that the HTTP client does not make.
+class RawConnection {
+public:
+    explicit RawConnection(quint16 port, const char* from = "127.0.0.1");
+    ~RawConnection();
+    RawConnection(RawConnection&& other) noexcept;
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+    RawConnection& operator=(RawConnection&&) = delete;
+
+    bool ok() const { return m_fd >= 0; }
+    // False once the peer no longer takes bytes (it answered and closed).
+    bool send(const QByteArray& bytes);
+    // One answer: what arrives until it is complete, the peer closes or nothing comes for ms.
+    QByteArray receive(int ms = 10000);
+    // True when the peer closes the connection (after answering or not) within ms.
+    bool closedByPeerWithin(int ms);
+
+private:
+    int m_fd = -1;
+};
+
+// Sends head, then body repeated times (stopping when the peer no longer takes it), and returns
+// what comes back.
+QByteArray rawExchange(quint16 port, const QByteArray& head, const QByteArray& body = {}, int times = 1);
+// One GET of path (with its query, already encoded) from the given address, answered in whole.
+QByteArray rawGet(quint16 port, const QByteArray& path, const char* from = "127.0.0.1");
+
 // The stand-in service started by the test on its own demo database.
 class Webcat {
 public:

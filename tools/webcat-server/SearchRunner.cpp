@@ -56,6 +56,32 @@ QString actionName(int action) {
     }
 }
 
+// The length of a value once escaped for the answer ("<" becomes "&lt;" and so on): the size cap
+// counts what goes on the wire, not what the database holds.
+qint64 escapedLength(const char* v, int len) {
+    qint64 n = len;
+    for (int i = 0; v && i < len; ++i) {
+        switch (v[i]) {
+        case '&':
+            n += 4;
+            break;
+        case '<':
+        case '>':
+            n += 3;
+            break;
+        case '"':
+            n += 5;
+            break;
+        case '\r':
+            n += 4;
+            break;
+        default:
+            break;
+        }
+    }
+    return n;
+}
+
 } // namespace
 
 SearchRunner::SearchRunner(const QString& databasePath) {
@@ -251,7 +277,7 @@ SearchRunner::Outcome SearchRunner::run(const QString& sql, std::chrono::millise
         for (int i = 0; i < columns; ++i) {
             const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
             const int len = sqlite3_column_bytes(stmt, i);
-            bytes += len + 2 * out.columns[i].size() + 5;
+            bytes += escapedLength(v, len) + 2 * out.columns[i].size() + 5;
             values << (v ? QString::fromUtf8(v, len) : QString());
         }
         if (bytes > maxAnswerBytes) {

@@ -12,7 +12,8 @@ struct sqlite3;
 // is attached under the library name, so the clients' table names (WOGAM0LIB.WOGCDM03) work as
 // they are. Only one SELECT that reads the library's published tables gets through: an
 // authorizer denies every other action (writes, ATTACH, PRAGMA, other tables, recursion), a
-// progress handler ends a query that runs past its time, and the size of an answer is capped.
+// progress handler ends a query that runs past its time, and the size of an answer (its values as
+// escaped for XML) is capped. One runner serves one request at a time.
 class SearchRunner {
 public:
     static constexpr const char* kLibrary = "WOGAM0LIB";

@@ -1,12 +1,13 @@
 // webcat-server: a stand-in for the maker's web catalogue service, for the demo and the tests.
 //
-//   webcat-server --db FILE [--port N] [--host ADDRESS] [--charset NAME] [--log] [--exit-with-parent]
+//   webcat-server --db FILE [--port N] [--host ADDRESS] [--charset NAME] [--max-answer BYTES] [--log]
+//                 [--exit-with-parent]
 //       serves /Login, /Logout and /SQLCommander from FILE on ADDRESS (127.0.0.1) and port N;
 //       --port 0 (the default) takes a free port. The port is printed on stdout, alone on the
 //       first line, once the service accepts connections. --charset names the charset of the
-//       answers whose request names none (UTF-8). --log writes one line per request to stderr
-//       (never a password). --exit-with-parent ends the service when the program that started
-//       it ends.
+//       answers whose request names none (UTF-8). --max-answer caps the size of an answer as
+//       sent (32 MiB; a search whose answer would be larger is refused). --log writes one line per request to
+//       stderr (never a password). --exit-with-parent ends the service when the program that started it ends.
 //   webcat-server --init-db FILE [--user ID=PASSWORD]... [--import-lines DETAIL.mdb]... [--force]
 //       writes the demo database: the tables, demo lines and photos, the demo users DEMO/demo
 //       and GUEST/guest, any further users given, and the lines of the MDBCDM03 table of the
@@ -25,20 +26,25 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <pthread.h>
 #include <sys/prctl.h>
 #include <thread>
 
 namespace {
 
+constexpr int kWorkers = 32;
+constexpr size_t kMaxBodyBytes = 1024 * 1024;
+
 int usage(const char* why) {
-    std::fprintf(stderr,
-                 "webcat-server: %s\n"
-                 "usage: webcat-server --db FILE [--port N] [--host ADDRESS] [--charset NAME] [--log]"
-                 " [--exit-with-parent]\n"
-                 "       webcat-server --init-db FILE [--user ID=PASSWORD]... [--import-lines DETAIL.mdb]..."
-                 " [--force]\n",
-                 why);
+    std::fprintf(
+        stderr,
+        "webcat-server: %s\n"
+        "usage: webcat-server --db FILE [--port N] [--host ADDRESS] [--charset NAME] [--max-answer BYTES]"
+        " [--log] [--exit-with-parent]\n"
+        "       webcat-server --init-db FILE [--user ID=PASSWORD]... [--import-lines DETAIL.mdb]..."
+        " [--force]\n",
+        why);
     return 2;
 }
 
@@ -50,6 +56,7 @@ int main(int argc, char** argv) {
 
     QString db, initDb, host = QStringLiteral("127.0.0.1"), charset = QStringLiteral("UTF-8");
     int port = 0;
+    qint64 maxAnswer = Service::kMaxAnswerBytes;
     bool log = false, withParent = false;
     DemoOptions demo;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -76,6 +83,10 @@ int main(int argc, char** argv) {
             demo.importLines << v;
         } else if (a == QLatin1String("--force")) {
             demo.force = true;
+        } else if (a == QLatin1String("--max-answer") && next(&v)) {
+            bool ok = false;
+            maxAnswer = v.toLongLong(&ok);
+            if (!ok || maxAnswer < 1024) return usage("--max-answer takes a number of bytes, at least 1024");
         } else if (a == QLatin1String("--log")) {
             log = true;
         } else if (a == QLatin1String("--exit-with-parent")) {
@@ -100,7 +111,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<Service> service;
     try {
-        service = std::make_unique<Service>(db, charset);
+        service = std::make_unique<Service>(db, charset, maxAnswer);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "webcat-server: %s\n", e.what());
         return 1;
@@ -114,10 +125,30 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     httplib::Server server;
-    server.new_task_queue = [] { return new httplib::ThreadPool(4); };
-    server.set_read_timeout(10);
+    // Each open connection holds a worker while it is read: enough workers that a few slow
+    // clients leave room for the others, and short time-outs so that a client that sends its
+    // request slowly (or keeps an idle connection) gives its worker back soon.
+    server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    server.set_read_timeout(2);
     server.set_write_timeout(10);
+    server.set_keep_alive_timeout(2);
     server.set_keep_alive_max_count(100);
+    // The service takes no request body: one that gives a length above the limit is refused
+    // before it is read. The HTTP library would read a chunked body, which announces no length,
+    // into memory without a limit, so a chunked body is refused whatever its size.
+    server.set_payload_max_length(kMaxBodyBytes);
+    server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        const bool chunked = req.has_header("Transfer-Encoding");
+        const bool tooLong =
+            req.has_header("Content-Length") &&
+            std::strtoull(req.get_header_value("Content-Length").c_str(), nullptr, 10) > kMaxBodyBytes;
+        if (!chunked && !tooLong) return httplib::Server::HandlerResponse::Unhandled;
+        res.status = chunked ? 411 : 413;
+        res.set_header("Connection", "close");
+        res.set_content(chunked ? "a request body must give its length\n" : "the request body is too large\n",
+                        "text/plain");
+        return httplib::Server::HandlerResponse::Handled;
+    });
     server.Get(R"(.*)", [&](const httplib::Request& req, httplib::Response& res) {
         Service::Params params;
         for (const auto& [key, value] : req.params) {
@@ -126,8 +157,9 @@ int main(int argc, char** argv) {
                 params.insert(k, QString::fromUtf8(value.data(), qsizetype(value.size())));
         }
         const Service::Answer a =
-            service->handle(QString::fromUtf8(req.path.data(), qsizetype(req.path.size())), params);
-        if (log) std::fprintf(stderr, "%s\n", qPrintable(service->lastLogLine()));
+            service->handle(QString::fromUtf8(req.path.data(), qsizetype(req.path.size())), params,
+                            QString::fromStdString(req.remote_addr));
+        if (log) std::fprintf(stderr, "%s\n", qPrintable(a.log));
         res.status = a.status;
         res.set_content(a.body.constData(), size_t(a.body.size()), a.contentType.constData());
     });

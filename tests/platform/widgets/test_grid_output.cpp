@@ -1,9 +1,12 @@
 #include "TestSupport.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
+#include "platform/GridFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QMap>
@@ -317,4 +320,40 @@ TEST(GridExport, AnExportThatCannotBeWrittenGivesAnErrorAndLeavesNoFile) {
             EXPECT_EQ(entries(t.folder), before) << kind << ": " << t.what;
         }
     }
+}
+
+TEST(GridExport, LeftoversOfAnExportStoppedMidwayGoAtTheNextExportToTheFolder) {
+    TempFolder dir, other;
+    // a process that has ended, as one killed in the middle of an export
+    QProcess gone;
+    gone.start(QStringLiteral("true"));
+    ASSERT_TRUE(gone.waitForStarted());
+    const QString deadPid = QString::number(gone.processId());
+    ASSERT_TRUE(gone.waitForFinished());
+    const QString livePid = QString::number(QCoreApplication::applicationPid());
+
+    // the temporary name an export of this process uses, and the same for the ended process
+    QString ours;
+    {
+        platform::GridPendingFile pending;
+        QString error;
+        ASSERT_TRUE(pending.open(dir.file("list.csv"), &error)) << error.toStdString();
+        ours = QFileInfo(pending.tempPath()).fileName();
+    }
+    ASSERT_TRUE(ours.contains("-" + livePid + ".")) << ours.toStdString();
+    const QString leftover = QString(ours).replace("-" + livePid + ".", "-" + deadPid + ".");
+    const QString otherMachine = QString(leftover).replace(".tav-", ".tav-elsewhere");
+    const QStringList kept = {ours, otherMachine, ".list.csv.Ab12Cd", ".notes.swp", "keep.csv"};
+    for (const QString& name : kept + QStringList{leftover})
+        dir.write(name, "partial");
+    other.write(leftover, "partial");
+
+    Grid g;
+    fill(g, 2, 2);
+    ASSERT_TRUE(g.exportToCsv(dir.file("list.csv"))) << g.lastError().toStdString();
+    EXPECT_FALSE(QFile::exists(dir.file(leftover)));
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFile::exists(dir.file(name))) << name.toStdString();
+    EXPECT_TRUE(QFile::exists(other.file(leftover))) << "only the folder of the export is cleaned";
+    EXPECT_TRUE(dir.read("list.csv").startsWith("head 1,head 2"));
 }

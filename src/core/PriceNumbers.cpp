@@ -1,0 +1,109 @@
+#include "PriceNumbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace core {
+
+namespace {
+
+// Plain decimal text of a value with at most `digits` significant digits, trailing zeros cut.
+QString plainText(double value, int digits, QChar decimalPoint) {
+    if (!std::isfinite(value)) return QString::number(value);
+    if (value == 0.0) return QStringLiteral("0");
+    const int exponent = int(std::floor(std::log10(std::fabs(value))));
+    const int decimals = std::clamp(digits - 1 - exponent, 0, 60);
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        int end = int(text.size());
+        while (end > 0 && text.at(end - 1) == QLatin1Char('0'))
+            --end;
+        if (end > 0 && text.at(end - 1) == QLatin1Char('.')) --end;
+        text.truncate(end);
+    }
+    if (text == QLatin1String("-0")) text = QStringLiteral("0");
+    if (decimalPoint != QLatin1Char('.')) text.replace(QLatin1Char('.'), decimalPoint);
+    return text;
+}
+
+} // namespace
+
+std::optional<double> ReadNumberText(const QString& text) {
+    QString digits = QStringLiteral("0") + text.trimmed();
+    int separators = 0;
+    for (QChar& c : digits) {
+        if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
+            if (++separators > 1) return std::nullopt;
+            c = QLatin1Char('.');
+        } else if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            return std::nullopt;
+        }
+    }
+    bool ok = false;
+    const double value = digits.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return value;
+}
+
+double RoundToCents(double value) {
+    if (!std::isfinite(value)) return value;
+    const double a = std::fabs(value);
+    if (a >= 1e15) return value; // no decimals left to round
+    double cents = std::floor(a * 100.0);
+    // the exact remainder of a x 100 above `cents` (one rounding only), so that a true half is told
+    // from a value just above or below it
+    double rest = std::fma(a, 100.0, -cents);
+    while (rest < 0.0) {
+        cents -= 1.0;
+        rest = std::fma(a, 100.0, -cents);
+    }
+    while (rest >= 1.0) {
+        cents += 1.0;
+        rest = std::fma(a, 100.0, -cents);
+    }
+    if (rest > 0.5 || (rest == 0.5 && std::fmod(cents, 2.0) != 0.0)) cents += 1.0;
+    const double rounded = cents / 100.0;
+    return value < 0 ? -rounded : rounded;
+}
+
+QString SingleText(double value, QChar decimalPoint) {
+    return plainText(ToSingle(value), 7, decimalPoint);
+}
+
+QString DoubleText(double value, QChar decimalPoint) {
+    return plainText(value, 15, decimalPoint);
+}
+
+QString PriceFieldText(const QVariant& stored) {
+    if (!stored.isValid() || stored.isNull()) return QString();
+    switch (stored.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return SingleText(stored.toDouble());
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::ULongLong:
+    case QMetaType::UInt:
+        return QString::number(stored.toLongLong());
+    default:
+        return stored.toString();
+    }
+}
+
+double LineAmount(const QString& unitPriceText, qint64 quantity) {
+    bool ok = false;
+    const double price = unitPriceText.trimmed().toDouble(&ok);
+    if (!ok) return 0.0;
+    return RoundToCents(price * double(quantity));
+}
+
+std::optional<DiscountPrice> ComputeDiscountPrice(const QString& priceText, const QString& rateText) {
+    const std::optional<double> price = ReadNumberText(priceText);
+    const std::optional<double> rate = ReadNumberText(rateText);
+    if (!price || !rate) return std::nullopt;
+    const double p = ToSingle(*price);
+    const double r = ToSingle(*rate);
+    return DiscountPrice{RoundToCents((1.0 - r) * p), r >= 0.0 && r <= 1.0};
+}
+
+} // namespace core

@@ -1,0 +1,125 @@
+// Reading, rounding and showing prices: the one rule every price window and the price import use.
+
+#include "CoreFixture.h"
+#include "core/Lookups.h"
+#include "core/PriceNumbers.h"
+#include "core/TextRoutines.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace core;
+
+TEST(PriceNumbers, TypedTextReadsAsANumberOrNone) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"", 0.0},      {"  ", 0.0},  {".5", 0.5},   {"12", 12.0},  {"1,5", 1.5} /* regional comma */,
+        {"0.15", 0.15}, {" 7 ", 7.0}, {"1.2.3", {}}, {"1,2.3", {}}, {"12a", {}},
+        {"-1", {}},     {"1e3", {}},  {"1 000", {}}, {"+1", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadNumberText(c.text), c.value) << c.text;
+}
+
+TEST(PriceNumbers, CentsRoundHalfToEvenOnTheExactValue) {
+    struct Case {
+        double value;
+        double rounded;
+    };
+    const Case cases[] = {
+        {0.125, 0.12},                 // an exact half goes to the even digit
+        {3 * 0.125, 0.38},             // 0.375: to the even digit upwards
+        {ToSingle(10.05) * 0.5, 5.03}, // the single 10.05 lies just above 10.05
+        {(1 - ToSingle(0.1)) * 12345.5, 11110.95},
+        {2.5, 2.5},
+        {1.005, 1.0},  // the double lies below 1.005
+        {0.135, 0.14}, // the double lies above 0.135
+        {85.0, 85.0},
+        {-0.125, -0.12},
+        {0.0, 0.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(RoundToCents(c.value), c.rounded) << c.value;
+}
+
+TEST(PriceNumbers, NumbersShowInTheirShortPlainForm) {
+    struct Case {
+        QString shown, expected;
+    };
+    const Case cases[] = {
+        {SingleText(ToSingle(10.05)), "10.05"}, // not 10.0500001907
+        {SingleText(85), "85"},
+        {SingleText(0.1), "0.1"},
+        {SingleText(12345.678), "12345.68"}, // seven significant digits
+        {SingleText(12345678), "12345678"},  // no exponent
+        {SingleText(0), "0"},
+        {SingleText(ToSingle(10.05), QLatin1Char(',')), "10,05"},
+        {DoubleText(0.1 + 0.2), "0.3"},
+        {DoubleText(RoundToCents(10.489)), "10.49"},
+        {DoubleText(11110.95), "11110.95"},
+        {DoubleText(1234567.891), "1234567.891"}, // amounts keep up to 15 digits
+        {DoubleText(5.03, QLatin1Char(',')), "5,03"},
+        {DoubleText(-0.0), "0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.shown, c.expected);
+}
+
+TEST(PriceNumbers, StoredFieldsShowAsTheyAreStored) {
+    EXPECT_EQ(PriceFieldText(QVariant()), "");
+    EXPECT_EQ(PriceFieldText(QVariant(ToSingle(10.05))), "10.05");
+    EXPECT_EQ(PriceFieldText(QVariant::fromValue<qint64>(100)), "100");
+    EXPECT_EQ(PriceFieldText(QVariant(QStringLiteral("n/a"))), "n/a");
+}
+
+TEST(PriceNumbers, LineAmountsAndDiscountPrices) {
+    EXPECT_DOUBLE_EQ(LineAmount("0.125", 3), 0.38);
+    EXPECT_DOUBLE_EQ(LineAmount("2.5", 1), 2.5);
+    EXPECT_DOUBLE_EQ(LineAmount("", 4), 0.0) << "no price counts 0";
+
+    struct Case {
+        const char* price;
+        const char* rate;
+        std::optional<double> discount;
+        bool inRange;
+    };
+    const Case cases[] = {
+        {"100", "0.15", 85.0, true},   {"0.25", "0.5", 0.12, true},
+        {"10.05", "0.5", 5.03, true},  {"12345.5", "0.1", 11110.95, true},
+        {"10,05", "0,5", 5.03, true},  {"", "", 0.0, true},
+        {"100", "15", -1400.0, false}, {"100", "1", 0.0, true},
+        {"1.2.3", "0", {}, false},     {"100", "x", {}, false},
+    };
+    for (const Case& c : cases) {
+        const auto d = ComputeDiscountPrice(c.price, c.rate);
+        ASSERT_EQ(d.has_value(), c.discount.has_value()) << c.price << " " << c.rate;
+        if (!d) continue;
+        EXPECT_DOUBLE_EQ(d->value, *c.discount) << c.price << " " << c.rate;
+        EXPECT_EQ(d->rateInRange, c.inRange) << c.price << " " << c.rate;
+    }
+}
+
+TEST(PriceNumbers, PriceListShowsSinglePrecisionPricesShort) {
+    testsupport::AppFolder app;
+    AppState s;
+    testsupport::startUp(s, app);
+    s.g_DbUser->execute("INSERT INTO PARTPRICE (PARTNO, PRICE, DCRATE, DCPRICE) VALUES ('P1', ?1, ?2, ?3)",
+                        {ToSingle(10.05), ToSingle(0.15), ToSingle(8.54)});
+    const PartPrices p = GetPartPrices(s, "P1");
+    EXPECT_EQ(p.price, "10.05");
+    EXPECT_EQ(p.dcRate, "0.15");
+    EXPECT_EQ(p.dcPrice, "8.54");
+    EXPECT_EQ(GetPartPrice(s, "P1", false), "10.05");
+    EXPECT_EQ(GetPartPrice(s, "P1", true), "8.54");
+}
+
+TEST(TextRoutines, PartNumbersShowWithABlankAfterTheFifthCharacter) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2811325000", "28113 25000"}, {"28113", "28113"}, {"AB", "AB"}, {"", ""}, {"123456", "12345 6"}};
+    for (const auto& [stored, shown] : cases)
+        EXPECT_EQ(PartNoDisplay(stored), shown) << stored;
+}

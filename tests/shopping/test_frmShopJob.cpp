@@ -1,0 +1,261 @@
+// The shopping bag window on the offscreen platform: what it lists, the sort, the marks and the
+// delete, and the add and quantity dialogs it opens.
+
+#include "../core_windows/test_frmWindows.h"
+#include "ShopTestSupport.h"
+
+#include "core/Labels.h"
+#include "platform/widgets/Grid.h"
+#include "shopping/ShopList.h"
+#include "shopping/frmAddShop.h"
+#include "shopping/frmShopJob.h"
+#include "shopping/frmUpQty.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace shopping;
+using frmtest::ModalWindows;
+using platform::Dialogs;
+using platform::MsgAnswer;
+
+namespace {
+
+struct BagWindow : shoptest::BagState {
+    ModalWindows modal;
+    std::unique_ptr<frmShopJob> w;
+
+    void open() {
+        w = std::make_unique<frmShopJob>(s);
+        w->SelectJobShop(0);
+        w->show();
+    }
+    QString cell(int col, int row) const { return w->sprShop->cellText(col, row); }
+    QStringList column(int col) const {
+        QStringList texts;
+        for (int row = 1; row <= w->sprShop->maxRows(); ++row)
+            texts << cell(col, row);
+        return texts;
+    }
+    QString label(const char* type, int index) { return core::GetLabel(s, type, index); }
+};
+
+} // namespace
+
+TEST(frmShopJob, EmptyBagShowsNothingAndDisablesDelete) {
+    BagWindow b;
+    b.open();
+    EXPECT_EQ(b.w->sprShop->maxRows(), 0);
+    EXPECT_EQ(b.w->lblItems->text(), b.label("FRMSHOPJOB", 1) + " : 0");
+    EXPECT_EQ(b.w->lblAmount->text(), b.label("FRMSHOPJOB", 6) + " : 0");
+    EXPECT_FALSE(b.w->btnShopDel->isEnabled());
+    EXPECT_TRUE(b.w->btnShopAdd->isEnabled());
+    EXPECT_EQ(b.pictures.value(b.pictures.size() - 1, true), false) << "the bag picture shows empty";
+    EXPECT_EQ(b.w->windowTitle(), b.label("FRMSHOPJOB", 3));
+    EXPECT_EQ(b.w->sprShop->cellText(2, 0), b.label("SPREAD", 13));
+}
+
+TEST(frmShopJob, LinesShowWithLivePricesAndTheOrderPriceAmount) {
+    for (const char* order : {"0", "1"}) {
+        BagWindow b;
+        b.s.g_OdrPrice = order;
+        b.line("2811025000", 3, "202612", 1, "Sedan");
+        b.line("P2", 1, "202612", 2, "Van");
+        b.price("2811025000", 0.125, 0.2, 0.1);
+        b.open();
+        ASSERT_EQ(b.w->sprShop->maxRows(), 2);
+        EXPECT_EQ(b.cell(kShopColCarName, 1), "Sedan");
+        EXPECT_EQ(b.cell(kShopColPartNo, 1), "28110 25000");
+        EXPECT_EQ(b.cell(kShopColQuantity, 1), "3");
+        EXPECT_EQ(b.cell(kShopColListPrice, 1), "0.125");
+        EXPECT_EQ(b.cell(kShopColDiscountPrice, 1), "0.1");
+        EXPECT_EQ(b.cell(kShopColListAmount, 1), "0.38");
+        EXPECT_EQ(b.cell(kShopColDiscountAmount, 1), "0.3");
+        EXPECT_EQ(b.cell(kShopColListPrice, 2), "") << "a part without a price row";
+        EXPECT_EQ(b.cell(kShopColListAmount, 2), "0");
+
+        const bool discount = QString(order) == "1";
+        const int shown = discount ? kShopColDiscountAmount : kShopColListAmount;
+        for (int col = kShopColListPrice; col <= kShopColDiscountAmount; ++col)
+            EXPECT_EQ(b.w->sprShop->colWidth(col) > 0, col == shown) << order << " column " << col;
+        EXPECT_EQ(b.w->lblAmount->text(), b.label("FRMSHOPJOB", 6) + (discount ? " : 0.3" : " : 0.38"));
+        EXPECT_EQ(b.w->lblItems->text(), b.label("FRMSHOPJOB", 1) + " : 2");
+        EXPECT_TRUE(b.w->btnShopDel->isEnabled());
+        EXPECT_EQ(b.pictures.value(b.pictures.size() - 1), true);
+    }
+}
+
+TEST(frmShopJob, SortChoiceReordersAtOnceAndStays) {
+    BagWindow b;
+    b.line("C3", 1, "202612", 1);
+    b.line("A1", 1, "202612", 2);
+    b.open();
+    EXPECT_EQ(b.w->cboSortType->currentIndex(), 0);
+    EXPECT_EQ(b.column(kShopColPartNo), QStringList({"A1", "C3"}));
+    b.w->cboSortType->setCurrentIndex(1);
+    b.w->cboSortType_Click(1);
+    EXPECT_EQ(b.column(kShopColPartNo), QStringList({"C3", "A1"}));
+    EXPECT_EQ(ReadSortType(b.s), "1");
+
+    b.w.reset();
+    b.open();
+    EXPECT_EQ(b.w->cboSortType->currentIndex(), 1) << "the choice stays for the next opening";
+    EXPECT_EQ(b.column(kShopColPartNo), QStringList({"C3", "A1"}));
+}
+
+TEST(frmShopJob, DeleteRemovesTheMarkedLinesOnly) {
+    BagWindow b;
+    for (const char* p : {"P1", "P2", "P3"})
+        b.line(p, 1);
+    b.open();
+    b.w->btnShopDel_Click();
+    EXPECT_EQ(b.count(), 3) << "nothing marked, nothing deleted";
+    EXPECT_TRUE(Dialogs::requests().isEmpty()) << "no question is asked";
+
+    b.w->sprShop->setRowSelected(1, true);
+    b.w->sprShop->setRowSelected(3, true);
+    b.w->btnShopDel_Click();
+    EXPECT_EQ(b.column(kShopColPartNo), QStringList({"P2"}));
+    EXPECT_EQ(b.count(), 1);
+
+    b.w->chkSelAll->setChecked(true);
+    b.w->chkSelAll_Click();
+    EXPECT_TRUE(b.w->sprShop->rowSelected(1));
+    b.w->btnShopDel_Click();
+    EXPECT_EQ(b.count(), 0);
+    EXPECT_FALSE(b.w->btnShopDel->isEnabled());
+    EXPECT_EQ(b.pictures.value(b.pictures.size() - 1), false);
+}
+
+TEST(frmShopJob, TabsSwitchByNumberAndByPosition) {
+    BagWindow b;
+    b.open();
+    b.w->SelectJobShop(1);
+    EXPECT_EQ(b.w->shownTab(), 1);
+    EXPECT_TRUE(b.w->panJob->isVisible());
+    EXPECT_FALSE(b.w->panShop->isVisible());
+    EXPECT_EQ(b.w->windowTitle(), b.label("FRMSHOPJOB", 7));
+    b.w->SelectJobShop(7);
+    EXPECT_EQ(b.w->shownTab(), 1) << "another value changes nothing";
+    b.w->picTab_MouseUp(9400);
+    EXPECT_EQ(b.w->shownTab(), 1) << "beside the tabs";
+    b.w->picTab_MouseUp(100);
+    EXPECT_EQ(b.w->shownTab(), 0);
+    EXPECT_TRUE(b.w->panShop->isVisible());
+    EXPECT_EQ(b.w->windowTitle(), b.label("FRMSHOPJOB", 3));
+}
+
+TEST(frmShopJob, QuantityDialogStoresWithinTheLimit) {
+    struct Case {
+        const char* typed;
+        bool stored;
+        int quantity; // afterwards
+    };
+    const Case cases[] = {{"32766", true, 32766}, {"0", true, 1},      {"", true, 1},
+                          {"12", true, 12},       {"32767", false, 5}, {"99999", false, 5}};
+    for (const Case& c : cases) {
+        BagWindow b;
+        b.line("2811025000", 5);
+        b.open();
+        b.w->sprShop_DblClick(kShopColPartNo, 1);
+        frmUpQty* q = b.w->upQtyWindow();
+        ASSERT_NE(q, nullptr);
+        EXPECT_EQ(q->lblPtNo->text(), "2811025000") << "the part number without its blank";
+        EXPECT_EQ(q->txtQty->text(), "5");
+        frmtest::type(q->txtQty, c.typed);
+        Dialogs::clearRequests();
+        QTest::keyClick(q->txtQty, Qt::Key_Return);
+        ModalWindows::settle();
+        EXPECT_EQ(b.value("SELECT QTY FROM SHOPLIST").toInt(), c.quantity) << c.typed;
+        EXPECT_EQ(b.w->upQtyWindow() == nullptr, c.stored) << c.typed << ": closed after storing";
+        EXPECT_EQ(frmtest::messages().size(), c.stored ? 0 : 1) << c.typed << ": a refused quantity is told";
+        if (c.stored) {
+            EXPECT_EQ(b.cell(kShopColQuantity, 1), QString::number(c.quantity)) << "the bag reloaded";
+        }
+    }
+}
+
+TEST(frmShopJob, QuantityBoxTakesDigitsOnly) {
+    BagWindow b;
+    b.line("P1", 5);
+    b.open();
+    b.w->sprShop_DblClick(1, 1);
+    frmUpQty* q = b.w->upQtyWindow();
+    ASSERT_NE(q, nullptr);
+    frmtest::type(q->txtQty, "1a-2.3");
+    EXPECT_EQ(q->txtQty->text(), "123");
+    b.w->sprShop_DblClick(1, 0);
+    EXPECT_EQ(b.w->upQtyWindow(), q) << "the heading row opens nothing";
+}
+
+TEST(frmShopJob, AddDialogPutsACatalogPartIntoTheBag) {
+    BagWindow b;
+    b.price("2811025000", 10.05, 0, 10.05);
+    b.open();
+    b.w->btnShopAdd_Click();
+    frmAddShop* a = b.w->addShopWindow();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->cboCarNm->count(), 3);
+    EXPECT_EQ(a->cboCarNm->currentIndex(), -1) << "no car is chosen at start";
+    EXPECT_EQ(a->txtQty->text(), "1");
+
+    // a part that no catalogue lists is told; the dialog keeps its entries
+    frmtest::type(a->txtPartNo, "nosuch");
+    EXPECT_EQ(a->txtPartNo->text(), "NOSUCH") << "typed in capitals";
+    a->btnOK_Click();
+    EXPECT_EQ(frmtest::messages(), QStringList{b.label("FORM", 42)});
+    EXPECT_EQ(b.w->addShopWindow(), a);
+    EXPECT_EQ(a->txtPartNo->text(), "NOSUCH");
+
+    // a quantity that is no whole number is told too
+    Dialogs::clearRequests();
+    frmtest::type(a->txtPartNo, "28110 25000");
+    frmtest::type(a->txtQty, "2.5");
+    a->btnOK_Click();
+    EXPECT_EQ(frmtest::messages(), QStringList{b.label("SHOPMSG", 1)});
+    EXPECT_EQ(b.count(), 0);
+
+    a->cboCarNm->setCurrentIndex(a->cboCarNm->findText("Van"));
+    frmtest::type(a->txtQty, "");
+    a->btnOK_Click();
+    ModalWindows::settle();
+    EXPECT_EQ(b.w->addShopWindow(), nullptr);
+    EXPECT_EQ(
+        b.value("SELECT PARTNO || '/' || BPCNO || '/' || CARNAME || '/' || PNC || '/' || PARTNAME || '/' || "
+                "QTY FROM SHOPLIST"),
+        "2811025000/B200/Van/28113/Air cleaner filter/1")
+        << "an empty quantity is 1";
+    EXPECT_EQ(b.column(kShopColPartNo), QStringList{"28110 25000"}) << "the bag reloaded";
+    EXPECT_EQ(b.cell(kShopColListAmount, 1), "10.05");
+}
+
+TEST(frmShopJob, AddingAPartAlreadyInTheBagAsks) {
+    for (const bool yes : {true, false}) {
+        BagWindow b;
+        b.line("2811025000", 2);
+        b.open();
+        b.w->btnShopAdd_Click();
+        frmAddShop* a = b.w->addShopWindow();
+        ASSERT_NE(a, nullptr);
+        frmtest::type(a->txtPartNo, "2811025000");
+        frmtest::type(a->txtQty, "3");
+        Dialogs::queueAnswer(yes ? MsgAnswer::Yes : MsgAnswer::No);
+        a->btnOK_Click();
+        ModalWindows::settle();
+        EXPECT_EQ(b.value("SELECT QTY FROM SHOPLIST").toInt(), yes ? 5 : 2);
+        EXPECT_EQ(b.w->addShopWindow(), nullptr) << "closed after either answer";
+    }
+}
+
+TEST(frmShopJob, EscapeClosesTheWindow) {
+    BagWindow b;
+    b.open();
+    QTest::keyClick(b.w.get(), Qt::Key_Escape);
+    EXPECT_FALSE(b.w->isVisible());
+}

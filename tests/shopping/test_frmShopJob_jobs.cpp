@@ -1,0 +1,240 @@
+// The job tab of the shopping window on the offscreen platform: listing, the job made from the
+// bag, the description and line editors, deletes, and the backup buttons.
+
+#include "../core_windows/test_frmWindows.h"
+#include "JobTestSupport.h"
+
+#include "core/Labels.h"
+#include "platform/widgets/Grid.h"
+#include "shopping/JobDialogs.h"
+#include "shopping/Jobs.h"
+#include "shopping/frmShopJob.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace shopping;
+using frmtest::ModalWindows;
+using platform::Dialogs;
+using shoptest::JobState;
+
+namespace {
+
+struct JobTab : JobState {
+    ModalWindows modal;
+    std::unique_ptr<frmShopJob> w;
+    void open(int tab = 1) {
+        w = std::make_unique<frmShopJob>(s);
+        w->SelectJobShop(tab);
+        w->show();
+    }
+    QStringList column(platform::Grid* g, int col) const {
+        QStringList out;
+        for (int r = 1; r <= g->maxRows(); ++r)
+            out << g->cellText(col, r);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST(frmShopJobJobs, OpeningListsTheJobsAndShowsTheFirstMarked) {
+    JobTab t;
+    t.job("A", kJobModePartNo, "Brakes");
+    t.jobLine("A", "2811025000", "X", 2);
+    t.jobLine("A", "P2", "Y", 1);
+    t.job("B", kJobModePnc, "Filters");
+    t.open();
+    EXPECT_EQ(t.column(t.w->sprJobTitle, kJobColCode), QStringList{"A"}) << "no vehicle: no PNC job";
+    EXPECT_EQ(t.w->sprJobTitle->cellText(kJobColDate, 1), "2026/12/31");
+    EXPECT_EQ(t.w->lblSelJobCode->text(), "A");
+    EXPECT_EQ(t.column(t.w->sprJobList, kLineColPartNo), QStringList({"28110 25000", "P2"}));
+    EXPECT_TRUE(t.w->sprJobList->rowSelected(1) && t.w->sprJobList->rowSelected(2)) << "every line marked";
+    EXPECT_FALSE(t.w->sprJobTitle->rowSelected(1)) << "the first title is not selected";
+
+    t.vehicle();
+    t.w->txtFindJobCD->setText("b");
+    t.w->btnFindJob_Click();
+    EXPECT_EQ(t.column(t.w->sprJobTitle, kJobColCode), QStringList{"B"});
+    EXPECT_EQ(t.w->sprJobList->cellText(kLineColCarName, 1), "") << "a PNC job without lines";
+    t.w->txtFindJobCD->setText("nothing");
+    t.w->btnFindJob_Click();
+    EXPECT_EQ(t.w->sprJobTitle->maxRows(), 0);
+    EXPECT_EQ(t.w->lblSelJobCode->text(), "B") << "a search that finds nothing keeps the job on screen";
+}
+
+TEST(frmShopJobJobs, BagBecomesAJob) {
+    JobTab t;
+    t.line("P1", 2);
+    t.open(0);
+    EXPECT_TRUE(t.w->btnShop2Job->isEnabled());
+    t.w->btnShop2Job_Click();
+    frmAddJob* d = t.w->addJobWindow();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->optPtNo->isChecked());
+    d->btnOK_Click();
+    EXPECT_EQ(t.w->addJobWindow(), d) << "an empty code does nothing";
+    frmtest::type(d->txtJobCD, "  SERVICE ");
+    frmtest::type(d->txtJobDesc, " Oil ");
+    d->btnOK_Click();
+    ModalWindows::settle();
+    EXPECT_EQ(t.w->addJobWindow(), nullptr);
+    EXPECT_EQ(t.value("SELECT JTCODE || '/' || JTDESC FROM JOBTITLE"), "SERVICE/Oil");
+
+    t.w->btnShop2Job_Click();
+    d = t.w->addJobWindow();
+    ASSERT_NE(d, nullptr);
+    frmtest::type(d->txtJobCD, "service");
+    d->optPNC->setChecked(true);
+    d->btnOK_Click();
+    EXPECT_EQ(frmtest::messages().back(), core::GetLabel(t.s, "MSG", 4));
+    EXPECT_EQ(t.w->addJobWindow(), d) << "the dialog stays with its input";
+    EXPECT_EQ(d->txtJobCD->text(), "service");
+}
+
+TEST(frmShopJobJobs, DescriptionEditorWritesTableAndGrid) {
+    JobTab t;
+    t.job("A", kJobModePartNo, "Old");
+    t.open();
+    t.w->sprJobTitle_DblClick(kJobColCode, 1);
+    EXPECT_EQ(t.w->editJobInfoWindow(), nullptr) << "only the description column";
+    t.w->sprJobTitle_DblClick(kJobColDesc, 1);
+    frmEditJobInfo* d = t.w->editJobInfoWindow();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->txtJobDesc->text(), "Old");
+    d->txtJobDesc->setText(" New ");
+    d->btnOK_Click();
+    EXPECT_EQ(t.value("SELECT JTDESC FROM JOBTITLE"), " New ") << "stored as typed";
+    EXPECT_EQ(t.w->sprJobTitle->cellText(kJobColDesc, 1), " New ");
+}
+
+TEST(frmShopJobJobs, LineEditorAddsAndEdits) {
+    JobTab t;
+    t.job("A", kJobModePartNo);
+    t.jobLine("A", "P1", "X", 2, "Sedan");
+    t.jobLine("A", "P1", "X", 3, "Sedan");
+    t.open();
+
+    t.w->btnAddJobPart_Click();
+    frmEditJobPartNo* e = t.w->editJobLineWindow();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->FrmCallType(), "ADD");
+    frmtest::type(e->txtPartNo, "nosuch-part");
+    EXPECT_EQ(e->txtPartNo->text(), "NOSUCHPART") << "capitals; a minus cannot be typed";
+    e->btnOK_Click();
+    EXPECT_EQ(frmtest::messages().back(), core::GetLabel(t.s, "SHOPMSG", 6));
+    frmtest::type(e->txtPartNo, "28110 25000");
+    e->cboCarNm->setCurrentIndex(e->cboCarNm->findText("Van"));
+    for (const char* bad : {"0", "", "40000"}) {
+        frmtest::type(e->txtQty, bad);
+        e->btnOK_Click();
+        EXPECT_EQ(frmtest::messages().back(), core::GetLabel(t.s, "SHOPMSG", 13)) << bad;
+    }
+    EXPECT_EQ(t.jobLines(), 2) << "nothing stored so far";
+    frmtest::type(e->txtQty, "32767");
+    QTest::keyClick(e->txtPartNo, Qt::Key_Return);
+    ModalWindows::settle();
+    EXPECT_EQ(
+        t.value(
+            "SELECT JCBPCNO || '/' || JCCARNM || '/' || JCPNC || '/' || JCPNAME || '/' || JCQTY || '/' || "
+            "JCSEQ FROM JOBLIST WHERE JCPTNO = '2811025000'"),
+        "B200/Van/28113/Air cleaner filter/32767/1");
+    ASSERT_EQ(t.w->sprJobList->maxRows(), 3);
+    EXPECT_EQ(t.w->sprJobList->cellText(kLineColPartNo, 3), "28110 25000");
+    EXPECT_FALSE(t.w->sprJobList->rowSelected(3)) << "the new row is not marked";
+
+    t.w->sprJobList_DblClick(kLineColPartNo, 1);
+    e = t.w->editJobLineWindow();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->FrmCallType(), "EDIT");
+    EXPECT_EQ(e->m_PartNo, "P1");
+    EXPECT_EQ(e->txtQty->text(), "2");
+    EXPECT_EQ(e->cboCarNm->currentText(), "Sedan");
+    frmtest::type(e->txtPartNo, "2811025000");
+    e->cboCarNm->setEditText("O'Brien car");
+    frmtest::type(e->txtQty, "9");
+    e->btnOK_Click();
+    ModalWindows::settle();
+    EXPECT_EQ(t.jobLines("JCPTNO = '2811025000' AND JCQTY = 9 AND JCCARNM = 'O`Brien car'"), 2)
+        << "both lines of the part";
+    EXPECT_EQ(t.w->sprJobList->cellText(kLineColCarName, 1), "O`Brien car");
+}
+
+TEST(frmShopJobJobs, PncJobLinesAreNotEdited) {
+    JobTab t;
+    t.vehicle();
+    t.job("B", kJobModePnc);
+    t.jobLine("B", "", "X", 1, "");
+    t.open();
+    EXPECT_EQ(t.w->sprJobList->cellText(kLineColCarName, 1), "Sedan") << "the current vehicle's car";
+    t.w->sprJobList_DblClick(1, 1);
+    EXPECT_EQ(t.w->editJobLineWindow(), nullptr);
+}
+
+TEST(frmShopJobJobs, DeletesJobsAndMarkedLines) {
+    JobTab t;
+    t.job("A", kJobModePartNo);
+    t.jobLine("A", "P1", "X");
+    t.jobLine("A", "P2", "X");
+    t.jobLine("A", "P1", "X");
+    t.job("C", kJobModePartNo);
+    t.open();
+    t.w->btnJobDel_Click();
+    EXPECT_EQ(t.s.g_DbUser->scalar("SELECT COUNT(*) FROM JOBTITLE").toInt(), 2) << "no title row selected";
+
+    t.w->chkSelAllJobList->setChecked(false);
+    t.w->chkSelAllJobList_Click();
+    t.w->sprJobList->setRowSelected(1, true);
+    t.w->btnJobListDel_Click();
+    EXPECT_EQ(t.column(t.w->sprJobList, kLineColPartNo), QStringList{"P2"})
+        << "the unmarked P1 line goes too";
+    EXPECT_FALSE(t.w->chkSelAllJobList->isChecked());
+
+    t.w->sprJobTitle->setRowSelected(1, true);
+    t.w->btnJobDel_Click();
+    EXPECT_EQ(t.column(t.w->sprJobTitle, kJobColCode), QStringList{"C"});
+    EXPECT_EQ(t.jobLines("JCCODE = 'A'"), 0);
+    EXPECT_EQ(t.w->sprJobList->maxRows(), 0);
+}
+
+TEST(frmShopJobJobs, BackupAndRestoreButtons) {
+    JobTab t;
+    t.job("A", kJobModePartNo);
+    t.open();
+    const QString path = t.app.file("jobs.jbk");
+    Dialogs::queueFileName(path);
+    t.w->btnjobBackup_Click();
+    EXPECT_EQ(frmtest::messages().back(), core::GetLabel(t.s, "SHOPMSG", 14));
+
+    Dialogs::clearRequests();
+    Dialogs::queueFileName(path);
+    Dialogs::queueAnswer(platform::MsgAnswer::No);
+    t.w->btnjobBackup_Click();
+    EXPECT_EQ(frmtest::messages().size(), 1) << "the question only; No writes nothing";
+
+    Dialogs::clearRequests();
+    Dialogs::queueFileName(t.s.g_DbUser->path());
+    t.w->btnjobBackup_Click();
+    EXPECT_EQ(frmtest::messages(), QStringList{core::GetLabel(t.s, "SHOPMSG", 11)});
+
+    t.s.g_DbUser->execute("DELETE FROM JOBTITLE");
+    t.w->SelectJobShop(1);
+    EXPECT_EQ(t.w->sprJobTitle->maxRows(), 0);
+    Dialogs::clearRequests();
+    Dialogs::queueFileName(path);
+    t.w->btnJobRestore_Click();
+    EXPECT_TRUE(frmtest::messages().isEmpty());
+    EXPECT_EQ(t.column(t.w->sprJobTitle, kJobColCode), QStringList{"A"}) << "the job tab lists it again";
+
+    t.app.write("junk.jbk", "not a database at all, not at all");
+    Dialogs::queueFileName(t.app.file("junk.jbk"));
+    t.w->btnJobRestore_Click();
+    EXPECT_EQ(frmtest::messages(), QStringList{core::GetLabel(t.s, "SHOPMSG", 9)});
+}
