@@ -13,6 +13,8 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridColor.h"
+#include "shopping/ShopOrder.h"
+#include "shopping/frmAddPtPrice.h"
 #include "ui/CapitalLetters.h"
 #include "ui/ComboHistory.h"
 #include "ui/FormLayout.h"
@@ -444,26 +446,23 @@ void frmPartSearch::showPartList(const QString& text) {
 }
 
 void frmPartSearch::updateButtons() {
-    const bool found = !foundPartNo().isEmpty();
-    btnAddShop->setEnabled(BagTakesEntries());
-    btnPtPrice->setEnabled(found && PriceEditorExists());
+    btnPtPrice->setEnabled(!foundPartNo().isEmpty());
 }
 
 // ---- the bag and the price ----
 
-bool frmPartSearch::BagTakesEntries() {
-    return false;
+bool frmPartSearch::AddPartToBag(const BagEntry& entry) {
+    const shopping::AddOutcome outcome = shopping::AddPartToShopList(
+        m_s, {entry.partNo, entry.catalogNo, entry.carName, entry.pnc, entry.partName, 1}, this);
+    return outcome == shopping::AddOutcome::Added || outcome == shopping::AddOutcome::Raised;
 }
 
-bool frmPartSearch::AddPartToBag(const BagEntry&) {
-    return false;
+void frmPartSearch::OpenPriceEditor(const QString& partNo) {
+    QPointer<frmPartSearch> self(this);
+    shopping::EditPartPrice(m_s, m_host.frameWindow(), partNo, [self](const shopping::PriceTexts& texts) {
+        if (self) self->txtPinfo[kBoxPrice]->setCaption(shopping::OrderPriceText(self->m_s, texts));
+    });
 }
-
-bool frmPartSearch::PriceEditorExists() {
-    return false;
-}
-
-void frmPartSearch::OpenPriceEditor(const QString&) {}
 
 void frmPartSearch::btnAddShop_Click() {
     BagEntry entry;
@@ -487,12 +486,12 @@ void frmPartSearch::btnAddShop_Click() {
 }
 
 void frmPartSearch::btnPtPrice_Click() {
-    if (foundPartNo().isEmpty() || !PriceEditorExists()) return;
+    if (foundPartNo().isEmpty()) return;
     OpenPriceEditor(foundPartNo());
 }
 
 void frmPartSearch::txtPinfo_DblClick(int index) {
-    if (index != kBoxPrice || foundPartNo().isEmpty() || !PriceEditorExists()) return;
+    if (index != kBoxPrice || foundPartNo().isEmpty()) return;
     OpenPriceEditor(foundPartNo());
 }
 

@@ -81,22 +81,18 @@ public:
     // How the photo fetch talks to the photo server (time-outs, passive or active mode).
     platform::FtpOptions photoFtpOptions;
 
-    // ---- the windows of other parts of the program, each behind one function ----
+    // ---- the shopping bag and the price editor ----
     // What the bag button adds: the found part, with the catalogue and car of the first
     // where-used row.
     struct BagEntry {
         QString partNo, catalogNo, carName, pnc, partName;
     };
     // The shopping bag's add rule (it asks before it raises a quantity); true when the bag
-    // changed. The bag's entries come with the shopping window: until then nothing is added and
-    // the bag button stays disabled.
+    // changed.
     bool AddPartToBag(const BagEntry& entry);
-    static bool BagTakesEntries();
-    // Opens the price editor on the found part; its price goes into the price box when saved.
-    // The price editor comes with the price list: until then nothing opens and the price button
-    // stays disabled.
+    // Opens the price editor on the found part (modal, owned by the frame); a stored price shows
+    // in the price box at once.
     void OpenPriceEditor(const QString& partNo);
-    static bool PriceEditorExists();
 
     // ---- event handlers ----
     void btnPartFind_Click();

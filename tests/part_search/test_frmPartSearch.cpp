@@ -9,7 +9,9 @@
 #include "part_search/frmPartList.h"
 #include "part_search/frmPartSearch.h"
 #include "platform/widgets/Grid.h"
+#include "shopping/frmAddPtPrice.h"
 #include "ui/Label_VCenter.h"
+#include "ui/ModalDialog.h"
 #include "ui/imgButton.h"
 
 #include <QApplication>
@@ -186,17 +188,76 @@ TEST_F(PartSearchWindow, HistoryKeepsTwentyNewestFirstAndDoesNotReorder) {
     EXPECT_EQ(again.txtPinfo[0]->Caption(), "");
 }
 
-TEST_F(PartSearchWindow, BagAndPriceButtonsWaitForTheirWindows) {
-    search("AB12");
-    EXPECT_FALSE(w->btnAddShop->isEnabled());
-    EXPECT_FALSE(w->btnPtPrice->isEnabled());
-    w->btnAddShop_Click(); // the bag takes no entries yet: nothing is said to be added
-    EXPECT_TRUE(messages().isEmpty());
-    EXPECT_EQ(s.userDb().scalar("SELECT count(*) FROM SHOPLIST").toInt(), 0);
+TEST_F(PartSearchWindow, BagButtonAddsTheFoundPartForTheFirstWhereUsedRow) {
+    s.userDb().execute(
+        "INSERT INTO PARTPRICE (PARTNO, PRICE, DCRATE, DCPRICE) VALUES ('2811025000', 12.5, 0.1, 11.25)");
+    search("2811025000");
+    w->sprPCParts->setRowSelected(3, true); // the first row counts, whichever is selected
+    EXPECT_TRUE(w->btnAddShop->isEnabled());
+    w->btnAddShop_Click();
+    EXPECT_EQ(messages(), QStringList{label("FORM", 5)});
+    EXPECT_EQ(status, label("FORM", 5));
+    auto rs = s.userDb().query("SELECT PARTNO, BPCNO, CARNAME, PNC, PARTNAME, QTY, PRICE FROM SHOPLIST");
+    ASSERT_TRUE(rs.next());
+    EXPECT_EQ(rs.field(0), "2811025000");
+    EXPECT_EQ(rs.field(1), "A100");
+    EXPECT_EQ(rs.field(2), "Sedan");
+    EXPECT_EQ(rs.field(3), "28113");
+    EXPECT_EQ(rs.field(4), "Air cleaner filter");
+    EXPECT_EQ(rs.field(5), "1");
+    EXPECT_EQ(rs.fieldDouble("PRICE"), 12.5);
+    EXPECT_FALSE(rs.next());
+
+    // already in the bag: Yes raises the quantity and says so, No keeps it and says nothing
+    platform::Dialogs::queueAnswer(platform::MsgAnswer::Yes);
+    w->btnAddShop_Click();
+    QStringList said = messages();
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_EQ(said[0], core::FormatLabel(label("FORM", 2), "%s", "2811025000"));
+    EXPECT_EQ(said[1], label("FORM", 5));
+    EXPECT_EQ(s.userDb().scalar("SELECT QTY FROM SHOPLIST").toInt(), 2);
+    platform::Dialogs::queueAnswer(platform::MsgAnswer::No);
+    w->btnAddShop_Click();
+    EXPECT_EQ(messages().size(), 1) << "only the question";
+    EXPECT_EQ(s.userDb().scalar("SELECT QTY FROM SHOPLIST").toInt(), 2);
+
     // a found part that no catalogue uses
     search("9999900001");
     w->btnAddShop_Click();
     EXPECT_EQ(messages(), QStringList{label("MSG", 5)});
+    EXPECT_EQ(s.userDb().scalar("SELECT count(*) FROM SHOPLIST").toInt(), 1);
+}
+
+TEST_F(PartSearchWindow, PriceEditorOpensOnTheFoundPartAndItsPriceShowsAtOnce) {
+    EXPECT_FALSE(w->btnPtPrice->isEnabled());
+    int opened = 0;
+    ui::SetModalRunner([&](QDialog& d) {
+        ++opened;
+        auto* editor = qobject_cast<shopping::frmAddPtPrice*>(&d);
+        EXPECT_NE(editor, nullptr);
+        if (!editor) return 0;
+        EXPECT_EQ(editor->txtPtNo->text(), "AB12");
+        editor->txtPrice->setText("20");
+        editor->txtDC->setText("0.25");
+        editor->btnOK_Click();
+        return 1;
+    });
+    search("AB12");
+    EXPECT_TRUE(w->btnPtPrice->isEnabled());
+    w->btnPtPrice_Click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(box(11), "20");
+    s.g_OdrPrice = "1";
+    w->txtPinfo_DblClick(11);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(box(11), "15");
+    w->txtPinfo_DblClick(3); // another box does nothing
+    EXPECT_EQ(opened, 2);
+    search("ZZZ999");
+    w->txtPinfo_DblClick(11); // without a found part nothing opens
+    w->btnPtPrice_Click();
+    EXPECT_EQ(opened, 2);
+    ui::SetModalRunner({});
 }
 
 TEST_F(PartSearchWindow, TextsComeFromTheLabelTable) {
