@@ -1,6 +1,7 @@
 #pragma once
 
 #include "groups/GroupOpener.h"
+#include "part_search/frmPartSearch.h"
 #include "platform/widgets/Grid.h"
 #include "ui/FrameHost.h"
 #include "ui/Localized.h"
@@ -85,6 +86,9 @@ public:
     // The child window of the other picture tabs (1 catalogue page, 2 VIN search, 3 part search),
     // made when it is not loaded; the main window shows it in its area.
     std::array<std::function<ui::FrameChild*()>, 4> tabWindow;
+    // The part search of tab 3, made when it is not loaded (in place of a hook of tabWindow, so
+    // that the frame can hand it a part number).
+    std::function<part_search::frmPartSearch*()> partSearchWindow;
     // Ends the program once the window has closed; by default the event loop ends.
     std::function<void()> endProgram;
 
@@ -129,6 +133,7 @@ public:
     void RefreshActiveChild() override;
     void ShowStartPicture() override;
     void CloseVehicleWindows() override;
+    void ShowPartSearch(const QString& partNo) override;
 
     // ---- vehicle::VehicleHost ----
     QWidget* hostWindow() override { return this; }
@@ -271,6 +276,7 @@ private:
     std::array<QPointer<QWidget>, 4> m_tabWidgets;
     std::array<ui::FrameChild*, 4> m_tabChildren{};
     QPointer<QWidget> m_vehicleInfo;
+    QPointer<part_search::frmPartSearch> m_partSearch; // the part search, while it is loaded
     QPointer<QWidget> m_webLogin;
     QPointer<QWidget> m_options;
     QPointer<QWidget> m_diagnostics;

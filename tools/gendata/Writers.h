@@ -9,6 +9,10 @@
 
 #include <functional>
 
+namespace platform {
+class Database;
+}
+
 namespace gendata {
 
 struct CatalogueCounts {
@@ -23,6 +27,12 @@ void writePagePack(const Plan& plan, int catalogue, const QString& dataDir, int 
 // TAV.mdb. The detail lines of catalogue i are copied from PC/<number>.mdb once waitFor(i)
 // returns (the catalogue's own writer has finished it).
 void writeMaster(const Plan& plan, const QString& dataDir, const std::function<void(int)>& waitFor);
+
+// The parts of the master that no catalogue lists (accessories, a part without a name, and in the
+// large size the numbers that make the part list a million long), into the open master.
+void writeExtraItems(const Plan& plan, platform::Database& db);
+// The demo's part photos in PHOTOS/ of the data folder, for parts of the open master.
+void writeDemoPhotos(platform::Database& master, const QString& dataDir);
 
 // One VIN database; returns its row count.
 qint64 writeVins(const Plan& plan, VinTable table, const QString& path);
