@@ -11,6 +11,7 @@
 #include "core_windows/frmLogin.h"
 #include "groups/frmUGrSearch.h"
 #include "main_window/mdiMain.h"
+#include "part_search/frmPartSearch.h"
 #include "platform/widgets/Dialogs.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/QtLanguage.h"
@@ -68,6 +69,19 @@ void ShowMainWindow(core::AppState& state) {
     // tab 2: the VIN search window, made when it is not loaded
     main->tabWindow[2] = [&state, main]() -> ui::FrameChild* {
         return new vehicle::frmVinSearch(state, *main);
+    };
+    // tab 3: the part search, made when it is not loaded; its catalogue jump opens the group on
+    // the catalogue page with the part's first line clicked, and shows the new vehicle in the
+    // frame's panel
+    main->partSearchWindow = [&state, main]() {
+        auto* search = new part_search::frmPartSearch(state, *main);
+        search->openCataloguePage = [main](const part_search::CataloguePageRequest& r) {
+            if (main->openGroupPage)
+                main->openGroupPage({r.groupNo, r.groupNo + QStringLiteral(" : ") + r.groupName, false});
+            if (catalogue_page::frmTxtSearch* page = main->CataloguePage()) page->G_ShowPartRow(r.partNo);
+        };
+        search->showVehicle = [main] { main->DispCarInfo(); };
+        return search;
     };
     // the vehicle information window beside the vehicle panel (one, refilled at each opening)
     main->openVehicleInfo = [&state, main, info = QPointer<vehicle::frmVinInfo>()](

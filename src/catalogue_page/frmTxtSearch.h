@@ -99,6 +99,9 @@ public:
     // ---- the lists ----
     // A click on a row of the parts list, as the part search makes one.
     void G_sprPartClick(int col, int row);
+    // The part search's jump to a part of the group on screen: its first row selected, scrolled to
+    // five rows from the top and clicked; false when the list has no row of the part.
+    bool G_ShowPartRow(const QString& partNo);
     // A memo of a part was written or removed: the memo mark of every row with that part in both
     // lists and the part memo map follow.
     void G_PartMemoChanged(const QString& partNo, bool hasMemo);
@@ -157,8 +160,6 @@ public:
     // G_CalloutMemoChanged and G_PartMemoChanged.
     std::function<void(const QString& groupNo, int page, const QString& key)> openCalloutMemo;
     std::function<void(platform::Grid& grid, int row, const QString& partNo)> openPartMemo;
-    // The part search on a part (the photo column's double click); unset: nothing.
-    std::function<void(const QString& partNo)> openPartSearch;
 
     // ---- state ----
     QString fState;

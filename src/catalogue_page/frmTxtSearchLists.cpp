@@ -93,6 +93,19 @@ void frmTxtSearch::G_sprPartClick(int col, int row) {
     sprParts2_Click(col, row);
 }
 
+bool frmTxtSearch::G_ShowPartRow(const QString& partNo) {
+    Grid& g = *sprParts2;
+    const QString wanted = core::RemoveBlanks(partNo);
+    for (int r = 1; r <= g.maxRows(); ++r) {
+        if (partOf(g, r) != wanted || wanted.isEmpty()) continue;
+        g.setRowSelected(r, true);
+        if (r > 5) g.setTopRow(r - 5);
+        G_sprPartClick(colPartNo, r);
+        return true;
+    }
+    return false;
+}
+
 void frmTxtSearch::sprParts2_Click(int col, int row) {
     Grid& g = *sprParts2;
     if (row < 1 || row > g.maxRows()) return;
@@ -146,7 +159,7 @@ void frmTxtSearch::spr_DblClick(Grid* grid, int col, int row) {
     if (!grid || row < 1 || row > grid->maxRows()) return;
     const QString part = partOf(*grid, row);
     if (col == colPhoto) {
-        if (!part.isEmpty() && m_s.partPhotoSet.contains(part) && openPartSearch) openPartSearch(part);
+        if (!part.isEmpty() && m_s.partPhotoSet.contains(part)) m_host.ShowPartSearch(part);
     } else if (col == colMemo) {
         if (part.isEmpty() || grid->cellText(colGroupKey, row).isEmpty()) return;
         if (openPartMemo) openPartMemo(*grid, row, part);

@@ -77,6 +77,10 @@ std::unique_ptr<Database> openDetailDb(const AppState& s, const QString& catalog
 
 } // namespace
 
+std::unique_ptr<Database> OpenDetailDb(const AppState& s, const QString& catalogNo) {
+    return openDetailDb(s, catalogNo);
+}
+
 bool OpenPcDb(AppState& s, const QString& catalogNo) {
     // the catalogue's data does not change while the program runs: an open file is kept
     if (s.g_DbPC && !catalogNo.isEmpty() && s.pcCatalog.compare(catalogNo, Qt::CaseInsensitive) == 0)

@@ -2,6 +2,12 @@
 
 #include <QString>
 
+#include <memory>
+
+namespace platform {
+class Database;
+}
+
 namespace core {
 
 struct AppState;
@@ -20,6 +26,11 @@ void OpenLabelDb(AppState& s);
 // case). False when the file is missing, cannot be opened or the number is no plain file name:
 // then no detail database is open, so that nothing is read from the catalogue open before.
 bool OpenPcDb(AppState& s, const QString& catalogNo);
+
+// Opens the detail database of a catalogue into a handle of its own and leaves the open one as it
+// is: for a change of catalogue that must not lose the current one when the new one fails. Null
+// when the file is missing, cannot be opened or the number is no plain file name.
+std::unique_ptr<platform::Database> OpenDetailDb(const AppState& s, const QString& catalogNo);
 
 // The detail database file of a catalogue as the user is told of it (PC/<number>.mdb in the data
 // folder).

@@ -404,7 +404,9 @@ void mdiMain::layOutLeftStrip() {
 
 void mdiMain::UpdateCommands() {
     for (int i = 0; i < kLeftTabCount; ++i) {
-        const bool made = i == kTabGroups ? bool(groupBrowserWindow) : bool(tabWindow[size_t(i)]);
+        const bool made = i == kTabGroups
+                              ? bool(groupBrowserWindow)
+                              : bool(tabWindow[size_t(i)]) || (i == kTabPartSearch && partSearchWindow);
         imgLeftTab[size_t(i)]->setEnabled(made);
         imgLeftTab[size_t(i)]->setCursor(made ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
@@ -413,8 +415,8 @@ void mdiMain::UpdateCommands() {
     imgShop->setEnabled(true);
     imgJob->setEnabled(true);
     mnuUpdatePrice->setEnabled(true);
-    // the price list and the memo windows are not part of the program yet
-    mnuDataUp->setEnabled(false);
+    mnuDataUp->setEnabled(true);
+    // the memo windows are not part of the program yet
     mnuMemoManager->setEnabled(false);
     mnutxtMEMO->setEnabled(false);
 }
@@ -547,6 +549,9 @@ ui::FrameChild* mdiMain::tabChild(int tab) {
     ui::FrameChild* child = nullptr;
     if (tab == kTabGroups) {
         if (groupBrowserWindow) child = groupBrowserWindow();
+    } else if (tab == kTabPartSearch && partSearchWindow) {
+        m_partSearch = partSearchWindow();
+        child = m_partSearch.data();
     } else if (const auto& make = tabWindow[size_t(tab)]) {
         child = make();
     }
@@ -679,6 +684,15 @@ void mdiMain::RefreshActiveChild() {
 
 void mdiMain::ShowStartPicture() {
     picExImage->show();
+}
+
+void mdiMain::ShowPartSearch(const QString& partNo) {
+    ui::FrameChild* child = tabChild(kTabPartSearch);
+    if (!child || !m_partSearch) return;
+    m_partSearch->cboPtNo->setEditText(partNo);
+    m_partSearch->G_FindPartNo(partNo);
+    ShowChild(*child);
+    G_LeftTab_Click(kTabPartSearch);
 }
 
 void mdiMain::CloseVehicleWindows() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "groups/GroupOpener.h"
+#include "part_search/frmPartSearch.h"
 #include "platform/widgets/Grid.h"
 #include "ui/FrameHost.h"
 #include "ui/Localized.h"
@@ -40,6 +41,10 @@ namespace platform {
 class MessageHook;
 }
 
+namespace shopping {
+class frmUpdate;
+}
+
 namespace main_window {
 
 using PictureStock = ui::PictureStock;
@@ -55,8 +60,8 @@ using PictureStock = ui::PictureStock;
 // Its working windows are made through hooks that the program sets and reached through their
 // typed interfaces (ui::FrameChild, ui::GroupBrowserChild); they reach the frame through
 // ui::FrameHost. A command whose hook is unset does nothing and is disabled (UpdateCommands).
-// Commands whose windows do not exist at all (price list, memo editor and manager, saving and
-// printing a parts list) are disabled.
+// Commands whose windows do not exist at all (memo editor and manager, saving and printing a
+// parts list) are disabled.
 class mdiMain : public QMainWindow, public vehicle::VehicleHost, public ui::FrameHost, public ui::Localized {
     Q_OBJECT
 public:
@@ -85,6 +90,9 @@ public:
     // The child window of the other picture tabs (1 catalogue page, 2 VIN search, 3 part search),
     // made when it is not loaded; the main window shows it in its area.
     std::array<std::function<ui::FrameChild*()>, 4> tabWindow;
+    // The part search of tab 3, made when it is not loaded (in place of a hook of tabWindow, so
+    // that the frame can hand it a part number).
+    std::function<part_search::frmPartSearch*()> partSearchWindow;
     // Ends the program once the window has closed; by default the event loop ends.
     std::function<void()> endProgram;
     // Completes a catalogue page the frame has just made (its hooks to the windows of other
@@ -135,6 +143,7 @@ public:
     void RefreshActiveChild() override;
     void ShowStartPicture() override;
     void CloseVehicleWindows() override;
+    void ShowPartSearch(const QString& partNo) override;
 
     // ---- vehicle::VehicleHost ----
     QWidget* hostWindow() override { return this; }
@@ -178,6 +187,8 @@ public:
     // "update price" of the parts popup: the price editor on the popup's part; a stored price
     // shows in the popup's row.
     void mnuUpdatePrice_Click();
+    // "Data Update": the price list window, modeless (the open one comes to the front).
+    void mnuDataUp_Click();
 
     // ---- the popup context, written by a parts list before it shows mnuShopbag ----
     QString g_PopPartNo;
@@ -278,9 +289,11 @@ private:
     std::array<ui::FrameChild*, 4> m_tabChildren{};
     QPointer<QWidget> m_vehicleInfo;
     QPointer<catalogue_page::frmTxtSearch> m_page;
+    QPointer<part_search::frmPartSearch> m_partSearch; // the part search, while it is loaded
     QPointer<QWidget> m_webLogin;
     QPointer<QWidget> m_options;
     QPointer<QWidget> m_diagnostics;
+    QPointer<shopping::frmUpdate> m_priceList;
     QString m_sizeText; // the last size seen in normal state, width ":" height
 };
 

@@ -21,6 +21,7 @@
 #include "shopping/ShopOrder.h"
 #include "shopping/frmAddPtPrice.h"
 #include "shopping/frmShopJob.h"
+#include "shopping/frmUpdate.h"
 #include "ui/ModalDialog.h"
 #include "ui/QtLanguage.h"
 #include "ui/WindowRegistry.h"
@@ -126,6 +127,7 @@ void mdiMain::buildMenus() {
     connect(mnuTxtSave, &QAction::triggered, this, &mdiMain::mnuTxtSave_Click);
     connect(mnuTxtPrint, &QAction::triggered, this, &mdiMain::mnuTxtPrint_Click);
     connect(mnuUpdatePrice, &QAction::triggered, this, &mdiMain::mnuUpdatePrice_Click);
+    connect(mnuDataUp, &QAction::triggered, this, &mdiMain::mnuDataUp_Click);
     // the hooks may be set after the window was made
     connect(mnuMlogin, &QMenu::aboutToShow, this, &mdiMain::UpdateCommands);
 
@@ -299,6 +301,17 @@ void mdiMain::mnuUpdatePrice_Click() {
     shopping::EditPartPrice(m_s, this, g_PopPartNo, [grid, row](const shopping::PriceTexts& texts) {
         if (grid) shopping::ShowPricesInPartsRow(*grid, row, texts);
     });
+}
+
+void mdiMain::mnuDataUp_Click() {
+    if (!m_priceList) {
+        auto* priceList = new shopping::frmUpdate(m_s, this);
+        priceList->setAttribute(Qt::WA_DeleteOnClose);
+        m_priceList = priceList;
+    }
+    m_priceList->show();
+    m_priceList->raise();
+    m_priceList->activateWindow();
 }
 
 } // namespace main_window

@@ -9,6 +9,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridColor.h"
+#include "shopping/PriceList.h"
 #include "ui/FormLayout.h"
 #include "ui/ModalDialog.h"
 #include "ui/WindowRoutines.h"
@@ -160,16 +161,7 @@ void frmAddPtPrice::G_AddPtPrice(const QString& partNo) {
             QStringLiteral("UPDATE PARTPRICE SET PRICE = ?1, DCRATE = ?2, DCPRICE = ?3 WHERE PARTNO = ?4"),
             {price, rate, dcPrice, partNo});
     } else {
-        std::array<QString, 8> names;
-        auto rs = m_s.catalogDb().query(
-            QStringLiteral(
-                "SELECT B.PNLGEG, B.PNLGKR, B.PNLGGE, B.PNLGFR, B.PNLGSP, B.PNLGJP, B.PNLGCH, B.PNLGRU "
-                "FROM MDBITMPF A INNER JOIN MDBPNCPF B ON A.ITOPNC = B.PNPNCD WHERE A.ITPTNO = ?1 LIMIT 1"),
-            {partNo});
-        if (rs.next()) {
-            for (int i = 0; i < 8; ++i)
-                names[size_t(i)] = rs.field(i);
-        }
+        const PartNames names = CatalogPartNames(m_s.catalogDb(), partNo);
         user.execute(
             QStringLiteral("INSERT INTO PARTPRICE (PARTNO, PNAMEEG, PNAMEKR, PNAMEGE, PNAMEFR, PNAMESP, "
                            "PNAMEJP, PNAMECH, PNAMERU, PRICE, DCRATE, DCPRICE) "

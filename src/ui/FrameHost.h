@@ -95,6 +95,8 @@ public:
     // Closes the working windows that show the old vehicle (group browser, catalogue page,
     // vehicle information).
     virtual void CloseVehicleWindows() = 0;
+    // Looks a part number up in the part search (tab 3) and shows it there.
+    virtual void ShowPartSearch(const QString& partNo) { (void)partNo; }
 };
 
 } // namespace ui

@@ -66,6 +66,7 @@ public:
     void RefreshActiveChild() override {}
     void ShowStartPicture() override {}
     void CloseVehicleWindows() override {}
+    void ShowPartSearch(const QString& partNo) override { searchedPart = partNo; }
 
     QWidget frame;
     ui::PictureStock pictures;
@@ -75,6 +76,7 @@ public:
     int shown = 0;
     int lastTab = -1;
     QString popupPart;
+    QString searchedPart;
 };
 
 inline QByteArray pagePng(int w, int h) {

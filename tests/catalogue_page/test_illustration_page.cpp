@@ -388,7 +388,6 @@ TEST(IllustrationPage, DoubleClicksOpenTheMemoAndThePartSearchThroughTheirHooks)
     t.page->openPartMemo = [&](Grid&, int row, const QString& part) {
         opened << QString("memo %1 %2").arg(row).arg(part);
     };
-    t.page->openPartSearch = [&](const QString& part) { opened << "search " + part; };
     t.page->openCalloutMemo = [&](const QString& g, int p, const QString& k) {
         opened << QString("callout %1 %2 %3").arg(g).arg(p).arg(k);
     };
@@ -398,10 +397,20 @@ TEST(IllustrationPage, DoubleClicksOpenTheMemoAndThePartSearchThroughTheirHooks)
     t.page->spr_DblClick(&t.list(), colMemo, 5);
     t.page->spr_DblClick(&t.list(), colMemo, 3); // a header row
     t.page->GroupViewer_AnnotationDblClick("2", "PAN");
-    EXPECT_EQ(opened, QStringList({"search 21510B2000", "memo 5 21510C3000", "callout 11010 1 2"}));
+    EXPECT_EQ(t.frame.searchedPart, "21510B2000");
+    EXPECT_EQ(opened, QStringList({"memo 5 21510C3000", "callout 11010 1 2"}));
     // the editor's answer recolours the hotspot
     t.page->G_CalloutMemoChanged("1", true);
     EXPECT_EQ(t.viewer().annotationColor("1"), kMemoGreen);
     t.page->G_CalloutMemoChanged("2", false);
     EXPECT_EQ(t.viewer().annotationColor("2"), kPlain);
+}
+
+TEST(IllustrationPage, ThePartSearchJumpClicksThePartsFirstRow) {
+    Illustrated t;
+    t.page->G_OpenGroup("11010", "");
+    EXPECT_FALSE(t.page->G_ShowPartRow("99999X"));
+    ASSERT_TRUE(t.page->G_ShowPartRow("21510 C3000"));
+    EXPECT_TRUE(t.list().rowSelected(5));
+    EXPECT_EQ(t.viewer().annotationColor("2"), kPink);
 }

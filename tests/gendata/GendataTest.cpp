@@ -619,6 +619,53 @@ TEST_F(GeneratedData, TheSameSeedGivesTheSameDatabasesAndAnotherSeedOthers) {
     EXPECT_NE(a->scalar(sql).toString(), b->scalar(sql).toString());
 }
 
+// What the part search needs of the part list: every part of every line, parts that several
+// catalogues and groups use, one beginning shared by more than 250 numbers, names missing in
+// some languages, and a part whose name code has no name row.
+TEST_F(GeneratedData, ThePartListServesThePartSearch) {
+    auto tav = open(QStringLiteral("TAV.mdb"));
+    EXPECT_EQ(
+        0, count(*tav, QStringLiteral("SELECT count(*) FROM (SELECT DISTINCT CDPTNO FROM MDBCDMPF) L "
+                                      "LEFT JOIN MDBITMPF I ON I.ITPTNO = L.CDPTNO WHERE I.ITPTNO IS NULL")));
+    EXPECT_GT(
+        count(*tav, QStringLiteral("SELECT count(*) FROM (SELECT CDPTNO FROM MDBCDMPF GROUP BY CDPTNO "
+                                   "HAVING count(DISTINCT CDBPNO) > 1 AND count(DISTINCT CDGRNO) > 1)")),
+        0);
+    EXPECT_GT(
+        count(*tav, QStringLiteral("SELECT count(*) FROM MDBITMPF INNER JOIN MDBPNCPF ON ITOPNC = PNPNCD "
+                                   "WHERE ITPTNO LIKE '99910ACC%'")),
+        250);
+    EXPECT_EQ(0, count(*tav, QStringLiteral("SELECT count(*) FROM MDBITMPF A JOIN MDBITMPF B ON A.ITPTNO = "
+                                            "B.ITPTNO AND A.rowid < B.rowid")));
+    EXPECT_GT(count(*tav, QStringLiteral("SELECT count(*) FROM MDBPNCPF WHERE PNLGEG <> '' AND (PNLGGE = '' "
+                                         "OR PNLGKR = '')")),
+              0);
+    EXPECT_GT(
+        count(*tav, QStringLiteral("SELECT count(*) FROM MDBITMPF LEFT JOIN MDBPNCPF ON ITOPNC = PNPNCD "
+                                   "WHERE PNPNCD IS NULL")),
+        0);
+}
+
+// The demo's part photos: every photo the web service's index will list is a JPG file of the
+// photo server's folder, of a part of the part list.
+TEST_F(GeneratedData, DemoPhotosAreServedAndListedForPartsOfTheCatalogue) {
+    QFile sql(QDir(data()).filePath(QStringLiteral("PHOTOS/WOGPILPF.sql")));
+    ASSERT_TRUE(sql.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(sql.readAll());
+    const QRegularExpression row(QStringLiteral("\\('([^']+)', '([0-9]+)', 'JPG', ''\\)"));
+    auto tav = open(QStringLiteral("TAV.mdb"));
+    int photos = 0;
+    for (auto it = row.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        ++photos;
+        const QString file = QStringLiteral("PHOTOS/PART/IMG/%1%2.jpg").arg(m.captured(1), m.captured(2));
+        EXPECT_FALSE(QImage(QDir(data()).filePath(file)).isNull()) << file.toStdString();
+        EXPECT_EQ(1, count(*tav, QStringLiteral("SELECT count(*) FROM MDBITMPF WHERE ITPTNO = ?1"),
+                           {m.captured(1)}));
+    }
+    EXPECT_GE(photos, 8);
+}
+
 TEST(GendataCommandLine, RefusesToOverwriteAFolderThatIsNotEmpty) {
     TempFolder folder;
     folder.write(QStringLiteral("DATA/keep.txt"), "mine");

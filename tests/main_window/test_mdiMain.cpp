@@ -247,7 +247,7 @@ TEST_F(MainWindow, OpensWithEveryCaptionFromTheLabelTable) {
     EXPECT_FALSE(w->mnuChkMem->isVisible());
     EXPECT_TRUE(shows(w->imgShop, w->pictures.imgShopOff)); // the bag of a fresh user database is empty
     // the commands whose windows are not part of the program are there but do nothing
-    for (QAction* a : {w->mnuDataUp, w->mnuMemoManager, w->mnutxtMEMO})
+    for (QAction* a : {w->mnuMemoManager, w->mnutxtMEMO})
         EXPECT_FALSE(a->isEnabled()) << qPrintable(a->objectName());
     // the catalogue page is the frame's own: its tab and the popup's Save and Print are there
     EXPECT_TRUE(w->mnuTxtSave->isEnabled());
@@ -260,6 +260,7 @@ TEST_F(MainWindow, OpensWithEveryCaptionFromTheLabelTable) {
     EXPECT_TRUE(w->mnuUpdatePrice->isEnabled());
     EXPECT_FALSE(w->btnVinDetail->isEnabled());
     EXPECT_TRUE(w->mnuOpt->isEnabled());
+    EXPECT_TRUE(w->mnuDataUp->isEnabled());
 }
 
 TEST_F(MainWindow, LanguageSwitchRelabelsEveryLoadedWindow) {
@@ -893,5 +894,3 @@ TEST_F(MainWindow, MenuCommandsOpenTheCoreWindowsAndExitEndsTheProgram) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(w->windowHook->isAttached());
 }
-
-#include "test_mdiMain.moc"

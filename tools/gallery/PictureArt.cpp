@@ -87,6 +87,8 @@ enum class Glyph {
     ZoomFit,
     Save,
     Print,
+    PriceTag,
+    ArrowLeft,
 };
 
 QPainterPath carBody() {
@@ -252,6 +254,14 @@ void drawGlyph(QPainter& p, Glyph g, const QColor& c) {
         p.drawPolygon(QPolygonF({QPointF(18, 8), QPointF(27.5, 16), QPointF(18, 24)}));
         break;
     }
+    case Glyph::ArrowLeft: {
+        // the arrow of Arrow, pointing the other way
+        p.setPen(stroke);
+        p.drawLine(QPointF(26, 16), QPointF(10, 16));
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(QPolygonF({QPointF(14, 8), QPointF(4.5, 16), QPointF(14, 24)}));
+        break;
+    }
     case Glyph::Magnifier: {
         p.setPen(QPen(c, 3, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
@@ -350,6 +360,20 @@ void drawGlyph(QPainter& p, Glyph g, const QColor& c) {
         p.drawRect(QRectF(9, 4, 14, 9));
         p.drawRect(QRectF(9, 19, 14, 9));
         break;
+    case Glyph::PriceTag: {
+        // A price tag hanging on its corner, with the hole of its string.
+        QPainterPath tag;
+        tag.moveTo(16, 3);
+        tag.lineTo(29, 3);
+        tag.lineTo(29, 16);
+        tag.lineTo(15.5, 29.5);
+        tag.lineTo(2.5, 16.5);
+        tag.closeSubpath();
+        QPainterPath hole;
+        hole.addEllipse(QPointF(23.5, 8.5), 2.6, 2.6);
+        p.drawPath(tag.subtracted(hole));
+        break;
+    }
     }
     p.restore();
 }
@@ -675,6 +699,21 @@ void memo(QPainter& p, bool has) {
     }
 }
 
+void photo(QPainter& p, bool has);
+
+// The picture shown where a part has no photo: a pale camera on a light panel.
+void noPhoto(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0xC8, 0xCE, 0xD6), 1));
+    p.setBrush(QColor(0xF4, 0xF6, 0xF9));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 95, 55), 4, 4);
+    p.save();
+    p.translate(32, 12);
+    p.scale(2, 2);
+    photo(p, false);
+    p.restore();
+}
+
 void photo(QPainter& p, bool has) {
     p.setRenderHint(QPainter::Antialiasing);
     const QColor ink = has ? kBlue : QColor(0xC8, 0xCE, 0xD6);
@@ -876,6 +915,9 @@ QList<PictureArt> makeStock() {
         {"ill_zoomfit", QSize(25, 25), kSlate, Glyph::ZoomFit, 19},
         {"ill_save", QSize(25, 25), kSlate, Glyph::Save, 19},
         {"ill_print", QSize(25, 25), kSlate, Glyph::Print, 19},
+        {"btn_price", QSize(37, 23), kAmberDark, Glyph::PriceTag, 19},
+        {"btn_prev", QSize(13, 13), kSlate, Glyph::ArrowLeft, 11},
+        {"btn_next", QSize(13, 13), kSlate, Glyph::Arrow, 11},
     };
     const std::pair<const char*, Look> looks[] = {
         {"", Look::Up}, {"_hover", Look::Hover}, {"_down", Look::Down}, {"_disabled", Look::Disabled}};
@@ -936,6 +978,7 @@ QList<PictureArt> makeStock() {
     stock.append({"memo_1", QSize(16, 16), [](QPainter& p) { memo(p, true); }});
     stock.append({"photo_0", QSize(16, 16), [](QPainter& p) { photo(p, false); }});
     stock.append({"photo_1", QSize(16, 16), [](QPainter& p) { photo(p, true); }});
+    stock.append({"nophoto", QSize(96, 56), [](QPainter& p) { noPhoto(p); }});
     stock.append({"tile_base", QSize(171, 158), [](QPainter& p) { tileBase(p); }});
     stock.append({"tile_select", QSize(171, 116), [](QPainter& p) { tileSelect(p); }});
     stock.append({"dlg_wait", QSize(240, 70), [](QPainter& p) { waitBackground(p); }});

@@ -8,16 +8,16 @@
 #include "core/TextRoutines.h"
 
 #include "core/AppState.h"
-#include "ui/WindowRoutines.h"
 #include "core_windows/frmAbout.h"
 #include "core_windows/frmChkMem.h"
 #include "core_windows/frmHelp.h"
 #include "core_windows/frmWait.h"
-#include "ui/Label_VCenter.h"
-#include "ui/clsStandardScrollBar.h"
-#include "ui/imgButton.h"
 #include "platform/Database.h"
 #include "platform/widgets/MessageHook.h"
+#include "ui/Label_VCenter.h"
+#include "ui/WindowRoutines.h"
+#include "ui/clsStandardScrollBar.h"
+#include "ui/imgButton.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -80,8 +80,9 @@ void pressOn(QWidget* w) {
 
 void controlsSheet(core::AppState& s) {
     using ui::imgButton;
-    const char* buttons[] = {"btn_ok",     "btn_cancel", "btn_close", "btn_help",    "btn_go",
-                             "btn_search", "btn_reload", "btn_ucc",   "btn_addshop", "btn_vindetail"};
+    const char* buttons[] = {"btn_ok",      "btn_cancel",    "btn_close",  "btn_help",
+                             "btn_go",      "btn_search",    "btn_reload", "btn_ucc",
+                             "btn_addshop", "btn_vindetail", "btn_price"};
     for (const char* name : buttons) {
         const QString base = QString::fromLatin1(name);
         saveOnBoard(

@@ -186,6 +186,8 @@ void writeMaster(const Plan& plan, const QString& dataDir, const std::function<v
                                    "FROM MDBCDMPF GROUP BY CDPTNO ORDER BY CDPTNO"));
         tx.commit();
     }
+    writeExtraItems(plan, *db);
+    if (plan.settings.size == Size::Demo) writeDemoPhotos(*db, dataDir);
     finishBulk(*db, QStringLiteral("catalog_master"));
 }
 

@@ -9,6 +9,10 @@
 
 #include <functional>
 
+namespace platform {
+class Database;
+}
+
 namespace gendata {
 
 struct CatalogueCounts {
@@ -24,6 +28,12 @@ void writePagePack(const Plan& plan, int catalogue, const QString& dataDir, int 
 // returns (the catalogue's own writer has finished it).
 void writeMaster(const Plan& plan, const QString& dataDir, const std::function<void(int)>& waitFor);
 
+// The parts of the master that no catalogue lists (accessories, a part without a name, and in the
+// large size the numbers that make the part list a million long), into the open master.
+void writeExtraItems(const Plan& plan, platform::Database& db);
+// The demo's part photos in PHOTOS/ of the data folder, for parts of the open master.
+void writeDemoPhotos(platform::Database& master, const QString& dataDir);
+
 // One VIN database; returns its row count.
 qint64 writeVins(const Plan& plan, VinTable table, const QString& path);
 
@@ -36,5 +46,8 @@ void writeCarPictures(const Plan& plan, const QString& dataDir);
 QString sampleTable(const Plan& plan);
 void writeDataTextFiles(const Plan& plan, const QString& dataDir);
 void writeAppFiles(const Plan& plan, const QString& appDir, const QString& finalDataDir);
+
+// PRICE_DEMO.txt in the data folder: price file records for part of the parts of TAV.mdb.
+void writeDemoPriceFile(const QString& dataDir);
 
 } // namespace gendata

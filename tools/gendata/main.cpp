@@ -231,6 +231,7 @@ int main(int argc, char** argv) {
         jobs.add(QStringLiteral("text files"), [&] { writeDataTextFiles(plan, tmp); });
         const int threads = std::clamp(int(std::thread::hardware_concurrency()), 2, 16);
         jobs.runAll(threads, parser.isSet(verboseOpt));
+        writeDemoPriceFile(tmp); // from the finished master
 
         // the folder is complete: put it in place
         if (QFileInfo::exists(settings.out)) {

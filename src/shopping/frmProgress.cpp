@@ -1,0 +1,206 @@
+#include "shopping/frmProgress.h"
+
+#include "core/AppState.h"
+#include "core/Labels.h"
+#include "platform/Twips.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/GridColor.h"
+#include "shopping/PriceImport.h"
+#include "ui/FormLayout.h"
+#include "ui/WindowRoutines.h"
+#include "ui/imgButton.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTimer>
+
+namespace shopping {
+
+using platform::Dialogs;
+using platform::MsgIcon;
+using platform::pixelsToTwips;
+using platform::twipsToPixels;
+using namespace ui;
+
+namespace {
+
+constexpr int kBackColor = 0xE5E5E5;
+constexpr int kBandColor = 0xCEA353;
+constexpr int kButtonBack = 0xE0E0E0;
+constexpr int kBarColor = 0xFF0000; // blue
+
+} // namespace
+
+ProgressStrip::ProgressStrip(QWidget* parent) : QWidget(parent) {
+    FillBackground(this, kBackColor);
+}
+
+void ProgressStrip::setFraction(double fraction) {
+    m_fraction = std::clamp(fraction, 0.0, 1.0);
+}
+
+void ProgressStrip::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(platform::colorFromBgr(0x808080));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const int filled = int(m_fraction * width() + 0.5);
+    if (filled > 0) p.fillRect(QRect(0, 0, filled, height()), platform::colorFromBgr(kBarColor));
+}
+
+frmProgress::frmProgress(core::AppState& s, QWidget* owner)
+    : CaptionlessDialog(s,
+                        {"frmProgress", QSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips)),
+                         kBackColor, Qt::Dialog | Qt::FramelessWindowHint, false, true},
+                        owner),
+      m_s(s), m_owner(owner) {
+    // only Cancel ends the import
+    if (mover()) mover()->setEscapeEnabled(false);
+
+    lblTitle = NewControl<QLabel>(this, "lblTitle", 300, 270, 6900, 255);
+    lblTitle->setStyleSheet(QStringLiteral("color: white; font-weight: bold; background: transparent;"));
+    lblBaseMsg = NewControl<QLabel>(this, "lblBaseMsg", 240, 870, 5625, 225);
+    lblBaseMsg->hide();
+    txtMsg = NewControl<QLineEdit>(this, "txtMsg", 240, 1170, 7125, 195);
+    txtMsg->setFrame(false);
+    txtMsg->setReadOnly(true);
+    txtMsg->setFocusPolicy(Qt::NoFocus);
+    QPalette pal = txtMsg->palette();
+    pal.setColor(QPalette::Base, platform::colorFromBgr(kBackColor));
+    txtMsg->setPalette(pal);
+    picProgress = NewControl<ProgressStrip>(this, "picProgress", 180, 1440, 7275, 165);
+    btnCancel = NewControl<imgButton>(this, "btnCancel", LoadButtonPictures(s, QStringLiteral("btn_cancel")));
+    btnCancel->setBackColor(kButtonBack);
+    MoveTwips(btnCancel, 3577, 1770);
+    connect(btnCancel, &imgButton::Click, this, &frmProgress::btnCancel_Click);
+
+    finishSetup();
+    if (owner) move(owner->geometry().center() - rect().center());
+}
+
+frmProgress::~frmProgress() = default;
+
+void frmProgress::SetLang() {
+    lblTitle->setText(core::GetLabel(m_s, "FORM", 58));
+    lblBaseMsg->setText(core::GetLabel(m_s, "FORM", 57));
+    btnCancel->setToolTip(core::GetLabel(m_s, "BUTTON", 7));
+}
+
+void frmProgress::btnCancel_Click() {
+    m_cancel = true;
+}
+
+void frmProgress::showProgress(const PriceImport& import) {
+    const QString done = QString::number(import.linesDone());
+    const QString base = lblBaseMsg->text();
+    txtMsg->setText(base.contains(QLatin1String("%s")) ? core::FormatLabel(base, QStringLiteral("%s"), done)
+                                                       : base + QLatin1Char(' ') + done);
+    picProgress->setFraction(import.progress());
+    picProgress->repaint();
+    txtMsg->repaint();
+}
+
+QString frmProgress::endNotice(const PriceImport& import, bool cancelled) const {
+    QStringList lines;
+    if (import.failed()) {
+        QString stopped = core::FormatLabel(core::GetLabel(m_s, "FRMPROGRESS", 4), QStringLiteral("%d"),
+                                            QString::number(import.linesDone()));
+        lines << core::FormatLabel(stopped, QStringLiteral("%s"), import.error());
+    } else if (cancelled) {
+        lines << core::GetLabel(m_s, "FRMPROGRESS", 3);
+    }
+    lines << core::FormatLabel(core::GetLabel(m_s, "FRMPROGRESS", 1), QStringLiteral("%d"),
+                               QString::number(import.imported()));
+    if (import.skipped() > 0)
+        lines << core::FormatLabel(core::GetLabel(m_s, "FRMPROGRESS", 2), QStringLiteral("%d"),
+                                   QString::number(import.skipped()));
+    return lines.join(QLatin1Char('\n'));
+}
+
+void frmProgress::ImportPriceFile() {
+    if (m_started) return;
+    m_started = true;
+    hide();
+    const QString path =
+        Dialogs::openFileName(m_owner, lblTitle->text(), m_s.g_DataPath, QStringLiteral("Data file(*.txt)"));
+    if (path.isEmpty()) {
+        close();
+        return;
+    }
+    show();
+    MsgIcon icon = MsgIcon::Information;
+    QString notice;
+    try {
+        notice = runImport(path, icon);
+    } catch (const platform::DbError& e) {
+        // a database that is not open, or a batch of lines it refused to store
+        notice = core::FormatLabel(core::GetLabel(m_s, "FRMUPDATE", 5), QStringLiteral("%s"), e.text());
+        icon = MsgIcon::Critical;
+    }
+    m_running = false;
+    hide();
+    Dialogs::message(m_owner, notice, QString(), icon);
+    close();
+}
+
+QString frmProgress::runImport(const QString& path, MsgIcon& icon) {
+    PriceImport import(m_s.userDb(), m_s.catalogDb());
+    if (!import.open(path)) {
+        icon = MsgIcon::Critical;
+        return core::FormatLabel(core::GetLabel(m_s, "FRMPROGRESS", 5), QStringLiteral("%s"), import.error());
+    }
+    m_running = true;
+    showProgress(import);
+    bool cancelled = false;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastPause = 0;
+    while (import.importNext()) {
+        // a cancel clicked while events ran after the line before ends the import now
+        if (m_cancel) {
+            cancelled = true;
+            break;
+        }
+        if (clock.elapsed() - lastPause >= m_pauseMs) {
+            showProgress(import);
+            lastPause = clock.elapsed(); // the next repaint is due one interval after this one
+            import.commit();             // what the count shows is stored
+            QCoreApplication::processEvents();
+        }
+    }
+    import.finish();
+    showProgress(import);
+    m_running = false;
+    if (import.failed()) icon = MsgIcon::Critical;
+    return endNotice(import, cancelled);
+}
+
+void frmProgress::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    DrawRoundBox(p, true, true, true, true, 120, 120, pixelsToTwips(width()) - 240, 525, 105, kBandColor,
+                 kBandColor);
+}
+
+void frmProgress::showEvent(QShowEvent* event) {
+    CaptionlessDialog::showEvent(event);
+    // the import starts once the window is on screen, out of the showing itself
+    if (!m_scheduled) {
+        m_scheduled = true;
+        QTimer::singleShot(0, this, &frmProgress::ImportPriceFile);
+    }
+}
+
+void frmProgress::closeEvent(QCloseEvent* event) {
+    if (m_running) {
+        // the import ends itself after the line it is on
+        m_cancel = true;
+        event->ignore();
+        return;
+    }
+    CaptionlessDialog::closeEvent(event);
+}
+
+} // namespace shopping
