@@ -12,6 +12,7 @@
 #include "main_window/mdiMain.h"
 #include "platform/widgets/Dialogs.h"
 #include "ui/ErrorBoundary.h"
+#include "ui/QtLanguage.h"
 #include "ui/WindowRoutines.h"
 #include "vehicle/CandidateListHookup.h"
 #include "vehicle/frmFindModel.h"
@@ -112,9 +113,12 @@ int main(int argc, char** argv) {
             return checkOnly ? 1 : 0;
         }
     } catch (const core::StartupError& e) {
+        ui::UseQtLanguage(state.g_Lang);
         Dialogs::message(nullptr, e.text(), QString(), platform::MsgIcon::Critical);
         return 1;
     }
+    // the message boxes' own buttons speak the program's language
+    ui::UseQtLanguage(state.g_Lang);
 
     std::printf("%s\n", qPrintable(core::StartupReport(state)));
     if (checkOnly) return 0;

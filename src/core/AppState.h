@@ -111,6 +111,12 @@ struct AppState {
     std::function<void(const QString&)> showStatusText; // panel 1 of the status bar
     std::function<void(bool full)> showBagFull;         // the bag picture: full or empty
     QString lastStatusText;                             // what panel 1 shows now
+    // the label panel 1 shows now (type empty when it shows none), shown again in a new language
+    struct StatusLabel {
+        QString type;
+        int index = 0;
+        QString placeholder, value;
+    } lastStatusLabel;
 
     QDate today;                       // the date of "today" for month stamps; invalid = the clock's
     platform::HttpOptions httpOptions; // time-outs and size limit of the web catalogue service

@@ -69,7 +69,15 @@ void ShowStatusLabel(AppState& s, const char* type, int index, const QString& pl
                      const QString& value) {
     const QString text = FormatLabel(GetLabel(s, type, index), placeholder, value);
     s.lastStatusText = text;
+    s.lastStatusLabel = {QString::fromLatin1(type), index, placeholder, value};
     if (s.showStatusText) s.showStatusText(text);
+}
+
+void ShowStatusLabelAgain(AppState& s) {
+    if (s.lastStatusLabel.type.isEmpty()) return;
+    const AppState::StatusLabel shown = s.lastStatusLabel;
+    const QByteArray type = shown.type.toLatin1();
+    ShowStatusLabel(s, type.constData(), shown.index, shown.placeholder, shown.value);
 }
 
 } // namespace core

@@ -21,4 +21,8 @@ QString FormatLabel(const QString& text, const QString& placeholder, const QStri
 void ShowStatusLabel(AppState& s, const char* type, int index, const QString& placeholder = QString(),
                      const QString& value = QString());
 
+// After a language switch: the label that panel 1 shows, again in the current language (nothing
+// when panel 1 shows no label).
+void ShowStatusLabelAgain(AppState& s);
+
 } // namespace core

@@ -1,6 +1,7 @@
 #include "core_windows/frmChkMem.h"
 
 #include "core/AppState.h"
+#include "core/Labels.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
 
@@ -32,8 +33,6 @@ frmChkMem::frmChkMem(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
     sprMem->setMaxCols(2);
     sprMem->setMaxRows(int(fieldNames().size()));
     sprMem->setRowHeadersShow(false);
-    sprMem->setCellText(1, 0, QStringLiteral("Field"));
-    sprMem->setCellText(2, 0, QStringLiteral("Value"));
     sprMem->setColWidth(1, 12);
     sprMem->setColWidth(2, 17);
     connect(sprMem, &platform::Grid::DblClick, this, [this](int, int) { Form_DblClick(); });
@@ -45,6 +44,7 @@ frmChkMem::frmChkMem(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
     Timer1->start();
 
     SetFormFont(s, this, QStringLiteral("GulimChe"));
+    SetLang();
     // The first values show at once rather than a second later.
     Timer1_Timer();
 }
@@ -69,7 +69,11 @@ QStringList frmChkMem::fieldValues(const AppState& s) {
     return v;
 }
 
-void frmChkMem::SetLang() {}
+void frmChkMem::SetLang() {
+    // the headings of the two columns; the field names are the program's own and stay
+    sprMem->setCellText(1, 0, GetLabel(m_s, "FRMCHKMEM", 1));
+    sprMem->setCellText(2, 0, GetLabel(m_s, "FRMCHKMEM", 2));
+}
 
 void frmChkMem::Timer1_Timer() {
     const QStringList& names = fieldNames();

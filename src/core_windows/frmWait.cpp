@@ -24,8 +24,9 @@ using platform::twipsToPixels;
 
 namespace {
 
-// Places of the message and of the bar's track (pixels); the track is drawn in the background.
-constexpr QRect kMessage(14, 12, 212, 22);
+// Places of the message and of the bar's track (pixels); the track is drawn in the background. The
+// message runs across the window but for the rounded corners, room for the longest language.
+constexpr QRect kMessage(9, 12, 222, 22);
 constexpr QPoint kBarAt(16, 45);
 constexpr int kBarHeight = 8;
 

@@ -48,9 +48,10 @@ frmSelectGr::frmSelectGr(core::AppState& s, QWidget* parent)
     sprGrList->setRowHeadersShow(false);
     sprGrList->setSelectMode(Grid::SelectMode::SingleRow);
     sprGrList->setRowHeight(0, 18);
-    sprGrList->setColWidth(1, 9);
+    // the group number's heading fits in every language
+    sprGrList->setColWidth(1, 12);
     sprGrList->setColWidth(2, 38);
-    sprGrList->setColWidth(3, 50);
+    sprGrList->setColWidth(3, 47);
     connect(sprGrList, &Grid::DblClick, this, &frmSelectGr::sprGrList_DblClick);
     m_spread.SetSpread(sprGrList);
 

@@ -12,6 +12,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/MessageHook.h"
 #include "shopping/ShopOrder.h"
+#include "ui/DataText.h"
 #include "ui/FormLayout.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
@@ -250,7 +251,8 @@ void mdiMain::buildTopStrip() {
     // the vehicle panel, on the white and the grey box painted behind it
     imgCar = pictureBox(mPanTop, "imgCar", TwipsRect(60, 120, 1935, 1155));
     lblCarName = caption(mPanTop, QStringLiteral("lblCarName"), TwipsRect(2115, 120, 4035, 255), true);
-    lblUCCDesc = caption(mPanTop, QStringLiteral("lblUCCDesc"), TwipsRect(2115, 375, 3990, 195));
+    // the attribute line: one pixel higher than the design so the letters below the line show
+    lblUCCDesc = caption(mPanTop, QStringLiteral("lblUCCDesc"), TwipsRect(2115, 360, 3990, 210));
 
     panVinInfo = new QFrame(mPanTop);
     panVinInfo->setObjectName(QStringLiteral("panVinInfo"));
@@ -261,18 +263,21 @@ void mdiMain::buildTopStrip() {
     lbl_ExColor = caption(panVinInfo, QStringLiteral("lbl_ExColor"), TwipsRect(60, 285, 1620, 255), true);
     lbl_InColor = caption(panVinInfo, QStringLiteral("lbl_InColor"), TwipsRect(60, 540, 1620, 255), true);
     lblPdate = caption(panVinInfo, QStringLiteral("lblPdate"), TwipsRect(1710, 30, 1800, 255));
+    // the first code runs from just after its swatch to the second swatch, wide enough for three
+    // capitals
+    static constexpr std::array<int, 2> swatchLeft{1710, 2655}, codeLeft{2190, 3135}, codeWidth{465, 420};
     for (int i = 0; i < 2; ++i) {
-        picExColor[size_t(i)] = pictureBox(panVinInfo, "", TwipsRect(1710 + i * 930, 315, 465, 195));
+        picExColor[size_t(i)] = pictureBox(panVinInfo, "", TwipsRect(swatchLeft[size_t(i)], 315, 465, 195));
         picExColor[size_t(i)]->setObjectName(indexed("picExColor", i));
         picExColor[size_t(i)]->setFrameShape(QFrame::Box);
         picExColor[size_t(i)]->hide();
-        lblExColor[size_t(i)] =
-            caption(panVinInfo, indexed("lblExColor", i), TwipsRect(2205 + i * 930, 285, 420, 255));
+        lblExColor[size_t(i)] = caption(panVinInfo, indexed("lblExColor", i),
+                                        TwipsRect(codeLeft[size_t(i)], 285, codeWidth[size_t(i)], 255));
     }
     picInColor = pictureBox(panVinInfo, "picInColor", TwipsRect(1710, 585, 465, 195));
     picInColor->setFrameShape(QFrame::Box);
     picInColor->hide();
-    lblInColor = caption(panVinInfo, QStringLiteral("lblInColor"), TwipsRect(2205, 540, 1300, 255));
+    lblInColor = caption(panVinInfo, QStringLiteral("lblInColor"), TwipsRect(2190, 540, 1300, 255));
     btnVinDetail =
         new ui::imgButton(ui::LoadButtonPictures(m_s, QStringLiteral("btn_vindetail")), panVinInfo);
     btnVinDetail->setObjectName(QStringLiteral("btnVinDetail"));
@@ -300,13 +305,16 @@ void mdiMain::buildTopStrip() {
     fillBackground(panTGr, kStripColour);
     cboFindType = new QComboBox(panTGr);
     cboFindType->setObjectName(QStringLiteral("cboFindType"));
-    cboFindType->setGeometry(TwipsRect(150, 150, 1365, 300));
-    cboFindType->addItems({QStringLiteral("Auto"), QStringLiteral("Part No"), QStringLiteral("Part Name"),
-                           QStringLiteral("PNC")});
+    // the kinds of search are wide enough for the longest language; the find box and its button
+    // follow them
+    cboFindType->setGeometry(TwipsRect(150, 150, 1860, 300));
+    // the four kinds of search (automatic, part number, part name, PNC); their texts come with SetLang
+    for (int i = 0; i < kFindTypeCount; ++i)
+        cboFindType->addItem(QString());
     connect(cboFindType, &QComboBox::activated, this, [this](int) { cboFindType_Click(); });
     cboFindStr = new QComboBox(panTGr);
     cboFindStr->setObjectName(QStringLiteral("cboFindStr"));
-    cboFindStr->setGeometry(TwipsRect(1560, 150, 2925, 300));
+    cboFindStr->setGeometry(TwipsRect(2055, 150, 2925, 300));
     cboFindStr->setEditable(true);
     cboFindStr->setInsertPolicy(QComboBox::NoInsert);
     cboFindStr->installEventFilter(this);
@@ -316,7 +324,7 @@ void mdiMain::buildTopStrip() {
     btnGo = new ui::imgButton(ui::LoadButtonPictures(m_s, QStringLiteral("btn_go")), panTGr);
     btnGo->setObjectName(QStringLiteral("btnGo"));
     btnGo->setBackColor(0xC58E6D);
-    btnGo->move(twipsToPixels(4560), twipsToPixels(120));
+    btnGo->move(twipsToPixels(5055), twipsToPixels(120));
     connect(btnGo, &ui::imgButton::Click, this, &mdiMain::btnGo_Click);
     imgLogo = pictureBox(panTGr, "imgLogo", TwipsRect(5940, 120, 1455, 405));
     imgLogo->setPixmap(ui::Picture(m_s, QStringLiteral("logo"), imgLogo->size()));
@@ -422,6 +430,9 @@ void mdiMain::SetLang() {
     mnuClipPart->setText(core::GetLabel(s, "POPUP", 1));
     mnuTxtSave->setText(core::GetLabel(s, "ICON", 17));
     mnuTxtPrint->setText(core::GetLabel(s, "ICON", 21));
+    for (int i = 0; i < kFindTypeCount; ++i)
+        cboFindType->setItemText(i, core::GetLabel(s, "FINDTYPE", i));
+    core::ShowStatusLabelAgain(s);
     btnGo->setToolTip(core::GetLabel(s, "ICON", 2));
     btnReload->setToolTip(core::GetLabel(s, "MAIN", 1));
     // the log-in picture tells what a click does: log in while off, log out while on
@@ -737,9 +748,10 @@ void mdiMain::btnReload_Click() {
     picExImage->show();
     msgBarText->clear();
     m_s.lastStatusText.clear();
+    m_s.lastStatusLabel = {};
     imgCar->clear();
-    lblCarName->clear();
-    lblUCCDesc->clear();
+    ui::SetDataText(lblCarName, QString());
+    ui::SetDataText(lblUCCDesc, QString());
     // the tooltip windows of the lists go with the lists
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->objectName() == QLatin1String("frmTTip")) {

@@ -21,6 +21,7 @@
 #include "shopping/frmAddPtPrice.h"
 #include "shopping/frmShopJob.h"
 #include "ui/ModalDialog.h"
+#include "ui/QtLanguage.h"
 #include "ui/WindowRegistry.h"
 
 #include <QClipboard>
@@ -189,6 +190,9 @@ void mdiMain::mnuSelLang_Click(int item) {
     if (code.isEmpty()) return;
     // every step goes on whatever the one before it met; what failed is told once at the end
     m_s.g_Lang = code;
+    // Qt's own texts first, so that every message box from here on (the report of a failed step
+    // too) speaks the new language
+    ui::UseQtLanguage(code);
     checkLanguageItem(item);
     QStringList errors;
     auto step = [&errors](const std::function<void()>& run) {

@@ -10,6 +10,7 @@
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
 #include "platform/SafePath.h"
+#include "ui/DataText.h"
 #include "ui/imgButton.h"
 
 #include <QCoreApplication>
@@ -45,12 +46,11 @@ QImage carPicture(core::AppState& s, const QString& catalogNo) {
 
 void mdiMain::DispCarInfo() {
     const core::CurrentVehicle& car = m_s.car;
-    lblCarName->setText(car.i_CarNm);
+    ui::SetDataText(lblCarName, car.i_CarNm);
     setWindowTitle(VehicleCaption(car.i_VIN, car.i_BPCNo));
     lblPdate->setText(FormatProductionDate(car.i_PDate));
     const QString attributes = UccDescription(m_s.uccNameMap, car.i_CarGB, car.i_VinUCC);
-    lblUCCDesc->setText(attributes);
-    lblUCCDesc->setToolTip(attributes);
+    ui::SetDataText(lblUCCDesc, attributes);
     showCarPicture();
     picExImage->hide();
     btnVinDetail->setVisible(!car.i_OptStr.isEmpty() && !car.i_VIN.isEmpty());

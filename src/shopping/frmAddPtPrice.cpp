@@ -72,17 +72,19 @@ frmAddPtPrice::frmAddPtPrice(core::AppState& s, QWidget* parent)
                         parent),
       m_s(s) {
 
-    // the captions end where their boxes begin
-    lbl_PtNo = caption(this, "lbl_PtNo", 1785, 270);
-    txtPtNo = valueBox(this, "txtPtNo", 1845, 240, 1725, true);
+    // the captions end where their boxes begin, with room for the longest language; the price
+    // boxes end before the discount picture
+    constexpr int kCaptionRight = 2025, kBoxLeft = 2085, kPriceWidth = 1095;
+    lbl_PtNo = caption(this, "lbl_PtNo", kCaptionRight, 270);
+    txtPtNo = valueBox(this, "txtPtNo", kBoxLeft, 240, 1725, true);
     txtPtNo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lbl_Price = caption(this, "lbl_Price", 1785, 630);
-    txtPrice = valueBox(this, "txtPrice", 1845, 615, 1335, false);
-    lbl_DC = caption(this, "lbl_DC", 1785, 1005);
-    txtDC = valueBox(this, "txtDC", 1845, 990, 1335, false);
+    lbl_Price = caption(this, "lbl_Price", kCaptionRight, 630);
+    txtPrice = valueBox(this, "txtPrice", kBoxLeft, 615, kPriceWidth, false);
+    lbl_DC = caption(this, "lbl_DC", kCaptionRight, 1005);
+    txtDC = valueBox(this, "txtDC", kBoxLeft, 990, kPriceWidth, false);
     Image1 = NewControl<QLabel>(this, "Image1", 3270, 1035, 1050, 195);
-    lbl_DCPrice = caption(this, "lbl_DCPrice", 1785, 1425);
-    txtDCPrice = valueBox(this, "txtDCPrice", 1845, 1395, 1335, true);
+    lbl_DCPrice = caption(this, "lbl_DCPrice", kCaptionRight, 1425);
+    txtDCPrice = valueBox(this, "txtDCPrice", kBoxLeft, 1395, kPriceWidth, true);
     // digits, a decimal point or comma only: letters and signs cannot be typed or pasted
     for (QLineEdit* box : {txtPrice, txtDC}) {
         box->setValidator(

@@ -87,7 +87,7 @@ frmShopJob::frmShopJob(core::AppState& s, QWidget* owner)
     panShop->installEventFilter(this);
 
     // the order band
-    lblJumunNo = NewControl<QLabel>(panShop, "lblJumunNo", 180, 255, 1425, 255);
+    lblJumunNo = NewControl<QLabel>(panShop, "lblJumunNo", 120, 255, 1485, 255);
     txtJumunNo = NewControl<QLineEdit>(panShop, "txtJumunNo", 1665, 225, 1650, 300);
     lblNextNo = NewControl<QLabel>(panShop, "lblNextNo", 3375, 255, 1665, 255);
     txtNextNo = NewControl<QLineEdit>(panShop, "txtNextNo", 5100, 225, 1650, 300);
@@ -119,10 +119,11 @@ frmShopJob::frmShopJob(core::AppState& s, QWidget* owner)
     connect(chkSelAll, &QCheckBox::clicked, this, &frmShopJob::chkSelAll_Click);
 
     lblItems = NewControl<QLabel>(panShop, "lblItems", 150, bottomRow + 60, 2400, 285);
-    lblAmount = NewControl<QLabel>(panShop, "lblAmount", 2610, bottomRow + 60, 3300, 285);
+    lblAmount = NewControl<QLabel>(panShop, "lblAmount", 2610, bottomRow + 60, 3090, 285);
     for (QLabel* l : {lblItems, lblAmount})
         l->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    cboSortType = NewControl<QComboBox>(panShop, "cboSortType", 6000, bottomRow + 45, 2250, 315);
+    // wide enough for the sort orders of every language
+    cboSortType = NewControl<QComboBox>(panShop, "cboSortType", 5760, bottomRow + 45, 2490, 315);
     cboSortType->setEditable(false);
     connect(cboSortType, &QComboBox::activated, this, &frmShopJob::cboSortType_Click);
 
@@ -257,7 +258,8 @@ void frmShopJob::buildJobTab(int panelWidth, int panelHeight) {
     sprJobList->setRowHeight(0, 18);
     sprJobList->setSelectMode(Grid::SelectMode::MultiRow);
     sprJobList->setColWidth(0, 4);
-    static constexpr std::array<double, 6> lineWidths{16, 14, 8, 30, 6, 10};
+    // the part number and quantity headings fit in every language
+    static constexpr std::array<double, 6> lineWidths{16, 15, 8, 28, 7, 10};
     for (int col = 1; col <= 6; ++col)
         sprJobList->setColWidth(col, lineWidths[size_t(col - 1)]);
     chkSelAllJobList = NewControl<QCheckBox>(panJob, "chkSelAllJobList");
@@ -341,7 +343,8 @@ void frmShopJob::fillSortItems() {
 }
 
 void frmShopJob::setColumnWidths() {
-    static constexpr std::array<double, 5> widths{16, 14, 8, 24, 6};
+    // the part number and quantity headings fit in every language
+    static constexpr std::array<double, 5> widths{16, 15, 8, 22, 7};
     for (int col = 1; col <= 5; ++col)
         sprShop->setColWidth(col, widths[size_t(col - 1)]);
     // unit prices and amounts stay in the grid; only the amount of the order price shows

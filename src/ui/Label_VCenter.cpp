@@ -1,5 +1,7 @@
 #include "ui/Label_VCenter.h"
 
+#include "ui/DataText.h"
+
 #include "platform/widgets/GridColor.h"
 
 #include <QLabel>
@@ -27,11 +29,18 @@ Label_VCenter::Label_VCenter(const QString& caption, QWidget* parent) : Label_VC
 }
 
 QString Label_VCenter::Caption() const {
-    return lbl->text();
+    return m_caption;
 }
 
 void Label_VCenter::setCaption(const QString& caption) {
-    lbl->setText(caption);
+    m_caption = caption;
+    if (m_elide) setToolTip(caption);
+    centre();
+}
+
+void Label_VCenter::setElidesCaption(bool on) {
+    m_elide = on;
+    setToolTip(on ? m_caption : QString());
     centre();
 }
 
@@ -63,6 +72,10 @@ void Label_VCenter::setMousePointer(const QCursor& cursor) {
 }
 
 void Label_VCenter::centre() {
+    // the caption runs from its left place to the border
+    const QString shown =
+        m_elide ? ElidedText(m_caption, lbl->font(), width() - kCaptionLeft - 1) : m_caption;
+    if (lbl->text() != shown) lbl->setText(shown);
     lbl->adjustSize();
     const double b = std::round((height() - lbl->height()) * 0.5);
     lbl->move(kCaptionLeft, b < 0 ? 1 : int(b) + 1);

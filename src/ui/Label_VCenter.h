@@ -29,6 +29,11 @@ public:
 
     QString Caption() const;
     void setCaption(const QString& caption);
+    // A box that shows texts from data (names, codes, the attribute line): a caption wider than
+    // the box is shown cut short with an ellipsis, and whole in the box's tooltip. Caption()
+    // stays the whole text.
+    bool elidesCaption() const { return m_elide; }
+    void setElidesCaption(bool on);
 
     int BackColor() const { return m_backColor; }
     void setBackColor(int bgr);
@@ -60,6 +65,8 @@ protected:
 private:
     void centre();
 
+    QString m_caption;
+    bool m_elide = false;
     int m_backColor = kDefaultBackColor;
     int m_foreColor = kDefaultForeColor;
     int m_borderColor = kDefaultBackColor;

@@ -42,7 +42,8 @@ QStringList languageFamilies(const QString& lang) {
         return {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans JP")};
     if (lang == QLatin1String("CH"))
         return {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans SC")};
-    return {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans")};
+    // Latin and Cyrillic: Arial's metrics, which the windows' sizes were made for
+    return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")};
 }
 
 // Asking the font database costs a font-configuration look-up each time; the fonts installed do

@@ -32,11 +32,13 @@ using core::AppState;
 // face (every window passes "GulimChe") for the others.
 QString FormFace(const QString& lang, const QString& designFace);
 // The installed family that stands for a face in a language. The design faces are Windows faces
-// that Linux does not have; each maps to a family of the installed Noto CJK and DejaVu fonts that
-// covers the language's script:
+// that Linux does not have; each maps to a family of the installed Noto CJK and Liberation fonts
+// that covers the language's script:
 //   GulimChe: Korean "Noto Sans CJK KR", Japanese "Noto Sans CJK JP", Chinese "Noto Sans CJK SC",
-//             the Latin languages "DejaVu Sans";
-//   SimSun:   "Noto Sans CJK SC";   Arial: "DejaVu Sans" (Latin and Cyrillic).
+//             the Latin languages "Liberation Sans";
+//   SimSun:   "Noto Sans CJK SC";   Arial: "Liberation Sans" (Latin and Cyrillic).
+// Liberation Sans has Arial's metrics, so a caption takes the room it took in Arial; where it is
+// missing, Arimo (the same design) or DejaVu Sans stand in.
 // Another face is kept when it is installed, else the language's family is taken. When none of
 // the candidates is installed the face is returned as it is and Qt substitutes.
 QString InstalledFace(const QString& face, const QString& lang);

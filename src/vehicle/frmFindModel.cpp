@@ -14,6 +14,7 @@
 #include "core/SharedMaps.h"
 #include "core_windows/frmChkMem.h"
 #include "core_windows/frmHelp.h"
+#include "ui/DataText.h"
 #include "ui/FormLayout.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
@@ -65,7 +66,13 @@ constexpr int kColumnTop = 480;
 constexpr int kOptionStep = 435;
 constexpr int kColumnBase = 555;
 constexpr std::array<int, 6> kColumnLeft{7140, 90, 1500, 2910, 4320, 5730};
-constexpr std::array<int, 6> kColumnWidth{765, 1425, 1425, 1425, 1425, 1425};
+// the drive-type column, the rightmost, reaches to the panel's edge
+constexpr std::array<int, 6> kColumnWidth{855, 1425, 1425, 1425, 1425, 1425};
+// the captions of the model panel stand in a column wide enough for the longest language; the
+// lists follow it
+constexpr int kCaptionWidth = 1860;
+constexpr int kListLeft = 2040;
+constexpr int kCarTypeLeft = 1500, kCarTypeWidth = 1900, kCarTypeStep = 1950;
 
 const char* const kCaption = "TAV of Torvanik ";
 const char* const kCodeProperty = "code";
@@ -180,22 +187,22 @@ frmFindModel::frmFindModel(core::AppState& s, VehicleHost& host, QWidget* parent
     for (int i = 0; i < 3; ++i) {
         optCarType[size_t(i)] = new QRadioButton(panCar);
         optCarType[size_t(i)]->setObjectName(QStringLiteral("optCarType_%1").arg(i));
-        PlaceTwips(optCarType[size_t(i)], 1500 + i * 1450, 150, 1400, 330);
+        PlaceTwips(optCarType[size_t(i)], kCarTypeLeft + i * kCarTypeStep, 150, kCarTypeWidth, 330);
         connect(optCarType[size_t(i)], &QRadioButton::clicked, this, [this, i] { optCarType_Click(i); });
     }
     lbl_CarName = label("lbl_CarName", panCar);
-    PlaceTwips(lbl_CarName, 120, 660, 1300, 270);
+    PlaceTwips(lbl_CarName, 120, 660, kCaptionWidth, 270);
     cboCarName = new QComboBox(panCar);
     cboCarName->setObjectName(QStringLiteral("cboCarName"));
-    PlaceTwips(cboCarName, 1500, 630, 4300, 330);
+    PlaceTwips(cboCarName, kListLeft, 630, 4300, 330);
     cboBPCNO = new QComboBox(panCar);
     cboBPCNO->setObjectName(QStringLiteral("cboBPCNO"));
     cboBPCNO->hide();
     lbl_LGr[1] = label("lbl_LGr_1", panCar);
-    PlaceTwips(lbl_LGr[1], 120, 1140, 1300, 270);
+    PlaceTwips(lbl_LGr[1], 120, 1140, kCaptionWidth, 270);
     cboUGrTypeMI = new QComboBox(panCar);
     cboUGrTypeMI->setObjectName(QStringLiteral("cboUGrTypeMI"));
-    PlaceTwips(cboUGrTypeMI, 1500, 1110, 2400, 330);
+    PlaceTwips(cboUGrTypeMI, kListLeft, 1110, 2400, 330);
     btnfindModel = button("btn_ok", "btnfindModel", panCar, kBoxColor);
     ui::MoveTwips(btnfindModel, 7200, 1080);
 
@@ -276,7 +283,7 @@ frmFindModel::frmFindModel(core::AppState& s, VehicleHost& host, QWidget* parent
     mover()->setEscapeAction([this] { Form_Escape(); });
 
     // load
-    lblVINCarNm->clear();
+    ui::SetDataText(lblVINCarNm, QString());
     ui::SetComboDropHeight(cboCarName);
     SetRegion();
     finishSetup();
@@ -460,7 +467,7 @@ void frmFindModel::cboCarName_Click() {
         tellUser(DetailDbNotOpenedText(m_s, c.i_BPCNo));
     const auto headings = core::UccHeadings(m_s, c.i_optCarGB);
     for (size_t i = 0; i < headings.size(); ++i)
-        if (headings[i] && lblUCCHead[i]) lblUCCHead[i]->setText(*headings[i]);
+        if (headings[i] && lblUCCHead[i]) ui::SetDataText(lblUCCHead[i], *headings[i]);
     buildUccOptions(c.i_BPCNo, c.i_CarGB);
     ShowModelDetail();
 }
@@ -502,11 +509,10 @@ bool frmFindModel::addUccOption(const QString& carGroup, int column, const QStri
         buttons.push_back(b);
     }
     QRadioButton* b = buttons[size_t(n)];
-    b->setText(text);
-    b->setToolTip(text);
+    ui::SetDataText(b, text);
     b->setProperty(kCodeProperty, code);
     uncheck(b);
-    PlaceTwips(b, 60, n * kOptionStep + 60, column == 0 ? 675 : 1335, 405);
+    PlaceTwips(b, 60, n * kOptionStep + 60, kColumnWidth[size_t(column)] - 90, 405);
     b->show();
     return true;
 }
@@ -643,7 +649,7 @@ bool frmFindModel::eventFilter(QObject* watched, QEvent* event) {
 bool frmFindModel::vinBoxKeyPress(QKeyEvent* event) {
     // key down: every key empties the car name of a history row; Enter searches, Down opens the
     // history
-    lblVINCarNm->clear();
+    ui::SetDataText(lblVINCarNm, QString());
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         btnFindVin_Click();
         return true;
@@ -702,7 +708,7 @@ void frmFindModel::imgFindCarNm_Click() {
 void frmFindModel::sprCarNm_Click(int, int row) {
     if (row < 1 || row > sprCarNm->maxRows()) return;
     cboFindText->setText(sprCarNm->cellText(1, row));
-    lblVINCarNm->setText(sprCarNm->cellText(2, row));
+    ui::SetDataText(lblVINCarNm, sprCarNm->cellText(2, row));
     sprCarNm->hide();
     cboFindText->setFocus();
 }

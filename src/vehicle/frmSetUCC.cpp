@@ -7,6 +7,7 @@
 #include "core/GroupMatch.h"
 #include "core/Labels.h"
 #include "core_windows/frmChkMem.h"
+#include "ui/DataText.h"
 #include "ui/FormLayout.h"
 #include "ui/ModalDialog.h"
 #include "ui/WindowRegistry.h"
@@ -148,8 +149,7 @@ void frmSetUCC::SetUCC(const QString& catalogNo, const QString& carGroup) {
                                kButtonHeight);
                 buttons.push_back(b);
             }
-            b->setText(m_s.uccNameMap.value(carGroup + AttributePosition(k) + codes[i]));
-            b->setToolTip(b->text());
+            ui::SetDataText(b, m_s.uccNameMap.value(carGroup + AttributePosition(k) + codes[i]));
             b->setProperty(kCodeProperty, codes[i]);
             b->show();
         }

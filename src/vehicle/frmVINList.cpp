@@ -76,8 +76,9 @@ frmVINList::frmVINList(core::AppState& s, QWidget* parent)
     sprVINList->setRowHeight(0, 18);
     sprVINList->setColWidth(1, 24);
     sprVINList->setColWidth(2, 22);
-    sprVINList->setColWidth(3, 52);
-    sprVINList->setColWidth(4, 12);
+    // the attribute texts give the production date room for its heading in every language
+    sprVINList->setColWidth(3, 46);
+    sprVINList->setColWidth(4, 18);
     connect(sprVINList, &Grid::TopLeftChange, this,
             [this](int, int, int, int newTop) { sprVINList_TopLeftChange(newTop); });
     connect(sprVINList, &Grid::Click, this, &frmVINList::sprVINList_Click);

@@ -7,6 +7,7 @@
 #include "core/Labels.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
+#include "ui/DataText.h"
 #include "ui/FormLayout.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
@@ -36,18 +37,24 @@ constexpr int kBackColor = ui::colors::kLightGrey; // 15066597
 constexpr int kTabStripWidth = 4860, kTabStripHeight = 330;
 constexpr int kTableCols = 5;
 constexpr double kTableRowHeight = 12.95;
+// the headings of the body band, right-aligned up to the values: from the band's left edge
+constexpr int kHeadingLeft = 120, kHeadingWidth = 1620;
 const QString kViewTable = QStringLiteral("TABLE");
 const QString kViewList = QStringLiteral("LIST");
 
+// The headings and values of the body band: boxes high enough for the letters that reach below
+// the line, centred where the design's 195-twip boxes stood.
+constexpr int kLineHeight = 255, kLineRaise = (kLineHeight - 195) / 2;
+
 QLabel* heading(QWidget* parent, const char* name, int left, int top, int width) {
-    auto* l = ui::NewControl<QLabel>(parent, name, left, top, width, 195);
+    auto* l = ui::NewControl<QLabel>(parent, name, left, top - kLineRaise, width, kLineHeight);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setStyleSheet(QStringLiteral("font-weight: bold;"));
     return l;
 }
 
 QLabel* value(QWidget* parent, const char* name, int left, int top, int width) {
-    auto* l = ui::NewControl<QLabel>(parent, name, left, top, width, 195);
+    auto* l = ui::NewControl<QLabel>(parent, name, left, top - kLineRaise, width, kLineHeight);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return l;
 }
@@ -109,18 +116,18 @@ frmVinInfo::frmVinInfo(core::AppState& s, QWidget* parent)
     lblVinInfoCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
 
     // body band: headings right-aligned up to the swatch column
-    lbl_MI = heading(this, "lbl_MI", 180, 900, 1560);
+    lbl_MI = heading(this, "lbl_MI", kHeadingLeft, 900, kHeadingWidth);
     lblMI = value(this, "lblMI", 1800, 900, 3120);
-    lbl_Nation = heading(this, "lbl_Nation", 180, 1170, 1560);
+    lbl_Nation = heading(this, "lbl_Nation", kHeadingLeft, 1170, kHeadingWidth);
     lblNation = value(this, "lblNation", 1800, 1170, 3120);
-    lbl_ExColor = heading(this, "lbl_ExColor", 180, 1440, 1560);
+    lbl_ExColor = heading(this, "lbl_ExColor", kHeadingLeft, 1440, kHeadingWidth);
     picExColor[0] = swatch(this, "picExColor_0", 1800, 1395);
     lblExColor[0] = value(this, "lblExColor_0", 2370, 1440, 720);
     lblExColorDesc[0] = value(this, "lblExColorDesc_0", 3120, 1440, 1860);
     picExColor[1] = swatch(this, "picExColor_1", 1800, 1680);
     lblExColor[1] = value(this, "lblExColor_1", 2370, 1740, 720);
     lblExColorDesc[1] = value(this, "lblExColorDesc_1", 3120, 1740, 1860);
-    lbl_InColor = heading(this, "lbl_InColor", 180, 2055, 1560);
+    lbl_InColor = heading(this, "lbl_InColor", kHeadingLeft, 2055, kHeadingWidth);
     picInColor = swatch(this, "picInColor", 1800, 2025);
     lblInColor = value(this, "lblInColor", 2370, 2070, 720);
     lblInColorDesc = value(this, "lblInColorDesc", 3120, 2070, 1860);
@@ -168,6 +175,7 @@ frmVinInfo::frmVinInfo(core::AppState& s, QWidget* parent)
 
     clblOptDesc = ui::NewControl<ui::Label_VCenter>(this, "clblOptDesc", 135, 8010, 4845, 345);
     clblOptDesc->setBorderColor(ui::colors::kBorder);
+    clblOptDesc->setElidesCaption(true);
 
     btnClose = new ui::imgButton(ui::LoadButtonPictures(s, QStringLiteral("btn_close")), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
@@ -214,7 +222,7 @@ QString frmVinInfo::optionText(const QString& code) {
 void frmVinInfo::ShowVinInfo() {
     const auto& car = m_s.car;
     lblMI->setText(car.i_MiCd);
-    lblNation->setText(optionText(VinInfoNationCode(car.i_Naif)));
+    ui::SetDataText(lblNation, optionText(VinInfoNationCode(car.i_Naif)));
     ShowExColor(car.i_ExColor, car.i_HkGB);
     ShowInColor(car.i_InColor);
     FillVinOptions();
@@ -224,7 +232,7 @@ void frmVinInfo::ShowVinInfo() {
 void frmVinInfo::ShowExColor(const QString& code, const QString& keyGroup) {
     auto hideBoth = [this] {
         for (int t = 0; t < 2; ++t) {
-            lblExColorDesc[size_t(t)]->clear();
+            ui::SetDataText(lblExColorDesc[size_t(t)], QString());
             picExColor[size_t(t)]->hide();
         }
     };
@@ -247,7 +255,7 @@ void frmVinInfo::ShowExColor(const QString& code, const QString& keyGroup) {
     }
     for (int t = 0; t < 2; ++t) {
         lblExColor[size_t(t)]->setText(row->code[size_t(t)]);
-        lblExColorDesc[size_t(t)]->setText(row->name[size_t(t)]);
+        ui::SetDataText(lblExColorDesc[size_t(t)], row->name[size_t(t)]);
         paintSwatch(picExColor[size_t(t)], row->tone[size_t(t)]);
     }
 }
@@ -255,7 +263,7 @@ void frmVinInfo::ShowExColor(const QString& code, const QString& keyGroup) {
 void frmVinInfo::ShowInColor(const QString& code) {
     if (code.isEmpty()) {
         lblInColor->clear();
-        lblInColorDesc->clear();
+        ui::SetDataText(lblInColorDesc, QString());
         picInColor->hide();
         return;
     }
@@ -266,12 +274,12 @@ void frmVinInfo::ShowInColor(const QString& code) {
         // as a colour without a row
     }
     if (!row) {
-        lblInColorDesc->clear();
+        ui::SetDataText(lblInColorDesc, QString());
         picInColor->hide();
         return;
     }
     lblInColor->setText(code);
-    lblInColorDesc->setText(row->name);
+    ui::SetDataText(lblInColorDesc, row->name);
     paintSwatch(picInColor, row->colour);
 }
 

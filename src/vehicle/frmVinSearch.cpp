@@ -95,6 +95,10 @@ VinQuery candidateQuery(bool oldVin, const QString& text, bool serial) {
     return q;
 }
 
+// The rows of panVin1: the headings, right-aligned, take the room the longest language needs;
+// the values follow.
+constexpr int headLeft = 90, headWidth = 1860, valueLeft = 1980, valueWidth = 5820;
+
 } // namespace
 
 frmVinSearch::frmVinSearch(core::AppState& s, VehicleHost& host, QWidget* parent)
@@ -112,6 +116,7 @@ frmVinSearch::frmVinSearch(core::AppState& s, VehicleHost& host, QWidget* parent
     auto value = [](QWidget* parentWidget, const char* name, int l, int t, int w, int h) {
         auto* v = NewControl<ui::Label_VCenter>(parentWidget, name, l, t, w, h);
         v->setBorderColor(kFrameLine);
+        v->setElidesCaption(true); // the boxes show the vehicle's data
         return v;
     };
     auto button = [&](const char* picture, const char* name, QWidget* parentWidget) {
@@ -128,19 +133,18 @@ frmVinSearch::frmVinSearch(core::AppState& s, VehicleHost& host, QWidget* parent
 
     panVin1 = NewControl<QWidget>(this, "panVin1", 150, 795, 7995, 3645);
     paintWhite(panVin1);
-    lblVIN = label(panVin1, "lblVIN", 150, 180, 1600, 330, true);
-    txtVIN = NewControl<QLineEdit>(panVin1, "txtVIN", 1800, 150, 3600, 360);
+    lblVIN = label(panVin1, "lblVIN", 90, 180, 1860, 330, true);
+    txtVIN = NewControl<QLineEdit>(panVin1, "txtVIN", 1980, 150, 3600, 360);
     txtVIN->installEventFilter(this);
     imgFindCarNm = new ui::imgButton(ui::LoadButtonPictures(s, QStringLiteral("btn_go")), panVin1);
     imgFindCarNm->setObjectName(QStringLiteral("imgFindCarNm"));
-    ui::MoveTwips(imgFindCarNm, 5460, 165);
+    ui::MoveTwips(imgFindCarNm, 5640, 165);
     btnVinFind = button("btn_search", "btnVinFind", panVin1);
-    ui::MoveTwips(btnVinFind, 6000, 120);
+    ui::MoveTwips(btnVinFind, 6180, 120);
 
-    const int headLeft = 150, headWidth = 1600, valueLeft = 1800;
     int top = 660;
     auto row = [&](QLabel*& heading, const char* hName, ui::Label_VCenter*& v, const char* vName,
-                   int width = 6000) {
+                   int width = valueWidth) {
         heading = label(panVin1, hName, headLeft, top + 30, headWidth, 300, true);
         heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         v = value(panVin1, vName, valueLeft, top, width, 345);
@@ -158,14 +162,14 @@ frmVinSearch::frmVinSearch(core::AppState& s, VehicleHost& host, QWidget* parent
         clbl_ExColor[size_t(i)] = value(panVin1, i == 0 ? "clbl_ExColor_0" : "clbl_ExColor_1",
                                         valueLeft + 540 + i * 1500, top, 900, 345);
     }
-    clbl_ExColorNm = value(panVin1, "clbl_ExColorNm", valueLeft + 3000, top, 3000, 345);
+    clbl_ExColorNm = value(panVin1, "clbl_ExColorNm", valueLeft + 3000, top, valueWidth - 3000, 345);
     top += 420;
     lbl_InColor = label(panVin1, "lbl_InColor", headLeft, top + 30, headWidth, 300, true);
     lbl_InColor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     picInColor = NewControl<QLabel>(panVin1, "picInColor", valueLeft, top + 60, 495, 225);
     picInColor->hide();
     clbl_InColor = value(panVin1, "clbl_InColor", valueLeft + 540, top, 900, 345);
-    clbl_InColorNm = value(panVin1, "clbl_InColorNm", valueLeft + 1500, top, 4500, 345);
+    clbl_InColorNm = value(panVin1, "clbl_InColorNm", valueLeft + 1500, top, valueWidth - 1500, 345);
     top += 420;
     row(lbl_UccDesc, "lbl_UccDesc", clbl_UccDesc, "clbl_UccDesc");
     row(lbl_Nation, "lbl_Nation", clbl_Nation, "clbl_Nation");
@@ -189,7 +193,7 @@ frmVinSearch::frmVinSearch(core::AppState& s, VehicleHost& host, QWidget* parent
     sprVinOpt->setColWidth(1, 10);
     sprVinOpt->setColWidth(2, 50);
 
-    sprCarNm = NewControl<Grid>(this, "sprCarNm", 1950, 1320, 5000, 600);
+    sprCarNm = NewControl<Grid>(this, "sprCarNm", 2130, 1320, 5000, 600);
     sprCarNm->setMaxCols(2);
     sprCarNm->setColHeadersShow(false);
     sprCarNm->setRowHeadersShow(false);

@@ -18,6 +18,7 @@
 #include "platform/widgets/MessageHook.h"
 #include "shopping/frmAddPtPrice.h"
 #include "shopping/frmShopJob.h"
+#include "ui/DataText.h"
 #include "ui/ModalDialog.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
@@ -513,8 +514,8 @@ TEST_F(MainWindow, VehiclePanelShowsTheVehicleOfTheState) {
     s.car.i_VinUCC[1] = "A";
     s.car.i_VinUCC[2] = "Q";
     w->DispCarInfo();
-    EXPECT_EQ(w->lblUCCDesc->text(), s.uccNameMap.value("SD01A") + ">>");
-    EXPECT_EQ(w->lblUCCDesc->toolTip(), w->lblUCCDesc->text());
+    EXPECT_EQ(ui::DataText(w->lblUCCDesc), s.uccNameMap.value("SD01A") + ">>");
+    EXPECT_EQ(w->lblUCCDesc->toolTip(), ui::DataText(w->lblUCCDesc));
     s.car.i_VinUCC = {};
     s.car.i_VinUCC[8] = "A";
     s.car.i_VinUCC[9] = "A";

@@ -39,8 +39,8 @@ TEST(WindowRoutines, DesignFacesMapToInstalledFontsOfTheLanguagesScript) {
         const char* lang;
         const char* family;
     } cases[] = {{"KR", "Noto Sans CJK KR"}, {"JP", "Noto Sans CJK JP"}, {"CH", "Noto Sans CJK SC"},
-                 {"RU", "DejaVu Sans"},      {"EG", "DejaVu Sans"},      {"GE", "DejaVu Sans"},
-                 {"FR", "DejaVu Sans"},      {"SP", "DejaVu Sans"}};
+                 {"RU", "Liberation Sans"},  {"EG", "Liberation Sans"},  {"GE", "Liberation Sans"},
+                 {"FR", "Liberation Sans"},  {"SP", "Liberation Sans"}};
     for (const Case& c : cases) {
         ASSERT_TRUE(QFontDatabase::hasFamily(c.family)) << c.family << " is not installed";
         const QString face = ui::InstalledFace(ui::FormFace(c.lang, "GulimChe"), c.lang);
@@ -49,6 +49,9 @@ TEST(WindowRoutines, DesignFacesMapToInstalledFontsOfTheLanguagesScript) {
     // An installed face stays as it is; an unknown one takes the language's family.
     EXPECT_EQ(ui::InstalledFace("DejaVu Serif", "KR"), "DejaVu Serif");
     EXPECT_EQ(ui::InstalledFace("No Such Face", "JP"), "Noto Sans CJK JP");
+    // Arial, wherever a window names it, is the face with Arial's metrics.
+    for (const char* lang : {"EG", "RU", "KR"})
+        EXPECT_EQ(ui::InstalledFace("Arial", lang), "Liberation Sans") << lang;
 }
 
 namespace {
@@ -115,7 +118,7 @@ TEST(WindowRoutines, GridNameTestIgnoresCase) {
     ui::SetFormFont(s, &w.window, "GulimChe");
     for (QWidget* inner : w.grid->findChildren<QWidget*>()) {
         if (inner->objectName().startsWith(QLatin1String("qt_")) || inner->objectName().isEmpty()) {
-            EXPECT_EQ(inner->font().family(), "DejaVu Sans");
+            EXPECT_EQ(inner->font().family(), "Liberation Sans");
         }
     }
     EXPECT_EQ(w.grid->font().pointSize(), 9);

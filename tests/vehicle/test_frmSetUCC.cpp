@@ -4,6 +4,7 @@
 #include "VehicleTestSupport.h"
 
 #include "core/GroupMatch.h"
+#include "ui/DataText.h"
 #include "ui/WindowRegistry.h"
 #include "vehicle/ModelLookups.h"
 #include "vehicle/frmSetUCC.h"
@@ -69,7 +70,7 @@ TEST(frmSetUCC, ColumnsOfferTheCataloguesCodes) {
         for (int i = 0; i < codes.size(); ++i) {
             QRadioButton* b = d.optUCC[size_t(k)][size_t(i)];
             EXPECT_EQ(b->property("code").toString(), codes[i]);
-            EXPECT_EQ(b->text(),
+            EXPECT_EQ(ui::DataText(b),
                       s.uccNameMap.value(s.car.i_CarGB + vehicle::AttributePosition(k) + codes[i]));
         }
         if (codes.size() == 1)

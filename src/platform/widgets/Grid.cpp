@@ -714,6 +714,33 @@ QRect Grid::cellRect(int col, int row) const {
     return {};
 }
 
+QFont Grid::cellFont(int col, int row) const {
+    const GridCell* c = cursorCell(m_model, col, row);
+    return c ? m_model->styleOf(*c).font : font();
+}
+
+QRect Grid::cellTextRect(int col, int row) const {
+    QRect r = cellRect(col, row);
+    if (r.isEmpty()) return r;
+    bool ok;
+    const int mr = modelRow(row, ok);
+    if (const GridSpan* sp = m_model->spanAt(col, mr); sp && sp->col == col && sp->row == mr) {
+        for (int k = mr; k < mr + sp->numRows; ++k) {
+            const int rowArg = k >= 1 ? k : SpreadHeader - k; // heading row -k
+            for (int c = col; c < col + sp->numCols; ++c)
+                if (!colHidden(c)) r = r.united(cellRect(c, rowArg));
+        }
+    }
+    return r.adjusted(kGridTextPad, 0, -kGridTextPad, 0);
+}
+
+bool Grid::cellTextElided(int col, int row) const {
+    if (col < 1 || row < 1) return false;
+    const QString text = cellText(col, row);
+    if (text.isEmpty()) return false;
+    return QFontMetrics(cellFont(col, row)).horizontalAdvance(text) > cellTextRect(col, row).width();
+}
+
 bool Grid::sort(int row, int row2, const QList<SortKey>& keys) {
     std::vector<GridModel::Key> k;
     for (const SortKey& key : keys) {
@@ -990,6 +1017,11 @@ bool Grid::toolTipAt(QWidget* source, QPoint pos, QPoint globalPos) {
     QString tipText;
     bool showTip = false;
     emit TextTipFetch(col, row, tipWidth, tipText, showTip);
+    // a text cut short by its column shows whole in the tip
+    if ((!showTip || tipText.isEmpty()) && cellTextElided(col, row)) {
+        tipText = cellText(col, row);
+        showTip = true;
+    }
     if (!showTip || tipText.isEmpty()) {
         hideTextTip();
         return true;

@@ -153,6 +153,13 @@ public:
     void cellFromPoint(int x, int y, int& col, int& row) const;
     // The rectangle of a cell in pixels of the grid (row 0 / SpreadHeader + n: heading cells).
     QRect cellRect(int col, int row) const;
+    // The font a cell's text is painted in, and the room the text has: the cell (the whole block
+    // for the top-left cell of joined cells) less the text margins. Rows as in cellRect.
+    QFont cellFont(int col, int row) const;
+    QRect cellTextRect(int col, int row) const;
+    // True when a data cell's text is wider than its room: it is painted cut short with an
+    // ellipsis, and its tip shows the whole text unless a TextTipFetch handler gives another.
+    bool cellTextElided(int col, int row) const;
     // Sorts data rows row..row2 (-1: all) by the keys, first key first; equal rows keep their
     // order. Text is compared without regard to case. Keys with SortOrder::None (or another
     // value) and keys outside the columns are passed over; false when no key is left.

@@ -19,8 +19,6 @@ QColor blend(const QColor& a, const QColor& b, double t) {
                   qRound(a.blue() * (1 - t) + b.blue() * t));
 }
 
-constexpr int kTextPad = 3;
-
 } // namespace
 
 void paintGridCell(QPainter& p, const QRect& rect, const GridModel& model, const GridCell& cell,
@@ -59,10 +57,14 @@ void paintGridCell(QPainter& p, const QRect& rect, const GridModel& model, const
         p.setFont(st.font);
     }
     p.setPen(st.style.fore < 0 ? defaultFore : st.foreBrush.color());
-    const QRect room = rect.adjusted(kTextPad, 0, -kTextPad, 0);
-    // a centred text wider than its cell keeps its beginning in view
-    if ((align & Qt::AlignHCenter) && p.fontMetrics().horizontalAdvance(cell.text) > room.width())
+    const QRect room = rect.adjusted(kGridTextPad, 0, -kGridTextPad, 0);
+    // a text wider than its cell keeps its beginning in view and ends in an ellipsis
+    const QFontMetrics fm = p.fontMetrics();
+    if (fm.horizontalAdvance(cell.text) > room.width()) {
         align = (align & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+        p.drawText(room, align | Qt::TextSingleLine, fm.elidedText(cell.text, Qt::ElideRight, room.width()));
+        return;
+    }
     p.drawText(room, align | Qt::TextSingleLine, cell.text);
 }
 

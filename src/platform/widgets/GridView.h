@@ -14,8 +14,12 @@ class GridModel;
 struct GridCell;
 struct GridStyleEntry;
 
+// The room a cell's text keeps from the cell's left and right edges, in pixels.
+inline constexpr int kGridTextPad = 3;
+
 // Draws one cell (screen and paper alike): background, picture, text. defaultAlign is used for
-// the parts of the alignment that the cell's style leaves open.
+// the parts of the alignment that the cell's style leaves open. A text wider than the cell is cut
+// short with an ellipsis (its beginning kept in view).
 // printFont: the font to derive bold and underline from when painting on paper; nullptr on
 // screen, where the model's cached fonts are used. highlight: the selection colour, nullptr when
 // the cell is not selected.

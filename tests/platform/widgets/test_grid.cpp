@@ -791,6 +791,61 @@ TEST(Grid, TheCellTipShowsTheHandlersTextAsPlainText) {
     EXPECT_EQ(g.shownTipText(), "");
 }
 
+// A text from data wider than its column is painted cut short with an ellipsis and shows whole in
+// the cell's tip, unless a handler gives a tip of its own; a text that fits has no tip. A joined
+// block gives its text the whole block's room.
+TEST(Grid, ATextWiderThanItsColumnEndsInAnEllipsisAndShowsWholeInTheTip) {
+    Grid g;
+    fill(g, 3, 3);
+    for (int c = 1; c <= 3; ++c)
+        g.setColWidth(c, 8);
+    const QString name = QStringLiteral("Seven-seat people carrier with a long wheelbase");
+    g.setCellText(1, 1, name);
+    g.setCellText(2, 1, QStringLiteral("AB"));
+    g.setCellText(1, Grid::SpreadHeader, QStringLiteral("A heading over two columns"));
+    showGrid(g);
+    EXPECT_TRUE(g.cellTextElided(1, 1));
+    EXPECT_FALSE(g.cellTextElided(2, 1));
+    EXPECT_FALSE(g.cellTextElided(1, 0)) << "headings are not data";
+    const QRect first = g.cellRect(1, Grid::SpreadHeader), second = g.cellRect(2, Grid::SpreadHeader);
+    EXPECT_EQ(g.cellTextRect(1, Grid::SpreadHeader), first.adjusted(3, 0, -3, 0));
+    g.addCellSpan(1, Grid::SpreadHeader, 2, 1);
+    EXPECT_EQ(g.cellTextRect(1, Grid::SpreadHeader), first.united(second).adjusted(3, 0, -3, 0));
+
+    // the painted cell ends in an ellipsis: no text between its room and its right edge
+    const QImage img = shot(g);
+    const QRect cell = g.cellRect(1, 1), room = g.cellTextRect(1, 1);
+    auto inkIn = [&](int x1, int x2) {
+        for (int x = x1; x <= x2; ++x)
+            for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+                if (qGray(img.pixel(x, y)) < 128) return true;
+        return false;
+    };
+    EXPECT_TRUE(inkIn(room.left(), room.right()));
+    EXPECT_FALSE(inkIn(room.right() + 1, cell.right() - 1));
+
+    auto hover = [&](int col, int row) {
+        QPoint local;
+        QWidget* w = widgetAt(g, g.cellRect(col, row).center(), local);
+        QHelpEvent ev(QEvent::ToolTip, local, w->mapToGlobal(local));
+        QApplication::sendEvent(w, &ev);
+        return g.shownTipText();
+    };
+    EXPECT_EQ(hover(1, 1), name);
+    EXPECT_EQ(hover(2, 1), "");
+    QString handlerTip;
+    QObject::connect(&g, &Grid::TextTipFetch, [&](int col, int row, int&, QString& text, bool& show) {
+        if (col == 1 && row == 1 && !handlerTip.isEmpty()) {
+            text = handlerTip;
+            show = true;
+        }
+    });
+    handlerTip = QStringLiteral("the handler's own");
+    EXPECT_EQ(hover(1, 1), handlerTip);
+    g.setTextTipEnabled(false);
+    EXPECT_EQ(hover(1, 1), "");
+}
+
 TEST(Grid, CellsCanBeEditedOnlyInEditableColumns) {
     Grid g;
     fill(g, 3, 3);

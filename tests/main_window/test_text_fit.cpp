@@ -1,0 +1,118 @@
+// The captions of the main window show whole in every language: the frame before a vehicle is
+// chosen, and the vehicle panel with a vehicle of the demo data, its attribute line and colours.
+// The language menu switches Qt's own texts as well.
+
+#include "CoreFixture.h"
+#include "TestSupport.h"
+#include "TextFit.h"
+
+#include "core/AppState.h"
+#include "core/Labels.h"
+#include "core/SharedMaps.h"
+#include "core/Startup.h"
+#include "main_window/mdiMain.h"
+#include "main_window/mdiMainRules.h"
+#include "platform/widgets/Dialogs.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using main_window::mdiMain;
+using testsupport::CaptionsFit;
+
+namespace {
+
+QColor rgb(const QString& r, const QString& g, const QString& b) {
+    return QColor(r.toInt(), g.toInt(), b.toInt());
+}
+
+// Every vehicle of the demo catalogue's first car: its name, codes and colours as a VIN look-up
+// leaves them.
+void showVehicle(core::AppState& s, mdiMain& w) {
+    core::CurrentVehicle& car = s.car;
+    car.i_VIN = "TVKAVAG15HT000101";
+    car.i_BPCNo = "AVD15";
+    car.i_CarGB = "AV";
+    car.i_CarNm = s.catalogDb().scalar("SELECT CMCRNM FROM MDBCATPF WHERE CMBPNO = 'AVD15'").toString();
+    car.i_PDate = "20170614";
+    car.i_OptStr = "*A1*B2*KOR01*A99*";
+    const QStringList codes{"", "G4FG", "A6", "PR", "4D", "LH"};
+    for (int k = 1; k < codes.size(); ++k)
+        car.i_VinUCC[size_t(k)] = codes[k];
+    w.ShowVinPanel(true);
+    w.DispCarInfo();
+    auto ex = s.catalogDb().query("SELECT * FROM MDBEXRPF WHERE ERHKGB = 'HK1' AND ERECRD = 'WNK'");
+    ASSERT_TRUE(ex.next());
+    w.ShowExterior(ex.field("ERECR1"), ex.field("ERECR2"), ex.field("ERUCRN") + ", " + ex.field("ERDCRN"),
+                   rgb(ex.field("ERRG11"), ex.field("ERRG12"), ex.field("ERRG13")),
+                   rgb(ex.field("ERRG21"), ex.field("ERRG22"), ex.field("ERRG23")));
+    auto in = s.catalogDb().query("SELECT * FROM MDBICRPF WHERE INICRD = 'GRY'");
+    ASSERT_TRUE(in.next());
+    w.ShowInterior("GRY", in.field("INICRN"),
+                   rgb(in.field("INRGB1"), in.field("INRGB2"), in.field("INRGB3")));
+    core::ShowStatusLabel(s, "MESSAGE", 8);
+}
+
+} // namespace
+
+TEST(TextFit, MainWindowShowsItsCaptionsWholeInEveryLanguage) {
+    testsupport::TempFolder app;
+    QProcess gendata;
+    gendata.start(testsupport::binPath("gendata"),
+                  {"--out", app.file("DATA"), "--app-dir", app.path(), "--size", "demo"});
+    ASSERT_TRUE(gendata.waitForFinished(120000) && gendata.exitCode() == 0)
+        << gendata.readAllStandardError().constData();
+    for (const char* name : {"LABEL.mdb", "USER_BASE.mdb"})
+        ASSERT_TRUE(QFile::copy(testsupport::stagePath(name), app.file(name)));
+    QFile::link(testsupport::stagePath("pictures"), app.file("pictures"));
+
+    for (const QString& lang : testsupport::AllLanguages()) {
+        core::AppState s;
+        ASSERT_EQ(core::Main(s, app.path()), core::StartupOutcome::Ready);
+        s.g_Lang = lang;
+        core::LoadUccNames(s);
+        mdiMain w(s);
+        w.endProgram = [] {};
+        w.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(CaptionsFit(&w, lang + " start"));
+
+        showVehicle(s, w);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(CaptionsFit(&w, lang + " vehicle"));
+        // the attribute line is longer than its room in every language: cut short, whole in its tip
+        EXPECT_EQ(w.lblUCCDesc->toolTip(),
+                  main_window::UccDescription(s.uccNameMap, s.car.i_CarGB, s.car.i_VinUCC));
+    }
+}
+
+TEST(TextFit, LanguageMenuMakesTheMessageBoxButtonsAndTheStatusTextSpeakTheNewLanguage) {
+    testsupport::AppFolder app;
+    core::AppState s;
+    testsupport::startUp(s, app);
+    mdiMain w(s);
+    w.endProgram = [] {};
+    auto yes = [] {
+        QMessageBox box(QMessageBox::Question, QString(), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::No);
+        return box.button(QMessageBox::Yes)->text().remove(u'&');
+    };
+    const struct {
+        int item;
+        const char* yes;
+    } steps[] = {{2, "Ja"}, {7, "Да"}, {3, "Oui"}, {1, "Yes"}};
+    core::ShowStatusLabel(s, "MESSAGE", 8);
+    for (const auto& step : steps) {
+        w.mnuSelLang_Click(step.item);
+        EXPECT_EQ(yes(), QString::fromUtf8(step.yes)) << qPrintable(s.g_Lang);
+        // the status bar's text is a label too: it speaks the new language at once
+        EXPECT_EQ(w.msgBarText->text(), core::GetLabel(s, "MESSAGE", 8)) << qPrintable(s.g_Lang);
+    }
+}
