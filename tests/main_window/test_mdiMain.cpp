@@ -890,5 +890,3 @@ TEST_F(MainWindow, MenuCommandsOpenTheCoreWindowsAndExitEndsTheProgram) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(w->windowHook->isAttached());
 }
-
-#include "test_mdiMain.moc"
