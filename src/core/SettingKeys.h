@@ -45,6 +45,8 @@ inline constexpr const char* kSortType = "SORTTYPE";
 inline constexpr const char* kDirs = "TKDIR";
 inline constexpr const char* kShopSave = "SHOPSAVE";
 inline constexpr const char* kJobSave = "JOBSAVE";
+// Where the dealer-system file is written; empty: omvex.txt in the data folder. Never written.
+inline constexpr const char* kDealerFile = "OMVEXFILE";
 
 inline constexpr const char* kComboList = "COMBOLIST";
 inline constexpr const char* kPartHistory = "CBOPART"; // newest first, each entry followed by ","

@@ -125,4 +125,13 @@ bool GridPendingFile::commit(QString* error) {
     return true;
 }
 
+QString CsvField(const QString& text, bool alwaysQuote) {
+    if (!alwaysQuote && !text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
 } // namespace platform

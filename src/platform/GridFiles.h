@@ -27,4 +27,9 @@ private:
     bool m_existed = false;
 };
 
+// One field of a CSV line as RFC 4180 writes it: a text holding a comma, a double quote or a line
+// break (or any text when alwaysQuote is set) is enclosed in double quotes, with each double quote
+// inside doubled; any other text stays as it is.
+QString CsvField(const QString& text, bool alwaysQuote = false);
+
 } // namespace platform

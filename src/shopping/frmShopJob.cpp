@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 #include "core/TextRoutines.h"
 #include "platform/Database.h"
+#include "platform/GridFiles.h"
 #include "platform/Twips.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
@@ -26,12 +27,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPrinter>
 
 #include <optional>
 
@@ -99,8 +102,9 @@ frmShopJob::frmShopJob(core::AppState& s, QWidget* owner)
     txtRemark->setMaxLength(100);
 
     const int bottomRow = panelHeight - 540;
+    const int outputRow = bottomRow - 420; // print, e-mail, save and the dealer file
     sprShop =
-        NewControl<Grid>(panShop, "sprShop", 120, kGridTop, panelWidth - 240, bottomRow - kGridTop - 120);
+        NewControl<Grid>(panShop, "sprShop", 120, kGridTop, panelWidth - 240, outputRow - kGridTop - 75);
     sprShop->setMaxCols(kShopColumns);
     sprShop->setMaxRows(0);
     sprShop->setRowHeight(0, 18);
@@ -142,6 +146,22 @@ frmShopJob::frmShopJob(core::AppState& s, QWidget* owner)
     connect(btnShopDel, &imgButton::Click, this, &frmShopJob::btnShopDel_Click);
     connect(btnShopClose, &imgButton::Click, this, &frmShopJob::btnShopClose_Click);
     connect(btnShop2Job, &imgButton::Click, this, &frmShopJob::btnShop2Job_Click);
+
+    btnPrint = NewControl<imgButton>(panShop, "btnPrint", LoadButtonPictures(s, QStringLiteral("btn_print")));
+    btnEmail = NewControl<imgButton>(panShop, "btnEmail", LoadButtonPictures(s, QStringLiteral("btn_email")));
+    btnSave = NewControl<imgButton>(panShop, "btnSave", LoadButtonPictures(s, QStringLiteral("btn_save")));
+    btnOmvex = NewControl<imgButton>(panShop, "btnOmvex", LoadButtonPictures(s, QStringLiteral("btn_omvex")));
+    right = twipsToPixels(panelWidth - 150);
+    for (imgButton* b : {btnOmvex, btnSave, btnEmail, btnPrint}) {
+        b->setBackColor(kPanelBack);
+        right -= b->width();
+        b->move(right, twipsToPixels(outputRow + 30));
+        right -= twipsToPixels(90);
+    }
+    connect(btnPrint, &imgButton::Click, this, &frmShopJob::btnPrint_Click);
+    connect(btnEmail, &imgButton::Click, this, &frmShopJob::btnEmail_Click);
+    connect(btnSave, &imgButton::Click, this, &frmShopJob::btnSave_Click);
+    connect(btnOmvex, &imgButton::Click, this, &frmShopJob::btnOmvex_Click);
 
     buildJobTab(panelWidth, panelHeight);
 
@@ -246,7 +266,9 @@ void frmShopJob::buildJobTab(int panelWidth, int panelHeight) {
     chkSelAllJobList->setGeometry(sprJobList->x() + 5, sprJobList->y() + 4, 16, 16);
     chkSelAllJobList->raise();
     btnJobClose = button("btnJobClose", "btn_close");
-    rightAligned({btnJobClose}, bottomRow + 30);
+    btnJobOmvex = button("btnJobOmvex", "btn_omvex");
+    btnSaveJobList = button("btnSaveJobList", "btn_save");
+    rightAligned({btnJobClose, btnJobOmvex, btnSaveJobList}, bottomRow + 30);
     lblSelJobCode = NewControl<QLabel>(panJob, "lblSelJobCode");
     lblSelJobType = NewControl<QLabel>(panJob, "lblSelJobType");
     lblSelJobCode->hide();
@@ -261,6 +283,8 @@ void frmShopJob::buildJobTab(int panelWidth, int panelHeight) {
     connect(btnJob2ShopSelect, &imgButton::Click, this, &frmShopJob::btnJob2ShopSelect_Click);
     connect(btnJobListDel, &imgButton::Click, this, &frmShopJob::btnJobListDel_Click);
     connect(btnJobClose, &imgButton::Click, this, &frmShopJob::btnJobClose_Click);
+    connect(btnSaveJobList, &imgButton::Click, this, &frmShopJob::btnSaveJobList_Click);
+    connect(btnJobOmvex, &imgButton::Click, this, &frmShopJob::btnJobOmvex_Click);
     connect(chkSelAllJobList, &QCheckBox::clicked, this, &frmShopJob::chkSelAllJobList_Click);
     connect(sprJobTitle, &Grid::Click, this, &frmShopJob::sprJobTitle_Click);
     connect(sprJobTitle, &Grid::DblClick, this, &frmShopJob::sprJobTitle_DblClick);
@@ -280,6 +304,12 @@ void frmShopJob::SetLang() {
     btnShopDel->setToolTip(label("ICON", 13));
     btnShopClose->setToolTip(label("BUTTON", 2));
     btnShop2Job->setToolTip(label("ICON", 28));
+    btnPrint->setToolTip(label("OUTPUTS", 1));
+    btnEmail->setToolTip(label("OUTPUTS", 2));
+    btnSave->setToolTip(label("OUTPUTS", 3));
+    btnOmvex->setToolTip(label("OUTPUTS", 4));
+    btnJobOmvex->setToolTip(label("OUTPUTS", 4));
+    btnSaveJobList->setToolTip(label("OUTPUTS", 5));
     lbl_JobCD->setText(label("FRMSHOPJOB", 7));
     lbl_JobDesc->setText(label("SPREAD", 17));
     btnJobClose->setToolTip(label("BUTTON", 2));
@@ -408,6 +438,14 @@ void frmShopJob::SetShopJobButtons() {
     btnShopAdd->setEnabled(true);
     btnShopClose->setEnabled(true);
     btnJobClose->setEnabled(true);
+    for (imgButton* b : {btnPrint, btnEmail, btnSave, btnOmvex})
+        b->setEnabled(bag);
+    btnJobOmvex->setEnabled(lines);
+    btnSaveJobList->setEnabled(true);
+    // the dealer-system file is written for the domestic catalogues only
+    const bool dealer = m_s.g_SelType == QLatin1String("2") || m_s.g_SelType == QLatin1String("4");
+    btnOmvex->setVisible(dealer);
+    btnJobOmvex->setVisible(dealer);
 }
 
 void frmShopJob::sprShop_Click(int, int row) {
@@ -467,6 +505,155 @@ void frmShopJob::btnShopClose_Click() {
 void frmShopJob::tellFailure(const QString& reason) {
     Dialogs::message(this, core::FormatLabel(core::GetLabel(m_s, "SHOPMSG", 3), QStringLiteral("%s"), reason),
                      QString(), MsgIcon::Critical);
+}
+
+// ---- the outputs ----
+
+std::vector<OutputRow> frmShopJob::shopRows() const {
+    std::vector<OutputRow> rows;
+    for (int row = 1; row <= sprShop->maxRows(); ++row) {
+        rows.push_back({sprShop->cellText(kShopColCarName, row), sprShop->cellText(kShopColPartNo, row),
+                        sprShop->cellText(kShopColPnc, row), sprShop->cellText(kShopColPartName, row),
+                        sprShop->cellText(kShopColQuantity, row), sprShop->cellText(kShopColListPrice, row),
+                        sprShop->rowSelected(row)});
+    }
+    return rows;
+}
+
+std::vector<OutputRow> frmShopJob::jobLineRows() const {
+    std::vector<OutputRow> rows;
+    for (int row = 1; row <= sprJobList->maxRows(); ++row) {
+        rows.push_back({sprJobList->cellText(kLineColCarName, row), sprJobList->cellText(kLineColPartNo, row),
+                        sprJobList->cellText(kLineColPnc, row), sprJobList->cellText(kLineColPartName, row),
+                        sprJobList->cellText(kLineColQuantity, row),
+                        sprJobList->cellText(kLineColCatalogNo, row), sprJobList->rowSelected(row)});
+    }
+    return rows;
+}
+
+PrintSheet frmShopJob::shopPrintSheet() const {
+    PrintSheet sheet;
+    sheet.boxCaptions = {lblJumunNo->text(), lblNextNo->text(), lblRemark->text()};
+    sheet.boxTexts = {txtJumunNo->text(), txtNextNo->text(), txtRemark->text()};
+    for (int col = kShopColCarName; col <= kShopColListPrice; ++col)
+        sheet.headings << sprShop->cellText(col, 0);
+    sheet.rows = shopRows();
+    return sheet;
+}
+
+void frmShopJob::btnPrint_Click() {
+    if (sprShop->maxRows() == 0) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    if (!Dialogs::print(this, printer)) return;
+    QString error;
+    if (!PrintLines(printer, ShopPrintLines(shopPrintSheet()), &error))
+        Dialogs::message(this,
+                         core::FormatLabel(core::GetLabel(m_s, "OUTPUTS", 13), QStringLiteral("%s"), error),
+                         QString(), MsgIcon::Critical);
+}
+
+void frmShopJob::btnEmail_Click() {
+    if (sprShop->maxRows() == 0) return;
+    const QString body = MailBody({txtJumunNo->text(), txtNextNo->text(), txtRemark->text()}, shopRows());
+    QString error;
+    if (!SendMail(kMailSubject, body, &error))
+        Dialogs::message(this, error, QStringLiteral("Mail Error"), MsgIcon::Critical);
+}
+
+QString frmShopJob::chooseOutputFile(const char* dirKey, const QString& filter) {
+    const QString folder = core::ReadIni(core::keys::kDirs, dirKey, m_s.g_IniPath);
+    const QString path = Dialogs::saveFileName(this, windowTitle(), folder, filter);
+    if (path.isEmpty()) return QString();
+    QString chosenFolder = QFileInfo(path).absolutePath();
+    if (!chosenFolder.endsWith(QLatin1Char('/'))) chosenFolder += QLatin1Char('/');
+    core::WriteIniQuoted(core::keys::kDirs, dirKey, QDir::toNativeSeparators(chosenFolder), m_s.g_IniPath);
+    return path;
+}
+
+bool frmShopJob::mayReplace(const QString& path) {
+    if (!QFileInfo::exists(path)) return true;
+    const QString question = core::GetLabel(m_s, "FORM", 56).replace(QLatin1Char('%'), path);
+    return Dialogs::message(this, question, QString(), MsgIcon::Critical, platform::MsgButtons::YesNo) ==
+           platform::MsgAnswer::Yes;
+}
+
+void frmShopJob::tellWriteFailure(const QString& reason) {
+    Dialogs::message(this,
+                     core::FormatLabel(core::GetLabel(m_s, "OUTPUTS", 11), QStringLiteral("%s"), reason),
+                     QString(), MsgIcon::Critical);
+}
+
+bool frmShopJob::SaveShopListTxt(const QString& path, QString* error) {
+    return WriteOutputFile(path, ShopListTxt(shopRows()), error);
+}
+
+bool frmShopJob::SaveShopListCsv(const QString& path, QString* error) {
+    return WriteOutputFile(path, ShopListCsv(shopRows()), error);
+}
+
+bool frmShopJob::SaveShopListXls(const QString& path, QString* error) {
+    if (sprShop->exportToExcel(path, lblShopCaption->text())) return true;
+    if (error) *error = sprShop->lastError();
+    return false;
+}
+
+void frmShopJob::btnSave_Click() {
+    if (sprShop->maxRows() == 0) return;
+    const QString chosen = chooseOutputFile(core::keys::kShopSave,
+                                            QStringLiteral("Text File (*.txt);;Excel File (*.xlsx *.xls);;"
+                                                           "CSV File (*.csv)"));
+    if (chosen.isEmpty()) return;
+    const SaveKind kind = SaveKindOf(chosen);
+    if (kind == SaveKind::Unknown) {
+        Dialogs::message(this,
+                         core::FormatLabel(core::GetLabel(m_s, "OUTPUTS", 10), QStringLiteral("%s"), chosen),
+                         QString(), MsgIcon::Information);
+        return;
+    }
+    const QString path = kind == SaveKind::Spreadsheet ? SpreadsheetTarget(chosen) : chosen;
+    if (!mayReplace(path)) return;
+    QString error;
+    const bool written = kind == SaveKind::Text  ? SaveShopListTxt(path, &error)
+                         : kind == SaveKind::Csv ? SaveShopListCsv(path, &error)
+                                                 : SaveShopListXls(path, &error);
+    if (!written) tellWriteFailure(error);
+}
+
+void frmShopJob::btnSaveJobList_Click() {
+    const QString chosen =
+        chooseOutputFile(core::keys::kJobSave, QStringLiteral("Excel File (*.xlsx *.xls)"));
+    if (chosen.isEmpty()) return;
+    const QString path = SpreadsheetTarget(chosen);
+    if (!mayReplace(path)) return;
+    if (!sprJobList->exportToExcel(path, lblSelJobCode->text())) tellWriteFailure(sprJobList->lastError());
+}
+
+void frmShopJob::btnOmvex_Click() {
+    if (sprShop->maxRows() == 0) return;
+    writeDealerFile(shopRows());
+}
+
+void frmShopJob::btnJobOmvex_Click() {
+    if (sprJobList->maxRows() == 0) return;
+    writeDealerFile(jobLineRows());
+}
+
+void frmShopJob::writeDealerFile(const std::vector<OutputRow>& rows) {
+    const DealerFile file = DealerRecords(rows);
+    if (!file.tooLong.isEmpty()) {
+        Dialogs::message(
+            this, core::FormatLabel(core::GetLabel(m_s, "OUTPUTS", 12), QStringLiteral("%s"), file.tooLong),
+            QString(), MsgIcon::Critical);
+        return;
+    }
+    QString error;
+    if (!WriteOutputFile(DealerFilePath(m_s), file.bytes, &error)) {
+        tellWriteFailure(error);
+        return;
+    }
+    Dialogs::message(this, QString::number(file.records) + QStringLiteral("개의 DATA 생성 완료"),
+                     QStringLiteral("생성"), MsgIcon::Information);
 }
 
 // ---- painting and the tab strip ----

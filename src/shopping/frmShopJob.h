@@ -2,6 +2,7 @@
 
 #include "shopping/JobToShop.h"
 #include "shopping/ShopList.h"
+#include "shopping/ShopOutputs.h"
 #include "ui/CaptionlessDialog.h"
 
 #include <QDialog>
@@ -107,6 +108,24 @@ public:
     void btnShopClose_Click();
     void btnShop2Job_Click();
 
+    // ---- the outputs ----
+    void btnPrint_Click();
+    void btnEmail_Click();
+    void btnSave_Click();
+    void btnOmvex_Click();
+    void btnSaveJobList_Click();
+    void btnJobOmvex_Click();
+    // The bag as a file; a file of that name is replaced. False, with the reason, when the file
+    // could not be written (nothing is left half-written).
+    bool SaveShopListTxt(const QString& path, QString* error = nullptr);
+    bool SaveShopListCsv(const QString& path, QString* error = nullptr);
+    bool SaveShopListXls(const QString& path, QString* error = nullptr);
+    // The rows of the bag grid or of the job-line grid as they are shown, with their ticks.
+    std::vector<OutputRow> shopRows() const;
+    std::vector<OutputRow> jobLineRows() const;
+    // The printout of the bag as it stands.
+    PrintSheet shopPrintSheet() const;
+
     // ---- the job tab ----
     // Lists the job titles (both filters empty: every job) and shows the first job's lines.
     void FindJobTitles(const QString& codeFilter, const QString& descFilter);
@@ -153,6 +172,10 @@ public:
     ui::imgButton* btnShopDel = nullptr;
     ui::imgButton* btnShopClose = nullptr;
     ui::imgButton* btnShop2Job = nullptr;
+    ui::imgButton* btnPrint = nullptr;
+    ui::imgButton* btnEmail = nullptr;
+    ui::imgButton* btnSave = nullptr;
+    ui::imgButton* btnOmvex = nullptr;
 
     QWidget* panJob = nullptr;
     QLabel* lbl_JobCD = nullptr;
@@ -171,6 +194,8 @@ public:
     QCheckBox* chkSelAllJobList = nullptr;
     platform::Grid* sprJobList = nullptr;
     ui::imgButton* btnJobClose = nullptr;
+    ui::imgButton* btnSaveJobList = nullptr;
+    ui::imgButton* btnJobOmvex = nullptr;
     QLabel* lblSelJobCode = nullptr; // hidden: the job on screen
     QLabel* lblSelJobType = nullptr; // hidden: its mode
 
@@ -189,6 +214,13 @@ private:
     void fillSortItems();
     void setColumnWidths();
     void tellFailure(const QString& reason);
+    // The save dialog of an output, with the folder of the last file chosen (the setting `dirKey`
+    // of [TKDIR], written back once a file is chosen); empty when cancelled.
+    QString chooseOutputFile(const char* dirKey, const QString& filter);
+    // The question before an existing file is replaced: true to go on.
+    bool mayReplace(const QString& path);
+    void tellWriteFailure(const QString& reason);
+    void writeDealerFile(const std::vector<OutputRow>& rows);
 
     core::AppState& m_s;
     QString m_sortType = kSortByPartNo;

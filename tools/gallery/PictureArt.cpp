@@ -89,6 +89,10 @@ enum class Glyph {
     Print,
     PriceTag,
     ArrowLeft,
+    Printer,
+    Mail,
+    Disk,
+    Dealer,
 };
 
 QPainterPath carBody() {
@@ -302,6 +306,55 @@ void drawGlyph(QPainter& p, Glyph g, const QColor& c) {
         p.setBrush(c);
         p.drawEllipse(QPointF(12.5, 27), 2.5, 2.5);
         p.drawEllipse(QPointF(24, 27), 2.5, 2.5);
+        break;
+    }
+    case Glyph::Printer: {
+        // paper in, the body, paper out
+        QPainterPath body;
+        body.addRoundedRect(QRectF(4, 11, 24, 11), 2, 2);
+        QPainterPath slot;
+        slot.addRect(QRectF(9, 18, 14, 6));
+        p.drawPath(body.subtracted(slot));
+        p.drawRect(QRectF(10, 5, 12, 4.5));
+        p.drawRect(QRectF(10, 20, 12, 7.5));
+        break;
+    }
+    case Glyph::Mail: {
+        QPainterPath envelope;
+        envelope.addRoundedRect(QRectF(4, 8, 24, 16), 1.5, 1.5);
+        QPainterPath flap;
+        flap.moveTo(4, 9.5);
+        flap.lineTo(16, 18);
+        flap.lineTo(28, 9.5);
+        flap.lineTo(28, 12.5);
+        flap.lineTo(16, 21);
+        flap.lineTo(4, 12.5);
+        flap.closeSubpath();
+        p.drawPath(envelope.subtracted(flap));
+        break;
+    }
+    case Glyph::Disk: {
+        QPainterPath disk;
+        disk.addRoundedRect(QRectF(5, 5, 22, 22), 2, 2);
+        QPainterPath holes;
+        holes.addRect(QRectF(10, 5, 12, 7));
+        holes.addRect(QRectF(9, 16, 14, 8));
+        p.drawPath(disk.subtracted(holes));
+        p.drawRect(QRectF(18, 6.5, 2.5, 4));
+        break;
+    }
+    case Glyph::Dealer: {
+        // a page of records with an arrow leaving it
+        QPainterPath page;
+        page.addRoundedRect(QRectF(5, 4, 15, 24), 1.5, 1.5);
+        QPainterPath lines;
+        for (int i = 0; i < 4; ++i)
+            lines.addRect(QRectF(8, 8.5 + i * 4.5, 9, 1.8));
+        p.drawPath(page.subtracted(lines));
+        p.setPen(QPen(c, 2.8, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(19, 16), QPointF(25, 16));
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(QPolygonF({QPointF(23.5, 11), QPointF(29.5, 16), QPointF(23.5, 21)}));
         break;
     }
     case Glyph::Info: {
@@ -918,6 +971,10 @@ QList<PictureArt> makeStock() {
         {"btn_price", QSize(37, 23), kAmberDark, Glyph::PriceTag, 19},
         {"btn_prev", QSize(13, 13), kSlate, Glyph::ArrowLeft, 11},
         {"btn_next", QSize(13, 13), kSlate, Glyph::Arrow, 11},
+        {"btn_print", QSize(37, 23), kBlue, Glyph::Printer, 19},
+        {"btn_email", QSize(37, 23), kTeal, Glyph::Mail, 19},
+        {"btn_save", QSize(37, 23), kNavy, Glyph::Disk, 18},
+        {"btn_omvex", QSize(37, 23), kAmberDark, Glyph::Dealer, 19},
     };
     const std::pair<const char*, Look> looks[] = {
         {"", Look::Up}, {"_hover", Look::Hover}, {"_down", Look::Down}, {"_disabled", Look::Disabled}};

@@ -1,7 +1,7 @@
 // Export of a grid to .xlsx (libxlsxwriter) and to CSV.
 
-#include "platform/widgets/Grid.h"
 #include "platform/GridFiles.h"
+#include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
 
 #include <QFile>
@@ -39,15 +39,6 @@ QString cellTextLimited(const QString& text) {
 
 lxw_color_t xlsxColor(int bgrValue) {
     return lxw_color_t(colorFromBgr(bgrValue).rgb() & 0xFFFFFF);
-}
-
-QString csvField(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 } // namespace
@@ -206,7 +197,7 @@ bool Grid::writeCsv(const QString& target) {
     auto line = [&](int row) {
         for (size_t i = 0; i < cols.size(); ++i) {
             if (i) out += ',';
-            out += csvField(m_model->cell(cols[i], row)->text).toUtf8();
+            out += CsvField(m_model->cell(cols[i], row)->text).toUtf8();
         }
         out += "\r\n";
     };
