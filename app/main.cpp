@@ -4,6 +4,7 @@
 //   tav --check-startup  runs the whole start-up without a window; exits 0, or prints the
 //                        start-up error and exits 1
 
+#include "catalogue_page/frmTxtSearch.h"
 #include "core/AppState.h"
 #include "core/Lookups.h"
 #include "core/Startup.h"
@@ -43,24 +44,26 @@ void ShowMainWindow(core::AppState& state) {
         vehicle::ConnectCandidateList(state, finder);
         finder.exec();
     };
+    // the attribute-code dialog beside a button of the group browser or the catalogue page
+    const auto openSetUCC = [&state, main](const QPoint& topLeft) -> QWidget* {
+        auto* dialog = new vehicle::frmSetUCC(state, *main, main);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        const auto headings = core::UccHeadings(state, state.car.i_optCarGB);
+        for (size_t i = 0; i < headings.size(); ++i)
+            if (headings[i] && dialog->lblUCCHead[i]) dialog->lblUCCHead[i]->setText(*headings[i]);
+        dialog->SetUCC(state.car.i_BPCNo, state.car.i_CarGB);
+        dialog->move(topLeft);
+        dialog->show();
+        return dialog;
+    };
     // tab 0: the group browser, made when it is not loaded; its groups open on the catalogue page
     // and its button opens the attribute-code dialog
-    main->groupBrowserWindow = [&state, main]() -> ui::GroupBrowserChild* {
+    main->groupBrowserWindow = [&state, main, openSetUCC]() -> ui::GroupBrowserChild* {
         auto* browser = new groups::frmUGrSearch(state, *main);
         browser->openPage = [main](const groups::GroupPageOpen& page) {
             if (main->openGroupPage) main->openGroupPage(page);
         };
-        browser->openSetUCC = [&state, main](const QPoint& topLeft) -> QWidget* {
-            auto* dialog = new vehicle::frmSetUCC(state, *main, main);
-            dialog->setAttribute(Qt::WA_DeleteOnClose);
-            const auto headings = core::UccHeadings(state, state.car.i_optCarGB);
-            for (size_t i = 0; i < headings.size(); ++i)
-                if (headings[i] && dialog->lblUCCHead[i]) dialog->lblUCCHead[i]->setText(*headings[i]);
-            dialog->SetUCC(state.car.i_BPCNo, state.car.i_CarGB);
-            dialog->move(topLeft);
-            dialog->show();
-            return dialog;
-        };
+        browser->openSetUCC = openSetUCC;
         return browser;
     };
     // tab 2: the VIN search window, made when it is not loaded
@@ -68,13 +71,14 @@ void ShowMainWindow(core::AppState& state) {
         return new vehicle::frmVinSearch(state, *main);
     };
     // tab 3: the part search, made when it is not loaded; its catalogue jump opens the group on
-    // the catalogue page (the page selects the part's line once it takes a part number) and shows
-    // the new vehicle in the frame's panel
+    // the catalogue page with the part's first line clicked, and shows the new vehicle in the
+    // frame's panel
     main->partSearchWindow = [&state, main]() {
         auto* search = new part_search::frmPartSearch(state, *main);
         search->openCataloguePage = [main](const part_search::CataloguePageRequest& r) {
             if (main->openGroupPage)
                 main->openGroupPage({r.groupNo, r.groupNo + QStringLiteral(" : ") + r.groupName, false});
+            if (catalogue_page::frmTxtSearch* page = main->CataloguePage()) page->G_ShowPartRow(r.partNo);
         };
         search->showVehicle = [main] { main->DispCarInfo(); };
         return search;
@@ -89,6 +93,10 @@ void ShowMainWindow(core::AppState& state) {
         info->show();
         info->raise();
         return info;
+    };
+    // tab 1, the catalogue page: its attribute-code button
+    main->setUpCataloguePage = [openSetUCC](catalogue_page::frmTxtSearch& page) {
+        page.openAttributeDialog = [openSetUCC](const QPoint& topLeft) { openSetUCC(topLeft); };
     };
     main->UpdateCommands();
     main->Start();

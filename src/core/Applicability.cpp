@@ -161,13 +161,23 @@ GroupFit::GroupFit(const CurrentVehicle& car, const StringMap& partLineGroupMap)
     : m_car(car), m_lineGroups(partLineGroupMap), m_vinMode(!car.i_OptStr.isEmpty() && !car.i_VIN.isEmpty()),
       m_codes(car.i_OptStr), m_conditions(m_codes, nullptr) {}
 
-bool GroupFit::fits(const GroupRow& row) const {
+bool AttributeCodesFit(const CurrentVehicle& car, const std::array<QString, kAttributeSlots>& codes,
+                       const QString& driveType) {
     for (int k = 1; k <= kAttributeSlots; ++k) {
-        const QString& wanted = m_car.i_VinUCC[size_t(k)];
-        const QString& code = row.codes[size_t(k - 1)];
+        const QString& wanted = car.i_VinUCC[size_t(k)];
+        const QString& code = codes[size_t(k - 1)];
         if (!wanted.isEmpty() && !code.isEmpty() && code != wanted) return false;
     }
-    if (!m_car.i_DT.isEmpty() && !row.driveType.isEmpty() && row.driveType != m_car.i_DT) return false;
+    return car.i_DT.isEmpty() || driveType.isEmpty() || driveType == car.i_DT;
+}
+
+bool ProductionDateFits(const CurrentVehicle& car, const QString& from, const QString& to, bool overseasTag) {
+    if (car.i_VIN.isEmpty() || (overseasTag && car.i_VinTag == QLatin1String("5"))) return true;
+    return (from.isEmpty() || from <= car.i_PDate) && (to.isEmpty() || to >= car.i_PDate);
+}
+
+bool GroupFit::fits(const GroupRow& row) const {
+    if (!AttributeCodesFit(m_car, row.codes, row.driveType)) return false;
     if (!m_vinMode) return true;
     std::array<QByteArray, kGroupConditions> texts;
     std::array<Bytes, kGroupConditions> conditions;

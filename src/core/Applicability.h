@@ -56,6 +56,19 @@ private:
     mutable std::string m_plain;
 };
 
+// ---- attribute codes and dates ----
+
+// Every attribute code the vehicle has (i_VinUCC 1..10) is the row's code of that position or the
+// row leaves it empty, and so is the drive type: the rule of group rows and of listed lines (the
+// part-line query puts the same into its SQL).
+bool AttributeCodesFit(const CurrentVehicle& car, const std::array<QString, kAttributeSlots>& codes,
+                       const QString& driveType);
+// The line's first and last date ("" = open) hold the vehicle's production date, compared as
+// text. A vehicle without a VIN fits every date, and so does one built overseas (VIN tag "5")
+// unless `overseasTag` is false.
+bool ProductionDateFits(const CurrentVehicle& car, const QString& from, const QString& to,
+                        bool overseasTag = true);
+
 // ---- detail lines ----
 
 // The columns of a detail line that its fit reads, as the database's UTF-8 text (an empty view

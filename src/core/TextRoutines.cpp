@@ -37,4 +37,32 @@ bool HasDigit(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+// ---- shown forms ----
+
+QString FillMask(const QString& text, const QString& mask) {
+    QString out;
+    out.reserve(mask.size());
+    qsizetype next = 0;
+    for (const QChar c : mask) {
+        if (c != u'@') {
+            out += c;
+        } else if (next < text.size()) {
+            out += text[next++];
+        } else {
+            out += u' ';
+        }
+    }
+    if (next < text.size()) out += QStringView(text).mid(next);
+    return out;
+}
+
+QString ShownDate(const QString& date) {
+    if (date.isEmpty()) return QString(10, u' ');
+    return FillMask(date, QStringLiteral("@@@@/@@/@@"));
+}
+
+QString ShownPartNo(const QString& partNo) {
+    return FillMask(partNo, QStringLiteral("@@@@@ @@@@@@@@@@@@@@@@")).trimmed();
+}
+
 } // namespace core

@@ -23,4 +23,15 @@ QString PartNoDisplay(const QString& partNo);
 // True when the text holds one of the digits 0-9.
 bool HasDigit(const QString& text);
 
+// ---- shown forms ----
+
+// A text filled from the left into a mask whose "@" are places and whose other characters stand
+// as they are: places beyond the text are blanks, characters beyond the places follow at the end.
+// "20210315" in "@@@@/@@/@@" gives "2021/03/15".
+QString FillMask(const QString& text, const QString& mask);
+// A date "YYYYMMDD" as shown: "@@@@/@@/@@", the empty date as ten blanks.
+QString ShownDate(const QString& date);
+// A part number (stored without blanks) as shown: its first five characters, a blank and the rest.
+QString ShownPartNo(const QString& partNo);
+
 } // namespace core

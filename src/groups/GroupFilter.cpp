@@ -92,23 +92,6 @@ std::optional<std::vector<TileRow>> TextTiles(AppState& s, const QString& text, 
     return collect(s, sql, {QChar('%') + pattern + QChar('%'), s.car.i_Reg1}, matchAll);
 }
 
-QString LikePattern(const QString& typed) {
-    const QString folded = typed.toCaseFolded();
-    QString out;
-    out.reserve(folded.size() + 4);
-    for (const QChar c : folded) {
-        if (c == QChar('*')) {
-            out += QChar('%');
-        } else if (c == QChar('%') || c == QChar('_') || c == QChar('\\')) {
-            out += QChar('\\');
-            out += c;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 QString ThumbnailName(const QString& segment, const TileRow& row) {
     return segment + row.largeCode + row.thumbPage + row.unitGroup + QStringLiteral(".gif");
 }

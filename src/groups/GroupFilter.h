@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Database.h"
+
 #include <QString>
 
 #include <optional>
@@ -41,9 +43,8 @@ std::optional<std::vector<TileRow>> LargeGroupTiles(AppState& s, int largeGroupI
 // user's "*" stands for any run of characters while every other character matches itself.
 std::optional<std::vector<TileRow>> TextTiles(AppState& s, const QString& text, bool matchAll);
 
-// The LIKE pattern (with "\" as escape) of a typed text: case-folded, "%", "_" and "\" escaped,
-// "*" turned into "%".
-QString LikePattern(const QString& typed);
+// The LIKE pattern of a typed text (platform::LikePattern, the one of every list search).
+using platform::LikePattern;
 
 // The entry of a tile's thumbnail in the segment's pack: segment, large-group code, thumbnail
 // page, unit group and ".gif".

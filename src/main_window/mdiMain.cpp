@@ -2,6 +2,7 @@
 
 #include "mdiMainRules.h"
 
+#include "catalogue_page/frmTxtSearch.h"
 #include "core/AppState.h"
 #include "core/Labels.h"
 #include "core/SettingKeys.h"
@@ -115,6 +116,18 @@ mdiMain::mdiMain(core::AppState& s, QWidget* parent) : QMainWindow(parent), m_s(
     setWindowTitle(QStringLiteral("TAV"));
     WindowRegistry::Register(this, QStringLiteral("mdiMain"));
     endProgram = [] { QCoreApplication::quit(); };
+    tabWindow[kTabPage] = [this]() -> ui::FrameChild* {
+        if (!m_page) {
+            m_page = new catalogue_page::frmTxtSearch(m_s, *this);
+            if (setUpCataloguePage) setUpCataloguePage(*m_page);
+        }
+        return m_page;
+    };
+    // the groups of the group browser and of the large-group popup open on the page
+    openGroupPage = [this](const groups::GroupPageOpen& open) {
+        if (catalogue_page::frmTxtSearch* page = CataloguePage())
+            page->G_OpenGroup(open.group, open.caption, open.chosen);
+    };
 
     // the end of a move or resize lays the catalogue page out once
     windowHook = new platform::MessageHook(this);
@@ -403,12 +416,9 @@ void mdiMain::UpdateCommands() {
     imgJob->setEnabled(true);
     mnuUpdatePrice->setEnabled(true);
     mnuDataUp->setEnabled(true);
-    // the memo windows and the list export and printing of the catalogue page are not part of the
-    // program yet
+    // the memo windows are not part of the program yet
     mnuMemoManager->setEnabled(false);
     mnutxtMEMO->setEnabled(false);
-    mnuTxtSave->setEnabled(false);
-    mnuTxtPrint->setEnabled(false);
 }
 
 // ---- labels ----
@@ -548,6 +558,18 @@ ui::FrameChild* mdiMain::tabChild(int tab) {
     m_tabChildren[size_t(tab)] = child;
     m_tabWidgets[size_t(tab)] = child ? child->childWidget() : nullptr;
     return child;
+}
+
+catalogue_page::frmTxtSearch* mdiMain::CataloguePage() {
+    return dynamic_cast<catalogue_page::frmTxtSearch*>(tabChild(kTabPage));
+}
+
+void mdiMain::mnuTxtSave_Click() {
+    if (m_page && g_PopSpread) m_page->saveSpread(g_PopSpread);
+}
+
+void mdiMain::mnuTxtPrint_Click() {
+    if (m_page && g_PopSpread) m_page->prtSpread(g_PopSpread);
 }
 
 ui::FrameChild* mdiMain::loadedChild(int tab) const {
@@ -733,9 +755,7 @@ void mdiMain::btnGo_Click() {
         Dialogs::message(this, core::GetLabel(m_s, "MSG", 6), QString(), MsgIcon::Information);
         return;
     case FindCheck::Search:
-        // The text search lists its parts on the catalogue page, which reads the text and its
-        // kind from cboFindStr and cboFindType; the page is not part of the program yet.
-        cboFindStr->setFocus();
+        if (catalogue_page::frmTxtSearch* page = CataloguePage()) page->G_TextSearch();
         return;
     }
 }

@@ -33,6 +33,10 @@ namespace core {
 struct AppState;
 }
 
+namespace catalogue_page {
+class frmTxtSearch;
+}
+
 namespace platform {
 class MessageHook;
 }
@@ -91,6 +95,12 @@ public:
     std::function<part_search::frmPartSearch*()> partSearchWindow;
     // Ends the program once the window has closed; by default the event loop ends.
     std::function<void()> endProgram;
+    // Completes a catalogue page the frame has just made (its hooks to the windows of other
+    // subsystems).
+    std::function<void(catalogue_page::frmTxtSearch&)> setUpCataloguePage;
+
+    // The catalogue page of tab 1, made when it is not loaded.
+    catalogue_page::frmTxtSearch* CataloguePage();
 
     // Enables the commands whose hooks are set and disables those whose are not.
     void UpdateCommands();
@@ -168,6 +178,8 @@ public:
     void mnuChkMem_Click();
     void mnuClipPart_Click(); // also mnuPNITEM
     void mnuOrder_Click();
+    void mnuTxtSave_Click();
+    void mnuTxtPrint_Click();
     // The bag picture: the shopping window on its bag tab, modal.
     void imgShop_Click();
     // The job picture: the same window on its job tab.
@@ -276,6 +288,7 @@ private:
     std::array<QPointer<QWidget>, 4> m_tabWidgets;
     std::array<ui::FrameChild*, 4> m_tabChildren{};
     QPointer<QWidget> m_vehicleInfo;
+    QPointer<catalogue_page::frmTxtSearch> m_page;
     QPointer<part_search::frmPartSearch> m_partSearch; // the part search, while it is loaded
     QPointer<QWidget> m_webLogin;
     QPointer<QWidget> m_options;

@@ -9,6 +9,7 @@
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
 #include "core/SharedMaps.h"
+#include "core/TextRoutines.h"
 #include "core/WebService.h"
 #include "core_windows/frmAbout.h"
 #include "core_windows/frmChkMem.h"
@@ -123,6 +124,8 @@ void mdiMain::buildMenus() {
     connect(mnuPNITEM, &QAction::triggered, this, &mdiMain::mnuClipPart_Click);
     connect(mnuClipPart, &QAction::triggered, this, &mdiMain::mnuClipPart_Click);
     connect(mnuOrder, &QAction::triggered, this, &mdiMain::mnuOrder_Click);
+    connect(mnuTxtSave, &QAction::triggered, this, &mdiMain::mnuTxtSave_Click);
+    connect(mnuTxtPrint, &QAction::triggered, this, &mdiMain::mnuTxtPrint_Click);
     connect(mnuUpdatePrice, &QAction::triggered, this, &mdiMain::mnuUpdatePrice_Click);
     connect(mnuDataUp, &QAction::triggered, this, &mdiMain::mnuDataUp_Click);
     // the hooks may be set after the window was made
@@ -268,6 +271,8 @@ void mdiMain::ShowPartsPopup(const QString& partNo, int row, platform::Grid* gri
     g_PopPartNo = partNo;
     g_PopRow = row;
     g_PopSpread = grid;
+    // the first item names the part: its first five characters, a blank and the rest
+    mnuPNITEM->setText(core::FillMask(partNo, QStringLiteral("@@@@@ @@@@@@@@@@@@@")));
     UpdateCommands();
     mnuShopbag->popup(globalPos);
 }

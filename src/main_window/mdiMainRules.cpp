@@ -2,6 +2,7 @@
 
 #include "core/Codes.h"
 #include "core/SharedMaps.h"
+#include "core/TextRoutines.h"
 
 #include <Qt>
 
@@ -40,21 +41,7 @@ int LargeGroupIndex(const QString& text) {
 }
 
 QString FormatProductionDate(const QString& date) {
-    static const QString mask = QStringLiteral("@@@@/@@/@@");
-    QString out;
-    out.reserve(mask.size());
-    int next = 0;
-    for (const QChar c : mask) {
-        if (c != u'@') {
-            out += c;
-        } else if (next < date.size()) {
-            out += date[next++];
-        } else {
-            out += u' ';
-        }
-    }
-    if (next < date.size()) out += date.mid(next);
-    return out;
+    return core::FillMask(date, QStringLiteral("@@@@/@@/@@"));
 }
 
 QString UccDescription(const core::StringMap& uccNames, const QString& carGroup,

@@ -93,6 +93,23 @@ void foldCase(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 } // namespace
 
+QString LikePattern(const QString& typed) {
+    const QString folded = typed.toCaseFolded();
+    QString out;
+    out.reserve(folded.size() + 4);
+    for (const QChar c : folded) {
+        if (c == QChar('*')) {
+            out += QChar('%');
+        } else if (c == QChar('%') || c == QChar('_') || c == QChar('\\')) {
+            out += QChar('\\');
+            out += c;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Recordset
 

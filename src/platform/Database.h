@@ -70,6 +70,11 @@ private:
     bool m_started = false;
 };
 
+// The LIKE pattern (with "\" as escape) of a text the user typed, for "foldcase(NAME) LIKE ?1
+// ESCAPE '\'": case-folded, "%", "_" and "\" escaped, the user's "*" turned into "%" (any run of
+// characters); every other character matches itself.
+QString LikePattern(const QString& typed);
+
 // One SQLite database file. Values always travel as bound parameters; identifiers that are
 // pasted into SQL text must first pass checkIdentifier().
 //

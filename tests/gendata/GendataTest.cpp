@@ -238,6 +238,7 @@ TEST_F(GeneratedData, HotspotKeysAndGroupsFollowTheKeyKindOfTheCatalogue) {
     auto tav = open(QStringLiteral("TAV.mdb"));
     platform::Recordset rs =
         tav->query(QStringLiteral("SELECT CMBPNO, CMPKGB, CMREG1, CMSGMT FROM MDBCATPF"));
+    int withoutPages = 0, threePages = 0;
     while (rs.next()) {
         const QString n = rs.field(0), kind = rs.field(1), region = rs.field(2), segment = rs.field(3);
         SCOPED_TRACE(n.toStdString());
@@ -261,7 +262,8 @@ TEST_F(GeneratedData, HotspotKeysAndGroupsFollowTheKeyKindOfTheCatalogue) {
         EXPECT_EQ(0,
                   count(*pc, QStringLiteral(
                                  "SELECT count(*) FROM MDBCDMPF L WHERE NOT EXISTS (SELECT 1 FROM MDBOCRPF O "
-                                 "WHERE L.CDGRNO = O.ORGRNO AND L.%1 = O.ORPNCD)")
+                                 "WHERE L.CDGRNO = O.ORGRNO AND L.%1 = O.ORPNCD) AND EXISTS (SELECT 1 FROM "
+                                 "MDBGILPF WHERE GIGRNO = L.CDGRNO)")
                                  .arg(keyColumn)));
         // the tiles' join gives each unit group of the segment one name in the catalogue's region
         EXPECT_EQ(
@@ -281,7 +283,6 @@ TEST_F(GeneratedData, HotspotKeysAndGroupsFollowTheKeyKindOfTheCatalogue) {
                          "NOT EXISTS (SELECT 1 FROM MDBGNMPF WHERE GNGRNO = G.GDGRNO AND GNGRTY = ?1 AND "
                          "GNREG1 = ?2) "
                          "OR NOT EXISTS (SELECT 1 FROM MDBUGIPF WHERE UIUGNO = G.GDUGNO) "
-                         "OR NOT EXISTS (SELECT 1 FROM MDBGILPF WHERE GIGRNO = G.GDGRNO AND GIILPG = 1) "
                          "OR NOT EXISTS (SELECT 1 FROM MDBCDMPF WHERE CDGRNO = G.GDGRNO)"),
                      {segment, region}));
         EXPECT_EQ(
@@ -289,21 +290,37 @@ TEST_F(GeneratedData, HotspotKeysAndGroupsFollowTheKeyKindOfTheCatalogue) {
                      QStringLiteral(
                          "SELECT count(*) FROM MDBGDSPF WHERE typeof(GDOPCT) <> 'integer' OR GDBPNO <> ?1"),
                      {n}));
+        // every group has pages, but for the one group of the first catalogue with number keys
+        // that the catalogue page is tried on without them
+        withoutPages +=
+            count(*pc, QStringLiteral("SELECT count(*) FROM (SELECT DISTINCT GDGRNO FROM MDBGDSPF) G "
+                                      "WHERE NOT EXISTS (SELECT 1 FROM MDBGILPF WHERE GIGRNO = G.GDGRNO "
+                                      "AND GIILPG = 1)"));
+        threePages += count(*pc, QStringLiteral("SELECT count(*) FROM MDBGILPF WHERE GIILPG = 3"));
     }
+    EXPECT_EQ(withoutPages, 1);
+    EXPECT_GE(threePages, 1);
 }
 
 TEST_F(GeneratedData, EveryPageHasItsImageAndEveryCalloutIsDrawnInsideIt) {
+    int withoutImage = 0;
     for (const QString& n : catalogues()) {
         SCOPED_TRACE(n.toStdString());
         auto pc = open(QStringLiteral("PC/%1.mdb").arg(n));
         auto pack = open(QStringLiteral("GROUP/%1.tkf").arg(n));
         QHash<QString, QImage> pages; // group + page -> image
+        QSet<QString> imageless;
         platform::Recordset rs =
             pc->query(QStringLiteral("SELECT GIGRNO, GIILPG, GIIMGB FROM MDBGILPF WHERE GIBPNO = ?1"), {n});
         while (rs.next()) {
             const QString name = rs.field(0) + rs.field(1) + rs.field(2) + QStringLiteral(".tif");
             const QByteArray bytes =
                 pack->scalar(QStringLiteral("SELECT data FROM entry WHERE name = ?1"), {name}).toByteArray();
+            if (bytes.isEmpty() && rs.field(1) == QLatin1String("2")) {
+                ++withoutImage; // the page the catalogue page is tried on without its image
+                imageless.insert(rs.field(0) + rs.field(1));
+                continue;
+            }
             QImage image = QImage::fromData(bytes);
             ASSERT_FALSE(image.isNull()) << name.toStdString();
             // last digit 2: a landscape page
@@ -317,6 +334,7 @@ TEST_F(GeneratedData, EveryPageHasItsImageAndEveryCalloutIsDrawnInsideIt) {
         int checked = 0;
         while (co.next()) {
             EXPECT_EQ(co.field(0), co.field(1) + co.field(2));
+            if (imageless.contains(co.field(0))) continue;
             const QImage page = pages.value(co.field(0));
             ASSERT_FALSE(page.isNull()) << "no page for callout " << co.field(0).toStdString();
             const QRect r(int(co.fieldInt("OROCX1")), int(co.fieldInt("OROCY1")), int(co.fieldInt("OROCW1")),
@@ -336,6 +354,7 @@ TEST_F(GeneratedData, EveryPageHasItsImageAndEveryCalloutIsDrawnInsideIt) {
         }
         EXPECT_GT(checked, 0);
     }
+    EXPECT_EQ(withoutImage, 1);
 }
 
 TEST_F(GeneratedData, EveryUnitGroupHasItsThumbnailInTheSegmentPack) {

@@ -247,10 +247,13 @@ TEST_F(MainWindow, OpensWithEveryCaptionFromTheLabelTable) {
     EXPECT_FALSE(w->mnuChkMem->isVisible());
     EXPECT_TRUE(shows(w->imgShop, w->pictures.imgShopOff)); // the bag of a fresh user database is empty
     // the commands whose windows are not part of the program are there but do nothing
-    for (QAction* a : {w->mnuMemoManager, w->mnutxtMEMO, w->mnuTxtSave, w->mnuTxtPrint})
+    for (QAction* a : {w->mnuMemoManager, w->mnutxtMEMO})
         EXPECT_FALSE(a->isEnabled()) << qPrintable(a->objectName());
-    for (QLabel* tab : w->imgLeftTab)
-        EXPECT_FALSE(tab->isEnabled()) << qPrintable(tab->objectName());
+    // the catalogue page is the frame's own: its tab and the popup's Save and Print are there
+    EXPECT_TRUE(w->mnuTxtSave->isEnabled());
+    EXPECT_TRUE(w->mnuTxtPrint->isEnabled());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(w->imgLeftTab[size_t(i)]->isEnabled(), i == 1) << i;
     // the bag, the jobs and the price editor are
     EXPECT_TRUE(w->imgJob->isEnabled());
     EXPECT_TRUE(w->imgShop->isEnabled());

@@ -79,6 +79,14 @@ enum class Glyph {
     Ucc,
     BagPlus,
     Info,
+    Pointer, // the illustration toolbar
+    Hand,
+    ZoomBox,
+    ZoomIn,
+    ZoomOut,
+    ZoomFit,
+    Save,
+    Print,
     PriceTag,
     ArrowLeft,
     Printer,
@@ -356,6 +364,55 @@ void drawGlyph(QPainter& p, Glyph g, const QColor& c) {
         p.drawRect(QRectF(11.5, 24.5, 9, 2.5));
         break;
     }
+    case Glyph::Pointer:
+        p.drawPolygon(QPolygonF({QPointF(9, 4), QPointF(9, 26), QPointF(14, 21), QPointF(18, 29),
+                                 QPointF(22, 27), QPointF(18, 19.5), QPointF(25, 19.5)}));
+        break;
+    case Glyph::Hand:
+        for (int i = 0; i < 4; ++i)
+            p.drawRoundedRect(QRectF(8 + i * 4.6, 5 + (i == 0 || i == 3 ? 3 : 0), 3.6, 14), 1.8, 1.8);
+        p.drawRoundedRect(QRectF(8, 14, 17.4, 13), 4, 4);
+        p.drawPolygon(QPolygonF({QPointF(8, 22), QPointF(3, 15), QPointF(5.5, 13.5), QPointF(10, 17)}));
+        break;
+    case Glyph::ZoomBox:
+        p.setPen(QPen(c, 2.4, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(5, 5, 22, 22));
+        p.setPen(QPen(c, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawEllipse(QPointF(15, 15), 5, 5);
+        p.drawLine(QPointF(19, 19), QPointF(24, 24));
+        break;
+    case Glyph::ZoomIn:
+    case Glyph::ZoomOut:
+    case Glyph::ZoomFit:
+        p.setPen(QPen(c, 3, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(13.5, 13.5), 8, 8);
+        p.setPen(QPen(c, 4.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(20, 20), QPointF(27, 27));
+        p.setPen(QPen(c, 2.6, Qt::SolidLine, Qt::RoundCap));
+        if (g == Glyph::ZoomFit) {
+            p.drawRect(QRectF(10, 10, 7, 7));
+        } else {
+            p.drawLine(QPointF(9.5, 13.5), QPointF(17.5, 13.5));
+            if (g == Glyph::ZoomIn) p.drawLine(QPointF(13.5, 9.5), QPointF(13.5, 17.5));
+        }
+        break;
+    case Glyph::Save:
+        p.drawRoundedRect(QRectF(5, 5, 22, 22), 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(10, 5, 12, 8));
+        p.drawRect(QRectF(9, 17, 14, 10));
+        p.setBrush(c);
+        p.drawRect(QRectF(18, 6.5, 2.5, 5));
+        break;
+    case Glyph::Print:
+        p.drawRoundedRect(QRectF(4, 12, 24, 11), 2, 2);
+        p.setBrush(Qt::white);
+        p.setPen(QPen(c, 1.6));
+        p.drawRect(QRectF(9, 4, 14, 9));
+        p.drawRect(QRectF(9, 19, 14, 9));
+        break;
     case Glyph::PriceTag: {
         // A price tag hanging on its corner, with the hole of its string.
         QPainterPath tag;
@@ -903,6 +960,14 @@ QList<PictureArt> makeStock() {
         {"btn_jobbackup", QSize(37, 23), kNavy, Glyph::Arrow, 19},
         {"btn_jobrestore", QSize(37, 23), kGreen, Glyph::Reload, 19},
         {"btn_vindetail", QSize(30, 33), kBlue, Glyph::Info, 22},
+        {"ill_pointer", QSize(25, 25), kSlate, Glyph::Pointer, 19},
+        {"ill_pan", QSize(25, 25), kSlate, Glyph::Hand, 19},
+        {"ill_zoombox", QSize(25, 25), kSlate, Glyph::ZoomBox, 19},
+        {"ill_zoomin", QSize(25, 25), kSlate, Glyph::ZoomIn, 19},
+        {"ill_zoomout", QSize(25, 25), kSlate, Glyph::ZoomOut, 19},
+        {"ill_zoomfit", QSize(25, 25), kSlate, Glyph::ZoomFit, 19},
+        {"ill_save", QSize(25, 25), kSlate, Glyph::Save, 19},
+        {"ill_print", QSize(25, 25), kSlate, Glyph::Print, 19},
         {"btn_price", QSize(37, 23), kAmberDark, Glyph::PriceTag, 19},
         {"btn_prev", QSize(13, 13), kSlate, Glyph::ArrowLeft, 11},
         {"btn_next", QSize(13, 13), kSlate, Glyph::Arrow, 11},

@@ -1,6 +1,7 @@
 #include "Bulk.h"
 #include "Content.h"
 #include "GroupExtras.h"
+#include "PageExtras.h"
 #include "Pictures.h"
 #include "Vocabulary.h"
 #include "Writers.h"
@@ -178,8 +179,9 @@ void writePagePack(const Plan& plan, int ci, const QString& dataDir, int threads
                 for (size_t i = next++; i < end && !failed; i = next++) {
                     const Group g = makeGroup(plan, c, layout, *groups[i].first, groups[i].second);
                     for (const Page& page : g.pages)
-                        drawn[i - start].push_back(
-                            {page.imageName(g.number), drawPage(c, g, page, plan.settings.seed)});
+                        if (pageImageStored(plan, c, g, page))
+                            drawn[i - start].push_back(
+                                {page.imageName(g.number), drawPage(c, g, page, plan.settings.seed)});
                 }
             } catch (...) {
                 if (!failed.exchange(true)) failure = std::current_exception();

@@ -1,4 +1,5 @@
 #include "Content.h"
+#include "PageExtras.h"
 
 #include "GroupExtras.h"
 #include "Random.h"
@@ -456,14 +457,16 @@ Group makeGroup(const Plan& plan, const CataloguePlan& c, const Layout& layout, 
 
     const bool large = plan.settings.size == Size::Large;
     const int maxPerPage = large ? 36 : 11; // large: one small page for most groups
-    const int pageCount = std::max(1, (int(pncs.size()) + maxPerPage - 1) / maxPerPage);
-    const int perPage = (int(pncs.size()) + pageCount - 1) / pageCount; // keys spread evenly over the pages
+    const int pageCount = pageCountOf(plan, c, layout, use, index,
+                                      std::max(1, (int(pncs.size()) + maxPerPage - 1) / maxPerPage));
+    // keys spread evenly over the pages
+    const int perPage = pageCount ? (int(pncs.size()) + pageCount - 1) / pageCount : 0;
     const QSize label = calloutLabelSize(c);
     for (int p = 1; p <= pageCount; ++p) {
         Page page;
         page.number = p;
         const int orientation = large ? 2 : (rng.percent(70) ? 2 : (rng.percent(65) ? 1 : 0));
-        page.size = orientation == 2 ? QSize(1200, 850) : QSize(850, 1200);
+        page.size = orientation == 2 ? QSize(1400, 990) : QSize(990, 1400);
         page.imageCode = 10 * rng.range(1, 4) + orientation;
         g.pages.push_back(page);
     }

@@ -89,11 +89,13 @@ QString Dialogs::openFileName(QWidget* parent, const QString& title, const QStri
 }
 
 QString Dialogs::saveFileName(QWidget* parent, const QString& title, const QString& startPath,
-                              const QString& filter) {
+                              const QString& filter, bool confirmOverwrite) {
     if (handler())
         return handler()({DialogKind::SaveFile, title, startPath, MsgIcon::None, MsgButtons::Ok, filter})
             .fileName;
-    return QFileDialog::getSaveFileName(parent, title, startPath, filter);
+    return QFileDialog::getSaveFileName(
+        parent, title, startPath, filter, nullptr,
+        confirmOverwrite ? QFileDialog::Options() : QFileDialog::Options(QFileDialog::DontConfirmOverwrite));
 }
 
 QString Dialogs::folder(QWidget* parent, const QString& title, const QString& startFolder) {
@@ -122,7 +124,8 @@ bool Dialogs::print(QWidget* parent, QPrinter& printer, const QString& title) {
 void Dialogs::installPresenter() {
     DialogRequests::setPresenter([](const DialogRequest& r) {
         DialogReply reply;
-        if (r.kind == DialogKind::Message) reply.answer = message(nullptr, r.text, r.title, r.icon, r.buttons);
+        if (r.kind == DialogKind::Message)
+            reply.answer = message(nullptr, r.text, r.title, r.icon, r.buttons);
         return reply;
     });
 }

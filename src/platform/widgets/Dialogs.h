@@ -17,8 +17,9 @@ public:
                              MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok);
     static QString openFileName(QWidget* parent, const QString& title, const QString& folder,
                                 const QString& filter);
+    // confirmOverwrite false: the caller asks itself before it replaces a file.
     static QString saveFileName(QWidget* parent, const QString& title, const QString& startPath,
-                                const QString& filter);
+                                const QString& filter, bool confirmOverwrite = true);
     static QString folder(QWidget* parent, const QString& title, const QString& startFolder);
     // Shows the printer dialog for the printer; false when the user cancels.
     static bool print(QWidget* parent, QPrinter& printer, const QString& title = QString());

@@ -1,8 +1,8 @@
 #include "platform/widgets/Grid.h"
 
+#include "platform/Twips.h"
 #include "platform/widgets/GridModel.h"
 #include "platform/widgets/GridView.h"
-#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -724,9 +724,11 @@ QRect Grid::cellTextRect(int col, int row) const {
     if (r.isEmpty()) return r;
     bool ok;
     const int mr = modelRow(row, ok);
-    if (const GridSpan* sp = m_model->spanAt(col, mr); sp && sp->col == col && sp->row == mr) {
-        for (int k = mr; k < mr + sp->numRows; ++k) {
-            const int rowArg = k >= 1 ? k : SpreadHeader - k; // heading row -k
+    // a heading span counts its rows from 0 (heading row n is model row -n)
+    const int spanRow = mr >= 1 ? mr : -mr;
+    if (const GridSpan* sp = m_model->spanAt(col, mr); sp && sp->col == col && sp->row == spanRow) {
+        for (int k = spanRow; k < spanRow + sp->numRows; ++k) {
+            const int rowArg = mr >= 1 ? k : SpreadHeader + k;
             for (int c = col; c < col + sp->numCols; ++c)
                 if (!colHidden(c)) r = r.united(cellRect(c, rowArg));
         }
