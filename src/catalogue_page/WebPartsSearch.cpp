@@ -24,16 +24,20 @@ QString like(const QString& column, const QString& text) {
     return u' ' + column + QStringLiteral(" LIKE '@") + Http::sqlEscape(text) + QStringLiteral("@'");
 }
 
-// The line with the keys that the part-line applicability map is keyed by (its part number trimmed).
+// The part-line applicability map is keyed by the catalogue's values, without the blanks an
+// answer may carry around the group and the part number.
 bool optionFits(const core::LineKeySet& partLineMap, const PageLine& line) {
-    const QString partNo = line.partNo.trimmed();
-    if (partNo.size() == line.partNo.size()) return OptionFits(partLineMap, line);
+    const QString group = line.group.trimmed(), partNo = line.partNo.trimmed();
+    if (group.size() == line.group.size() && partNo.size() == line.partNo.size())
+        return OptionFits(partLineMap, line);
     PageLine trimmed = line;
+    trimmed.group = group;
     trimmed.partNo = partNo;
     return OptionFits(partLineMap, trimmed);
 }
 
-RowFit webFit(WebFill fill, const CurrentVehicle& car, const core::LineKeySet& partLineMap, const PageLine& line) {
+RowFit webFit(WebFill fill, const CurrentVehicle& car, const core::LineKeySet& partLineMap,
+              const PageLine& line) {
     switch (fill) {
     case WebFill::On:
         if (OnOptionPath(car)) return optionFits(partLineMap, line) ? RowFit::Green : RowFit::Hidden;
@@ -94,8 +98,8 @@ QString BuildWebStatement(const CurrentVehicle& car, const QString& condition, b
         "PNLGEG,PNLGKR,PNLGGE,PNLGFR,PNLGSP,PNLGJP,PNLGCH,PNLGRU "
         "FROM WOGAM0LIB.WOGCDM03"
         " WHERE");
-    sql += QStringLiteral(" CDBPNO = '") + Http::sqlEscape(car.i_BPCNo) + QStringLiteral("' AND") + condition +
-           QStringLiteral(" AND CDDFLG<>'D' AND CDEFIN<>'********'");
+    sql += QStringLiteral(" CDBPNO = '") + Http::sqlEscape(car.i_BPCNo) + QStringLiteral("' AND") +
+           condition + QStringLiteral(" AND CDDFLG<>'D' AND CDEFIN<>'********'");
     if (vehicleFilters) {
         if (!car.i_DT.isEmpty()) {
             const QString dt = Http::sqlEscape(car.i_DT);
@@ -116,7 +120,8 @@ QString BuildWebStatement(const CurrentVehicle& car, const QString& condition, b
     }
     sql += car.i_PKGb == QLatin1String("P")
                ? QStringLiteral(" ORDER BY CDGRNO ASC, CDKEY1 ASC, CDOPCT DESC ")
-               : QStringLiteral(" ORDER BY CDGRNO ASC, (SPACE(3-LENGTH(TRIM(CDKEY1))) || CDKEY1) ASC, CDOPCT DESC");
+               : QStringLiteral(
+                     " ORDER BY CDGRNO ASC, (SPACE(3-LENGTH(TRIM(CDKEY1))) || CDKEY1) ASC, CDOPCT DESC");
     return sql;
 }
 
@@ -127,7 +132,8 @@ platform::QueryItems WebSearchQuery(const QString& statement, const QString& lan
 }
 
 QByteArray WebSearchUrl(const QString& server, const QString& statement, const QString& lang) {
-    return "http://" + server.toUtf8() + "/SQLCommander?" + Http::encodeQuery(WebSearchQuery(statement, lang));
+    return "http://" + server.toUtf8() + "/SQLCommander?" +
+           Http::encodeQuery(WebSearchQuery(statement, lang));
 }
 
 WebAnswer ReadWebAnswer(const platform::XmlDocument& document, const QString& lang) {
@@ -179,8 +185,8 @@ WebAnswer RunWebSearch(core::AppState& s, const QString& statement) {
         none.error = QStringLiteral("No web catalogue server is configured (setting [QEV] QEVURL).");
         return none;
     }
-    const platform::XmlResult r =
-        Http::getXml(s.g_QevUrl, QStringLiteral("/SQLCommander"), WebSearchQuery(statement, s.g_Lang), s.httpOptions);
+    const platform::XmlResult r = Http::getXml(s.g_QevUrl, QStringLiteral("/SQLCommander"),
+                                               WebSearchQuery(statement, s.g_Lang), s.httpOptions);
     if (!r.ok) {
         WebAnswer failed;
         failed.error = r.error;
