@@ -63,7 +63,7 @@ struct Fixture {
     core::AppState s;
     Service service;
     QString statement;
-    platform::Grid grid;
+    std::unique_ptr<platform::Grid> grid;
 
     Fixture() {
         benchsupport::ensureApplication();
@@ -75,7 +75,8 @@ struct Fixture {
         s.car.i_PKGb = QStringLiteral("K");
         s.car.i_VinUCC[1] = QStringLiteral("A");
         statement = BuildWebStatement(s.car, WebGroupCondition(QStringLiteral("99990")), true);
-        SetUpPartsGrid(grid);
+        grid = std::make_unique<platform::Grid>();
+        SetUpPartsGrid(*grid);
     }
 };
 
@@ -93,8 +94,8 @@ void BM_WebSearch_RequestToListFilled(benchmark::State& st) {
             break;
         }
         const ListPlan plan = PlanWebList(WebFill::On, f.s.car, f.s.partLineMap, answer.lines);
-        WriteList(f.s, f.grid, answer.lines, plan, {});
-        benchmark::DoNotOptimize(f.grid.maxRows());
+        WriteList(f.s, *f.grid, answer.lines, plan, {});
+        benchmark::DoNotOptimize(f.grid->maxRows());
     }
     st.counters["lines"] = kLines;
 }
