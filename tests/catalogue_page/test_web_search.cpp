@@ -397,3 +397,23 @@ TEST(WebSearchWindow, FailuresEmptyTheListAndSaySo) {
     EXPECT_FALSE(p.page->lastFillError().isEmpty());
     EXPECT_EQ(p.statusTexts.last(), p.failureText(p.page->lastFillError()));
 }
+
+TEST(WebSearchWindow, TheStandInServiceFailingOnPurposeIsShownAsAFailure) {
+    for (const char* mode : {"500", "noxml", "stall"}) {
+        WebPage p;
+        testsupport::TempFolder dir;
+        nettest::Webcat server(dir.path(), {"--import-lines", p.folder.data("PC/K10.mdb")},
+                               {"--fail-searches", mode});
+        ASSERT_TRUE(server.ok()) << server.error().toStdString();
+        p.s.g_QevUrl = server.base();
+        p.s.httpOptions.totalTimeoutMs = 300;
+        p.frame.web.setLoggedOut();
+        p.page->G_OpenGroup("11010", "11010 : ENGINE");
+        ASSERT_GT(p.list().maxRows(), 0);
+        p.frame.web.setLoggedIn("DEMO");
+        p.page->dispGR("11010");
+        EXPECT_EQ(p.list().maxRows(), 0) << mode;
+        EXPECT_FALSE(p.page->lastFillError().isEmpty()) << mode;
+        EXPECT_EQ(p.statusTexts.last(), p.failureText(p.page->lastFillError())) << mode;
+    }
+}
