@@ -14,12 +14,12 @@
 #include "core/SharedMaps.h"
 #include "core_windows/frmChkMem.h"
 #include "core_windows/frmHelp.h"
+#include "core_windows/frmWait.h"
 #include "ui/DataText.h"
 #include "ui/FormLayout.h"
 #include "ui/ModalDialog.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
-#include "core_windows/frmWait.h"
 
 #include "platform/Twips.h"
 #include "platform/widgets/Dialogs.h"

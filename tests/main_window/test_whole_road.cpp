@@ -1,7 +1,8 @@
 // The road a dealer takes in the morning, through the program's own main window (as the program
 // wires it) on the generated demo data: log in, a VIN, the large group's tiles, a group page, a
 // fitting line ordered into the bag with its price, the bag; then a part number searched, its
-// where-used list and the jump back to its catalogue page.
+// where-used list and the jump back to its catalogue page. The morning's price file is imported
+// first, so that the page and the bag show prices.
 
 #include "../vehicle/VehicleTestSupport.h"
 
@@ -15,7 +16,9 @@
 #include "main_window/ProgramWiring.h"
 #include "main_window/mdiMain.h"
 #include "part_search/frmPartSearch.h"
+#include "shopping/frmProgress.h"
 #include "shopping/frmShopJob.h"
+#include "shopping/frmUpdate.h"
 #include "ui/ModalDialog.h"
 
 #include <QAction>
@@ -116,6 +119,18 @@ TEST_F(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     EXPECT_FALSE(s.car.i_CarNm.isEmpty());
     EXPECT_EQ(main->lblCarName->text(), s.car.i_CarNm);
 
+    // the morning's price file, imported through "Data Update" and its import window
+    main->mnuDataUp->trigger();
+    auto* priceList = main->findChild<shopping::frmUpdate*>();
+    ASSERT_NE(priceList, nullptr);
+    priceList->btnFileUp_Click();
+    ASSERT_NE(priceList->ImportWindow(), nullptr);
+    Dialogs::queueFileName(vehtest::DemoData::instance().data("PRICE_DEMO.txt"));
+    priceList->ImportWindow()->ImportPriceFile();
+    EXPECT_GT(s.userDb().scalar("SELECT COUNT(*) FROM PARTPRICE").toInt(), 0);
+    priceList->btnClose_Click();
+    Dialogs::clearRequests();
+
     // the large group handed over shows its tiles in the group browser (ON mode)
     EXPECT_EQ(main->lblNowIDX->text(), QString::number(kChassis));
     auto* browser = dynamic_cast<groups::frmUGrSearch*>(main->loadedChild(0));
@@ -189,16 +204,27 @@ TEST_F(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     EXPECT_EQ(main->activeTab(), 3);
     EXPECT_EQ(search->foundPartNo(), partNo);
     int used = 0;
+    QStringList listed;
+    for (int r = 1; r <= search->sprPCParts->maxRows(); ++r)
+        listed << search->sprPCParts->cellText(2, r) + "/" + search->sprPCParts->cellText(3, r);
     for (int r = 1; r <= search->sprPCParts->maxRows() && !used; ++r)
-        if (search->sprPCParts->cellText(2, r) == s.car.i_BPCNo && search->sprPCParts->cellText(3, r) == group)
+        if (search->sprPCParts->cellText(2, r) == s.car.i_BPCNo &&
+            search->sprPCParts->cellText(3, r).startsWith(group))
             used = r;
-    ASSERT_GT(used, 0) << "the where-used list lacks the page the part was ordered from";
-    p.btnMatchAll_Click(); // away from the group, so that the jump has to bring it back
-    list.setRowSelected(row, false);
+    ASSERT_GT(used, 0) << "the where-used list lacks the page the part was ordered from: "
+                       << s.car.i_BPCNo.toStdString() << "/" << group.toStdString() << " not in "
+                       << listed.join(' ').toStdString();
+    const QString usedGroup = search->sprPCParts->cellText(3, used);
+    // the jump closes the vehicle's windows and opens the group on a new page
+    QPointer<frmTxtSearch> before(&p);
     search->sprPCParts_DblClick(1, used);
-    ASSERT_EQ(page(), &p);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(before) << "the page of the vehicle before went";
+    ASSERT_NE(page(), nullptr);
     EXPECT_EQ(main->activeTab(), 1);
-    EXPECT_TRUE(p.lblGrNmDesc->text().startsWith(group)) << p.lblGrNmDesc->text().toStdString();
+    EXPECT_EQ(page()->Tag, "ILL");
+    EXPECT_TRUE(page()->lblGrNmDesc->text().startsWith(usedGroup))
+        << page()->lblGrNmDesc->text().toStdString();
     EXPECT_TRUE(selectedParts().contains(shownPart)) << selectedParts().join('|').toStdString();
     EXPECT_EQ(main->lblCarName->text(), s.car.i_CarNm);
     EXPECT_TRUE(vehtest::shownMessages().isEmpty()) << vehtest::shownMessages().join('|').toStdString();
