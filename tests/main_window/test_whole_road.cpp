@@ -35,16 +35,29 @@ namespace {
 
 constexpr int kChassis = 2; // the large group the model finder hands over
 
-// The demo data started afresh (settings in English, a new user database) with one account.
-class WholeRoad : public ::testing::Test {
+// One road: the sample VIN taken, the key kind of its catalogue and the program's language.
+struct Road {
+    const char* sample;
+    const char* keyKind;
+    const char* lang;
+};
+
+void PrintTo(const Road& r, std::ostream* os) {
+    *os << r.sample << " (" << r.keyKind << ", " << r.lang << ")";
+}
+
+// The demo data started afresh (settings in the road's language, a new user database) with one
+// account.
+class WholeRoad : public ::testing::TestWithParam<Road> {
 protected:
     void SetUp() override {
         auto& demo = vehtest::DemoData::instance();
         ASSERT_TRUE(demo.ok()) << demo.error().toStdString();
         const QString ini = QDir(demo.appFolder()).filePath("TKTAV.INI");
         QFile::remove(ini);
-        core::WriteIni(core::keys::kTav, core::keys::kLanguage, "EG", ini);
-        QFile::remove(QDir(demo.appFolder()).filePath("USER_TAV.mdb"));
+        core::WriteIni(core::keys::kTav, core::keys::kLanguage, GetParam().lang, ini);
+        for (const char* name : {"USER_TAV.mdb", "Usr.mdb"}) // the user database and the account
+            QFile::remove(QDir(demo.appFolder()).filePath(name));
         ASSERT_EQ(core::Main(s, demo.appFolder()), core::StartupOutcome::Ready);
         core::LocalUser dealer;
         dealer.id = "DEALER";
@@ -100,8 +113,9 @@ protected:
     QStringList opened;
 };
 
-TEST_F(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
-    vin = vehtest::DemoData::instance().sampleVin("domestic");
+TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
+    EXPECT_EQ(s.g_Lang, GetParam().lang);
+    vin = vehtest::DemoData::instance().sampleVin(GetParam().sample);
     ASSERT_EQ(vin.size(), 17);
 
     // log in: the main window starts and its model finder takes the VIN
@@ -118,6 +132,7 @@ TEST_F(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     EXPECT_EQ(s.car.i_VIN, vin);
     EXPECT_FALSE(s.car.i_CarNm.isEmpty());
     EXPECT_EQ(main->lblCarName->text(), s.car.i_CarNm);
+    EXPECT_EQ(s.car.i_PKGb, GetParam().keyKind);
 
     // the morning's price file, imported through "Data Update" and its import window
     main->mnuDataUp->trigger();
@@ -137,14 +152,31 @@ TEST_F(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(main->activeTab(), 0);
     browser->btnUgrMatchOn_Click();
-    EXPECT_EQ(s.g_UGrMatchMode, "ON");
     ASSERT_GT(browser->shownTileCount(), 0);
 
-    // a tile opens its group on the catalogue page, through the chooser where it has several rows
+    // in ALL a tile with several group rows opens through the chooser, its chosen row on the page
+    const auto choosers = [this] { return opened.count("groups::frmSelectGr"); };
+    browser->btnUgrMatchAll_Click();
+    EXPECT_EQ(s.g_UGrMatchMode, "ALL");
+    QString chosen;
+    for (int i = 0; i < browser->shownTileCount() && chosen.isEmpty(); ++i) {
+        const int before = choosers();
+        browser->imgUGr_DblClick(i);
+        if (choosers() > before && page() && page()->Tag == "ILL") chosen = browser->tileTag(i);
+    }
+    ASSERT_FALSE(chosen.isEmpty()) << "no tile offered the chooser";
+    EXPECT_TRUE(page()->lblGrNmDesc->text().startsWith(chosen)) << page()->lblGrNmDesc->text().toStdString();
+
+    // in ON a tile opens its group on the catalogue page directly
+    browser->btnUgrMatchOn_Click();
+    EXPECT_EQ(s.g_UGrMatchMode, "ON");
     QString group;
     for (int i = 0; i < browser->shownTileCount() && group.isEmpty(); ++i) {
+        const int before = choosers();
         browser->imgUGr_DblClick(i);
-        if (page() && page()->Tag == "ILL" && page()->sprParts2->maxRows() > 0) group = browser->tileTag(i);
+        if (choosers() == before && page() && page()->Tag == "ILL" && page()->sprParts2->maxRows() > 0 &&
+            page()->lblGrNmDesc->text().startsWith(browser->tileTag(i)))
+            group = browser->tileTag(i);
     }
     ASSERT_FALSE(group.isEmpty()) << "no tile opened a page with lines";
     frmTxtSearch& p = *page();
@@ -229,5 +261,9 @@ TEST_F(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     EXPECT_EQ(main->lblCarName->text(), s.car.i_CarNm);
     EXPECT_TRUE(vehtest::shownMessages().isEmpty()) << vehtest::shownMessages().join('|').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(KAndPCatalogues, WholeRoad,
+                         ::testing::Values(Road{"domestic", "K", "EG"},
+                                           Road{"domestic, few options", "P", "KR"}));
 
 } // namespace
