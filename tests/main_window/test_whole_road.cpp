@@ -2,7 +2,8 @@
 // wires it) on the generated demo data: log in, a VIN, the large group's tiles, a group page, a
 // fitting line ordered into the bag with its price, the bag; then a part number searched, its
 // where-used list and the jump back to its catalogue page. The morning's price file is imported
-// first, so that the page and the bag show prices.
+// first, so that the page and the bag show prices. With TAV_SCREENSHOT_DIR set, the main window at
+// the end of the road is saved there as road-<language>.png.
 
 #include "../vehicle/VehicleTestSupport.h"
 
@@ -259,6 +260,10 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
         << page()->lblGrNmDesc->text().toStdString();
     EXPECT_TRUE(selectedParts().contains(shownPart)) << selectedParts().join('|').toStdString();
     EXPECT_EQ(main->lblCarName->text(), s.car.i_CarNm);
+    // the window as the dealer sees it now, for looking at (TAV_SCREENSHOT_DIR names a folder)
+    if (const QString shots = qEnvironmentVariable("TAV_SCREENSHOT_DIR"); !shots.isEmpty())
+        EXPECT_TRUE(
+            main->grab().save(QDir(shots).filePath(QStringLiteral("road-%1.png").arg(GetParam().lang))));
     EXPECT_TRUE(vehtest::shownMessages().isEmpty()) << vehtest::shownMessages().join('|').toStdString();
 }
 
