@@ -261,9 +261,10 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     EXPECT_TRUE(selectedParts().contains(shownPart)) << selectedParts().join('|').toStdString();
     EXPECT_EQ(main->lblCarName->text(), s.car.i_CarNm);
     // the window as the dealer sees it now, for looking at (TAV_SCREENSHOT_DIR names a folder)
-    if (const QString shots = qEnvironmentVariable("TAV_SCREENSHOT_DIR"); !shots.isEmpty())
+    if (const QString shots = qEnvironmentVariable("TAV_SCREENSHOT_DIR"); !shots.isEmpty()) {
         EXPECT_TRUE(
             main->grab().save(QDir(shots).filePath(QStringLiteral("road-%1.png").arg(GetParam().lang))));
+    }
     EXPECT_TRUE(vehtest::shownMessages().isEmpty()) << vehtest::shownMessages().join('|').toStdString();
 }
 
