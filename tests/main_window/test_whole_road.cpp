@@ -54,6 +54,8 @@ protected:
     void SetUp() override {
         auto& demo = vehtest::DemoData::instance();
         ASSERT_TRUE(demo.ok()) << demo.error().toStdString();
+        // the shipped pictures, so that the window looks as the dealer's does
+        QFile::link(testsupport::stagePath("pictures"), QDir(demo.appFolder()).filePath("pictures"));
         const QString ini = QDir(demo.appFolder()).filePath("TKTAV.INI");
         QFile::remove(ini);
         core::WriteIni(core::keys::kTav, core::keys::kLanguage, GetParam().lang, ini);
@@ -134,6 +136,10 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     EXPECT_FALSE(s.car.i_CarNm.isEmpty());
     EXPECT_EQ(main->lblCarName->text(), s.car.i_CarNm);
     EXPECT_EQ(s.car.i_PKGb, GetParam().keyKind);
+    EXPECT_FALSE(main->picExColor[0]->isHidden()) << "the VIN's exterior colour";
+    EXPECT_FALSE(main->picInColor->isHidden()) << "the VIN's interior colour";
+    ASSERT_EQ(s.car.i_PDate.size(), 8) << "the VIN's production date";
+    EXPECT_EQ(main->lblPdate->text(), core::FillMask(s.car.i_PDate, "@@@@/@@/@@"));
 
     // the morning's price file, imported through "Data Update" and its import window
     main->mnuDataUp->trigger();
@@ -260,6 +266,11 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
         << page()->lblGrNmDesc->text().toStdString();
     EXPECT_TRUE(selectedParts().contains(shownPart)) << selectedParts().join('|').toStdString();
     EXPECT_EQ(main->lblCarName->text(), s.car.i_CarNm);
+    // the jump chose the catalogue, not the VIN: the panel keeps no colour of the VIN's car
+    EXPECT_TRUE(s.car.i_VIN.isEmpty());
+    EXPECT_TRUE(main->picExColor[0]->isHidden());
+    EXPECT_TRUE(main->picExColor[1]->isHidden());
+    EXPECT_TRUE(main->picInColor->isHidden());
     // the window as the dealer sees it now, for looking at (TAV_SCREENSHOT_DIR names a folder)
     if (const QString shots = qEnvironmentVariable("TAV_SCREENSHOT_DIR"); !shots.isEmpty()) {
         EXPECT_TRUE(
