@@ -767,6 +767,16 @@ void mdiMain::unloadWindows(const QList<QWidget*>& windows) {
     for (QWidget* w : windows) {
         if (!w) continue;
         registry.remove(w);
+        // the window is gone for the frame at once: a tab opened before the deferred deletion
+        // (the part search's jump opens its page right after the vehicle windows closed) makes
+        // a new window instead of filling the closing one
+        for (int tab = 0; tab < kLeftTabCount; ++tab) {
+            if (m_tabWidgets[size_t(tab)] != w) continue;
+            m_tabWidgets[size_t(tab)] = nullptr;
+            m_tabChildren[size_t(tab)] = nullptr;
+        }
+        if (m_page == w) m_page = nullptr;
+        if (m_partSearch == w) m_partSearch = nullptr;
         if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
             sub->close();
             sub->deleteLater();

@@ -49,6 +49,13 @@ void mdiMain::DispCarInfo() {
     ui::SetDataText(lblCarName, car.i_CarNm);
     setWindowTitle(VehicleCaption(car.i_VIN, car.i_BPCNo));
     lblPdate->setText(FormatProductionDate(car.i_PDate));
+    // a vehicle without colours (chosen by model or by the part search's jump) keeps no swatch of
+    // the vehicle before
+    if (car.i_ExColor.isEmpty()) {
+        HideExteriorSwatches();
+        ClearExteriorTips();
+    }
+    if (car.i_InColor.isEmpty()) HideInteriorSwatch();
     const QString attributes = UccDescription(m_s.uccNameMap, car.i_CarGB, car.i_VinUCC);
     ui::SetDataText(lblUCCDesc, attributes);
     showCarPicture();

@@ -14,11 +14,12 @@
 #include "core/SharedMaps.h"
 #include "core_windows/frmChkMem.h"
 #include "core_windows/frmHelp.h"
+#include "core_windows/frmWait.h"
 #include "ui/DataText.h"
 #include "ui/FormLayout.h"
+#include "ui/ModalDialog.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
-#include "core_windows/frmWait.h"
 
 #include "platform/Twips.h"
 #include "platform/widgets/Dialogs.h"
@@ -127,7 +128,7 @@ frmFindModel::frmFindModel(core::AppState& s, VehicleHost& host, QWidget* parent
                              -1, Qt::Dialog | Qt::FramelessWindowHint, true, true},
                             parent),
       m_s(s), m_host(host) {
-    showModal = [](QDialog& d) { return d.exec(); };
+    showModal = [](QDialog& d) { return ui::ShowModal(d); };
 
     auto button = [&](const char* picture, const char* name, QWidget* parentWidget, int backColor) {
         auto* b = new ui::imgButton(ui::LoadButtonPictures(s, QString::fromLatin1(picture)), parentWidget);

@@ -102,7 +102,7 @@ public:
     std::function<bool(const QString& key, const QString& kind)> showCandidates;
     // Closes the candidate list when a vehicle was set.
     std::function<void()> closeCandidates;
-    // Shows a window modally and returns its result (default: the window's own exec()).
+    // Shows a window modally and returns its result (default: ui::ShowModal).
     std::function<int(QDialog&)> showModal;
 
     // ---- event handlers ----
