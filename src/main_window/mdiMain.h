@@ -60,8 +60,8 @@ using PictureStock = ui::PictureStock;
 // Its working windows are made through hooks that the program sets and reached through their
 // typed interfaces (ui::FrameChild, ui::GroupBrowserChild); they reach the frame through
 // ui::FrameHost. A command whose hook is unset does nothing and is disabled (UpdateCommands).
-// Commands whose windows do not exist at all (memo editor and manager, saving and printing a
-// parts list) are disabled.
+// Commands whose windows do not exist at all (the memo manager, saving and printing a parts list)
+// are disabled.
 class mdiMain : public QMainWindow, public vehicle::VehicleHost, public ui::FrameHost, public ui::Localized {
     Q_OBJECT
 public:
@@ -189,6 +189,12 @@ public:
     void mnuUpdatePrice_Click();
     // "Data Update": the price list window, modeless (the open one comes to the front).
     void mnuDataUp_Click();
+    // "MEMO" of the parts popup: the memo editor on the popup's part; the page's lists show the
+    // part's memo mark once it closes.
+    void mnutxtMEMO_Click();
+    // The catalogue page's memo gestures: the editor on a part of a list row, on a callout.
+    void OpenPartMemo(const QString& partNo);
+    void OpenCalloutMemo(const QString& groupNo, int page, const QString& key);
 
     // ---- the popup context, written by a parts list before it shows mnuShopbag ----
     QString g_PopPartNo;

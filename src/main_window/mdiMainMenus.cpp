@@ -18,6 +18,8 @@
 #include "core_windows/frmQEVlogin.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
+#include "catalogue_page/frmTxtSearch.h"
+#include "part_search/frmUserMemo.h"
 #include "shopping/ShopOrder.h"
 #include "shopping/frmAddPtPrice.h"
 #include "shopping/frmShopJob.h"
@@ -128,6 +130,7 @@ void mdiMain::buildMenus() {
     connect(mnuTxtPrint, &QAction::triggered, this, &mdiMain::mnuTxtPrint_Click);
     connect(mnuUpdatePrice, &QAction::triggered, this, &mdiMain::mnuUpdatePrice_Click);
     connect(mnuDataUp, &QAction::triggered, this, &mdiMain::mnuDataUp_Click);
+    connect(mnutxtMEMO, &QAction::triggered, this, &mdiMain::mnutxtMEMO_Click);
     // the hooks may be set after the window was made
     connect(mnuMlogin, &QMenu::aboutToShow, this, &mdiMain::UpdateCommands);
 
@@ -312,6 +315,23 @@ void mdiMain::mnuDataUp_Click() {
     m_priceList->show();
     m_priceList->raise();
     m_priceList->activateWindow();
+}
+
+void mdiMain::mnutxtMEMO_Click() {
+    if (!g_PopPartNo.isEmpty()) OpenPartMemo(g_PopPartNo);
+}
+
+void mdiMain::OpenPartMemo(const QString& partNo) {
+    part_search::EditMemos(m_s, this, part_search::MemoKey::part(partNo), [this, partNo](bool hasMemo) {
+        if (m_page) m_page->G_PartMemoChanged(partNo, hasMemo);
+    });
+}
+
+void mdiMain::OpenCalloutMemo(const QString& groupNo, int page, const QString& key) {
+    part_search::EditMemos(m_s, this, part_search::MemoKey::ofCallout(m_s.car.i_BPCNo, groupNo, page, key),
+                           [this, key](bool hasMemo) {
+                               if (m_page) m_page->G_CalloutMemoChanged(key, hasMemo);
+                           });
 }
 
 } // namespace main_window
