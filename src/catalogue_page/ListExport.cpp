@@ -74,8 +74,9 @@ SaveOutcome saveSpread(core::AppState& s, QWidget* parent, Grid& grid) {
     // an .xls name is written as the workbook it is
     if (suffix == QLatin1String("XLS")) name += u'x';
     if (QFileInfo::exists(name)) {
-        const auto answer = Dialogs::message(parent, name + core::GetLabel(s, "FORM", 56), QString(),
-                                             platform::MsgIcon::Question, platform::MsgButtons::YesNo);
+        const auto answer =
+            Dialogs::message(parent, core::GetLabel(s, "FORM", 56).replace(QLatin1Char('%'), name), QString(),
+                             platform::MsgIcon::Question, platform::MsgButtons::YesNo);
         if (answer != platform::MsgAnswer::Yes) return SaveOutcome::Declined;
     }
     QString error;

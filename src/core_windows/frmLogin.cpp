@@ -1,5 +1,6 @@
 #include "core_windows/frmLogin.h"
 #include "core/TextRoutines.h"
+#include "core_windows/CredentialBoxes.h"
 #include "ui/FormLayout.h"
 
 #include "core/AppState.h"
@@ -50,20 +51,11 @@ frmLogin::frmLogin(AppState& s, QWidget* parent)
                             parent),
       m_s(s) {
 
-    lbl_UsrID = NewControl<QLabel>(this, "lbl_UsrID");
-    PlaceTwips(lbl_UsrID, 2100, 1800, 1900, 330);
-    txtID = NewControl<QLineEdit>(this, "txtID");
-    txtID->setMaxLength(10);
-    PlaceTwips(txtID, 4050, 1770, 2800, 360);
-    TypeInCapitals(txtID);
-
-    lbl_UsrPW = NewControl<QLabel>(this, "lbl_UsrPW");
-    PlaceTwips(lbl_UsrPW, 2100, 2340, 1900, 330);
-    txtPW = NewControl<QLineEdit>(this, "txtPW");
-    txtPW->setMaxLength(10);
-    txtPW->setEchoMode(QLineEdit::Password);
-    PlaceTwips(txtPW, 4050, 2310, 2800, 360);
-    TypeInCapitals(txtPW);
+    const CredentialBoxes boxes = MakeCredentialBoxes(this, {2100, 1900, 4050, 2800, 1770, 2310});
+    lbl_UsrID = boxes.lbl_UsrID;
+    txtID = boxes.txtID;
+    lbl_UsrPW = boxes.lbl_UsrPW;
+    txtPW = boxes.txtPW;
 
     btnTAVLogin =
         NewControl<ui::imgButton>(this, "btnTAVLogin", LoadButtonPictures(s, QStringLiteral("btn_ok")));

@@ -1,4 +1,5 @@
 #include "core_windows/frmQEVlogin.h"
+#include "core_windows/CredentialBoxes.h"
 #include "ui/FormLayout.h"
 
 #include "core/AppState.h"
@@ -50,20 +51,11 @@ frmQEVlogin::frmQEVlogin(AppState& s, WebSession& session, QWidget* parent)
                             parent),
       m_s(s), m_session(session) {
 
-    lbl_UsrID = NewControl<QLabel>(this, "lbl_UsrID");
-    PlaceTwips(lbl_UsrID, 300, 960, 1500, 330);
-    txtID = NewControl<QLineEdit>(this, "txtID");
-    txtID->setMaxLength(10);
-    PlaceTwips(txtID, 1900, 930, 2900, 360);
-    TypeInCapitals(txtID);
-
-    lbl_UsrPW = NewControl<QLabel>(this, "lbl_UsrPW");
-    PlaceTwips(lbl_UsrPW, 300, 1440, 1500, 330);
-    txtPW = NewControl<QLineEdit>(this, "txtPW");
-    txtPW->setMaxLength(10);
-    txtPW->setEchoMode(QLineEdit::Password);
-    PlaceTwips(txtPW, 1900, 1410, 2900, 360);
-    TypeInCapitals(txtPW);
+    const CredentialBoxes boxes = MakeCredentialBoxes(this, {300, 1500, 1900, 2900, 930, 1410});
+    lbl_UsrID = boxes.lbl_UsrID;
+    txtID = boxes.txtID;
+    lbl_UsrPW = boxes.lbl_UsrPW;
+    txtPW = boxes.txtPW;
 
     chkIDSave = NewControl<QCheckBox>(this, "chkIDSave");
     PlaceTwips(chkIDSave, 1900, 1920, 300, 300);

@@ -1,4 +1,5 @@
 #include "shopping/JobDialogs.h"
+#include "shopping/CarCombos.h"
 
 #include "core/AppState.h"
 #include "core/Labels.h"
@@ -233,15 +234,7 @@ void frmEditJobPartNo::SetLang() {
 }
 
 void frmEditJobPartNo::LoadCarNames() {
-    const std::vector<CatalogCar> cars = CatalogueCars(m_s);
-    if (cars.empty()) return;
-    cboCarNm->clear();
-    cboBPcNo->clear();
-    for (const CatalogCar& car : cars) {
-        cboCarNm->addItem(car.carName);
-        cboBPcNo->addItem(car.catalogNo);
-    }
-    cboCarNm->setCurrentIndex(-1);
+    FillCarCombos(m_s, cboCarNm, cboBPcNo);
     cboCarNm->setEditText(QString());
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Twips.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/GridColor.h"
+#include "shopping/CarCombos.h"
 #include "shopping/ShopList.h"
 #include "shopping/ShopOrder.h"
 #include "ui/CapitalLetters.h"
@@ -98,15 +99,7 @@ void frmAddShop::SetLang() {
 }
 
 void frmAddShop::LoadCars() {
-    const std::vector<CatalogCar> cars = CatalogueCars(m_s);
-    if (cars.empty()) return;
-    cboCarNm->clear();
-    cboBPcNo->clear();
-    for (const CatalogCar& car : cars) {
-        cboCarNm->addItem(car.carName);
-        cboBPcNo->addItem(car.catalogNo);
-    }
-    cboCarNm->setCurrentIndex(-1); // no car is chosen at start
+    FillCarCombos(m_s, cboCarNm, cboBPcNo); // no car is chosen at start
 }
 
 void frmAddShop::btnOK_Click() {

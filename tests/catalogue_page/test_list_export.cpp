@@ -89,7 +89,7 @@ TEST(ListExport, SaveWritesCsvOrAWorkbookByTheNameAndAsksOnceBeforeReplacing) {
     EXPECT_EQ(saveSpread(ps.s, nullptr, l.grid), SaveOutcome::Declined);
     EXPECT_EQ(ps.folder.dir.read("list.CSV"), "old");
     ASSERT_EQ(Dialogs::requests().size(), 2);
-    EXPECT_EQ(Dialogs::requests()[1].text, csv + " already exists. Replace it?");
+    EXPECT_EQ(Dialogs::requests()[1].text, "The file " + csv + " already exists. Replace it?");
 
     // .Xls in any case is written as the .xlsx workbook it is, cells as texts
     Dialogs::queueFileName(ps.folder.file("list.Xls"));

@@ -1,0 +1,27 @@
+#pragma once
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace core_windows {
+
+// Where a log-in window places its user-id and password rows (twips): the caption of a row sits
+// 30 twips below the top of its box.
+struct CredentialLayout {
+    int captionLeft, captionWidth;
+    int boxLeft, boxWidth;
+    int idTop, passwordTop; // the tops of the two boxes
+};
+
+// The caption and box of the user id (lbl_UsrID, txtID) and of the password (lbl_UsrPW, txtPW):
+// ten characters each, typed in capitals, the password hidden.
+struct CredentialBoxes {
+    QLabel* lbl_UsrID;
+    QLineEdit* txtID;
+    QLabel* lbl_UsrPW;
+    QLineEdit* txtPW;
+};
+CredentialBoxes MakeCredentialBoxes(QWidget* window, const CredentialLayout& at);
+
+} // namespace core_windows
