@@ -119,7 +119,9 @@ mdiMain::mdiMain(core::AppState& s, QWidget* parent) : QMainWindow(parent), m_s(
     tabWindow[kTabPage] = [this]() -> ui::FrameChild* {
         if (!m_page) {
             m_page = new catalogue_page::frmTxtSearch(m_s, *this);
-            m_page->openPartMemo = [this](platform::Grid&, int, const QString& partNo) { OpenPartMemo(partNo); };
+            m_page->openPartMemo = [this](platform::Grid&, int, const QString& partNo) {
+                OpenPartMemo(partNo);
+            };
             m_page->openCalloutMemo = [this](const QString& groupNo, int page, const QString& key) {
                 OpenCalloutMemo(groupNo, page, key);
             };

@@ -4,6 +4,7 @@
 
 #include "mdiMainRules.h"
 
+#include "catalogue_page/frmTxtSearch.h"
 #include "core/AppState.h"
 #include "core/Labels.h"
 #include "core/SettingKeys.h"
@@ -16,10 +17,9 @@
 #include "core_windows/frmHelp.h"
 #include "core_windows/frmOption.h"
 #include "core_windows/frmQEVlogin.h"
+#include "part_search/frmUserMemo.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
-#include "catalogue_page/frmTxtSearch.h"
-#include "part_search/frmUserMemo.h"
 #include "shopping/ShopOrder.h"
 #include "shopping/frmAddPtPrice.h"
 #include "shopping/frmShopJob.h"

@@ -63,9 +63,10 @@ QString TodayText() {
 
 std::vector<StoredMemo> ListMemos(Database& db, const MemoKey& key) {
     const KeyFilter f = filterOf(key);
-    const QString sql = key.callout
-                            ? QStringLiteral("SELECT GMDATE, GMMEMO, GMSEQ FROM GRMEMO WHERE %1 ORDER BY GMSEQ, rowid")
-                            : QStringLiteral("SELECT PMDATE, PMMEMO, PMSEQ FROM PARTMEMO WHERE %1 ORDER BY PMSEQ, rowid");
+    const QString sql =
+        key.callout
+            ? QStringLiteral("SELECT GMDATE, GMMEMO, GMSEQ FROM GRMEMO WHERE %1 ORDER BY GMSEQ, rowid")
+            : QStringLiteral("SELECT PMDATE, PMMEMO, PMSEQ FROM PARTMEMO WHERE %1 ORDER BY PMSEQ, rowid");
     std::vector<StoredMemo> memos;
     auto rs = db.query(sql.arg(f.where), f.params);
     while (rs.next())
@@ -84,9 +85,10 @@ void ReplaceMemos(Database& db, const MemoKey& key, const std::vector<StoredMemo
     platform::Transaction tx(db);
     db.execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table(key), f.where), f.params);
     const QString insert =
-        key.callout ? QStringLiteral("INSERT INTO GRMEMO (GMBPNO, GMGRNO, GMILPG, GMPNCD, GMSEQ, GMDATE, GMMEMO) "
-                                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")
-                    : QStringLiteral("INSERT INTO PARTMEMO (PMPTNO, PMSEQ, PMDATE, PMMEMO) VALUES (?1, ?2, ?3, ?4)");
+        key.callout
+            ? QStringLiteral("INSERT INTO GRMEMO (GMBPNO, GMGRNO, GMILPG, GMPNCD, GMSEQ, GMDATE, GMMEMO) "
+                             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")
+            : QStringLiteral("INSERT INTO PARTMEMO (PMPTNO, PMSEQ, PMDATE, PMMEMO) VALUES (?1, ?2, ?3, ?4)");
     int seq = 0;
     for (const StoredMemo& m : memos) {
         SqlParams params = f.params;
@@ -100,8 +102,9 @@ void ReplaceMemos(Database& db, const MemoKey& key, const std::vector<StoredMemo
 
 void UpdateMemo(Database& db, const MemoKey& key, int seq, const QString& storedText, const QString& date) {
     const KeyFilter f = filterOf(key);
-    const QString sql = key.callout ? QStringLiteral("UPDATE GRMEMO SET GMMEMO = ?5, GMDATE = ?6 WHERE %1 AND GMSEQ = ?7")
-                                    : QStringLiteral("UPDATE PARTMEMO SET PMMEMO = ?2, PMDATE = ?3 WHERE %1 AND PMSEQ = ?4");
+    const QString sql =
+        key.callout ? QStringLiteral("UPDATE GRMEMO SET GMMEMO = ?5, GMDATE = ?6 WHERE %1 AND GMSEQ = ?7")
+                    : QStringLiteral("UPDATE PARTMEMO SET PMMEMO = ?2, PMDATE = ?3 WHERE %1 AND PMSEQ = ?4");
     SqlParams params = f.params;
     params.push_back(storedText);
     params.push_back(date);
@@ -115,8 +118,9 @@ void DeleteMemo(Database& db, const MemoKey& key, int seq) {
     SqlParams params = f.params;
     params.push_back(seq);
     platform::Transaction tx(db);
-    db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 AND %3 = %4").arg(table(key), f.where, seqColumn(key), next),
-               params);
+    db.execute(
+        QStringLiteral("DELETE FROM %1 WHERE %2 AND %3 = %4").arg(table(key), f.where, seqColumn(key), next),
+        params);
     db.execute(QStringLiteral("UPDATE %1 SET %3 = %3 - 1 WHERE %2 AND %3 > %4")
                    .arg(table(key), f.where, seqColumn(key), next),
                params);

@@ -43,8 +43,9 @@ imgButton* pictureButton(core::AppState& s, QWidget* parent, const char* name, c
 
 frmUserMemo::frmUserMemo(core::AppState& s, const MemoKey& key, QWidget* parent)
     : CaptionlessDialog(s,
-                        {"frmUserMemo", QSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips)), kBackColor,
-                         Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, true, true},
+                        {"frmUserMemo", QSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips)),
+                         kBackColor, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, true,
+                         true},
                         parent),
       m_s(s), m_key(key) {
     lblFormCaption = NewControl<QLabel>(this, "lblFormCaption", 570, 300, 9000, 255);
@@ -197,7 +198,8 @@ void frmUserMemo::reportPresence() {
     m_reported = true;
     const bool hasMemo = !m_memos.empty();
     if (m_key.callout) {
-        const QString mapKey = core::groupMemoKey(m_key.catalogNo, m_key.groupNo, m_key.page, m_key.calloutKey);
+        const QString mapKey =
+            core::groupMemoKey(m_key.catalogNo, m_key.groupNo, m_key.page, m_key.calloutKey);
         if (hasMemo)
             m_s.groupMemoMap.insert(mapKey, QStringLiteral("O"));
         else
@@ -213,8 +215,8 @@ void frmUserMemo::reportPresence() {
 void frmUserMemo::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), platform::colorFromBgr(kBackColor));
-    DrawRoundBox(p, true, true, true, true, 120, 120, platform::pixelsToTwips(width()) - 240, 525, 105, kBandColor,
-                 kBandColor);
+    DrawRoundBox(p, true, true, true, true, 120, 120, platform::pixelsToTwips(width()) - 240, 525, 105,
+                 kBandColor, kBandColor);
 }
 
 void EditMemos(core::AppState& s, QWidget* owner, const MemoKey& key, std::function<void(bool)> onClosed) {
