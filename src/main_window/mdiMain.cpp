@@ -422,8 +422,7 @@ void mdiMain::UpdateCommands() {
     imgJob->setEnabled(true);
     mnuUpdatePrice->setEnabled(true);
     mnuDataUp->setEnabled(true);
-    // the memo manager is not part of the program yet
-    mnuMemoManager->setEnabled(false);
+    mnuMemoManager->setEnabled(true);
     mnutxtMEMO->setEnabled(!g_PopPartNo.isEmpty());
 }
 

@@ -60,8 +60,7 @@ using PictureStock = ui::PictureStock;
 // Its working windows are made through hooks that the program sets and reached through their
 // typed interfaces (ui::FrameChild, ui::GroupBrowserChild); they reach the frame through
 // ui::FrameHost. A command whose hook is unset does nothing and is disabled (UpdateCommands).
-// Commands whose windows do not exist at all (the memo manager, saving and printing a parts list)
-// are disabled.
+// Commands whose windows do not exist at all (saving and printing a parts list) are disabled.
 class mdiMain : public QMainWindow, public vehicle::VehicleHost, public ui::FrameHost, public ui::Localized {
     Q_OBJECT
 public:
@@ -194,6 +193,9 @@ public:
     void mnutxtMEMO_Click();
     // The catalogue page's memo gestures: the editor on a part of a list row, on a callout.
     void OpenPartMemo(const QString& partNo);
+    // The memo manager, modeless (the open one comes to the front); its deletes reach the marks
+    // of the catalogue page.
+    void mnuMemoManager_Click();
     void OpenCalloutMemo(const QString& groupNo, int page, const QString& key);
 
     // ---- the popup context, written by a parts list before it shows mnuShopbag ----
@@ -300,6 +302,7 @@ private:
     QPointer<QWidget> m_options;
     QPointer<QWidget> m_diagnostics;
     QPointer<shopping::frmUpdate> m_priceList;
+    QPointer<QWidget> m_memoManager;
     QString m_sizeText; // the last size seen in normal state, width ":" height
 };
 

@@ -128,3 +128,117 @@ void DeleteMemo(Database& db, const MemoKey& key, int seq) {
 }
 
 } // namespace part_search
+
+namespace part_search {
+
+namespace {
+const QString kEscape = QStringLiteral(" ESCAPE '\\'");
+}
+
+QString ContainsPattern(const QString& typed) {
+    QString p;
+    p.reserve(typed.size() + 2);
+    p += u'%';
+    for (QChar c : typed) {
+        if (c == u'*')
+            p += u'%';
+        else if (c == u'%' || c == u'_' || c == u'\\')
+            p += QLatin1Char('\\') + c;
+        else
+            p += c;
+    }
+    p += u'%';
+    return p;
+}
+
+MemoFilter DateFilter(bool callout, const QString& from, const QString& to) {
+    return {callout ? QStringLiteral("GMDATE >= ?1 AND GMDATE <= ?2")
+                    : QStringLiteral("PMDATE >= ?1 AND PMDATE <= ?2"),
+            {from, to}};
+}
+
+MemoFilter MemoTextFilter(bool callout, const QString& text) {
+    return {(callout ? QStringLiteral("GMMEMO LIKE ?1") : QStringLiteral("PMMEMO LIKE ?1")) + kEscape,
+            {ContainsPattern(text)}};
+}
+
+MemoFilter PartNoFilter(const QString& text) {
+    return {QStringLiteral("PMPTNO LIKE ?1") + kEscape, {ContainsPattern(text.toUpper())}};
+}
+
+MemoFilter CalloutFilter(const QString& catalogText, const QString& findText, bool byKey) {
+    MemoFilter f;
+    QStringList parts;
+    if (!catalogText.trimmed().isEmpty()) {
+        f.params.push_back(ContainsPattern(catalogText.toUpper()));
+        parts << QStringLiteral("GMBPNO LIKE ?%1").arg(f.params.size()) + kEscape;
+    }
+    if (!findText.trimmed().isEmpty()) {
+        f.params.push_back(ContainsPattern(findText.toUpper()));
+        parts << QStringLiteral("%1 LIKE ?%2")
+                         .arg(byKey ? QStringLiteral("GMPNCD") : QStringLiteral("GMGRNO"))
+                         .arg(f.params.size()) +
+                     kEscape;
+    }
+    f.where = parts.join(QStringLiteral(" AND "));
+    return f;
+}
+
+std::vector<PartMemoRow> FindPartMemos(Database& db, const MemoFilter& filter) {
+    QString sql = QStringLiteral("SELECT PMDATE, PMPTNO, PMSEQ, PMMEMO FROM PARTMEMO");
+    if (!filter.where.isEmpty()) sql += QStringLiteral(" WHERE ") + filter.where;
+    std::vector<PartMemoRow> rows;
+    auto rs = db.query(sql, filter.params);
+    while (rs.next())
+        rows.push_back({rs.field(0), rs.field(1), rs.value(2).toInt(), rs.field(3)});
+    return rows;
+}
+
+std::vector<CalloutMemoRow> FindCalloutMemos(Database& db, const MemoFilter& filter) {
+    QString sql = QStringLiteral("SELECT GMDATE, GMBPNO, GMGRNO, GMILPG, GMPNCD, GMSEQ, GMMEMO FROM GRMEMO");
+    if (!filter.where.isEmpty()) sql += QStringLiteral(" WHERE ") + filter.where;
+    std::vector<CalloutMemoRow> rows;
+    auto rs = db.query(sql, filter.params);
+    while (rs.next())
+        rows.push_back({rs.field(0), rs.field(1), rs.field(2), rs.value(3).toInt(), rs.field(4),
+                        rs.value(5).toInt(), rs.field(6)});
+    return rows;
+}
+
+void DeletePartMemos(Database& db, const std::vector<PartMemoRow>& rows) {
+    platform::Transaction tx(db);
+    for (const PartMemoRow& r : rows)
+        db.execute(QStringLiteral("DELETE FROM PARTMEMO WHERE PMPTNO = ?1 AND PMSEQ = ?2"),
+                   {r.partNo, r.seq});
+    tx.commit();
+}
+
+void DeleteCalloutMemos(Database& db, const std::vector<CalloutMemoRow>& rows) {
+    platform::Transaction tx(db);
+    for (const CalloutMemoRow& r : rows)
+        db.execute(QStringLiteral("DELETE FROM GRMEMO WHERE GMBPNO = ?1 AND GMGRNO = ?2 AND GMILPG = ?3 AND "
+                                  "GMPNCD = ?4 AND GMSEQ = ?5"),
+                   {r.catalogNo, r.groupNo, r.page, r.callout, r.seq});
+    tx.commit();
+}
+
+std::vector<std::pair<QString, QString>> MemoCatalogues(Database& user, Database& catalog) {
+    std::vector<QVariant> numbers;
+    auto rs = user.query(QStringLiteral("SELECT DISTINCT GMBPNO FROM GRMEMO"));
+    while (rs.next())
+        numbers.push_back(rs.field(0));
+    std::vector<std::pair<QString, QString>> list;
+    if (numbers.empty()) return list;
+    QStringList marks;
+    for (size_t i = 1; i <= numbers.size(); ++i)
+        marks << QStringLiteral("?%1").arg(i);
+    auto cat = catalog.query(
+        QStringLiteral("SELECT CMCRNM, CMBPNO FROM MDBCATPF WHERE CMBPNO IN (%1) ORDER BY CMCRNM")
+            .arg(marks.join(u',')),
+        numbers);
+    while (cat.next())
+        list.emplace_back(cat.field(0), cat.field(1));
+    return list;
+}
+
+} // namespace part_search

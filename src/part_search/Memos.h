@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include <vector>
 
@@ -59,5 +60,51 @@ void UpdateMemo(platform::Database& db, const MemoKey& key, int seq, const QStri
                 const QString& date);
 // Deletes the memo at position seq and closes the gap, in one transaction.
 void DeleteMemo(platform::Database& db, const MemoKey& key, int seq);
+
+} // namespace part_search
+
+namespace part_search {
+
+// ---- the memo manager's searches ----
+
+// A row of the part memo list and of the callout memo list, as stored.
+struct PartMemoRow {
+    QString date, partNo;
+    int seq = 0;
+    QString memo;
+};
+struct CalloutMemoRow {
+    QString date, catalogNo, groupNo;
+    int page = 0;
+    QString callout;
+    int seq = 0;
+    QString memo;
+};
+
+// Which rows a search asks for: a condition with bound parameters (empty: every row).
+struct MemoFilter {
+    QString where;
+    std::vector<QVariant> params;
+};
+
+// The LIKE pattern of a typed text: the text anywhere, its "*" any run of characters; "%", "_"
+// and "\" match themselves (escaped with "\").
+QString ContainsPattern(const QString& typed);
+// Dates compared as text, both ends included.
+MemoFilter DateFilter(bool callout, const QString& from, const QString& to);
+MemoFilter MemoTextFilter(bool callout, const QString& text);
+MemoFilter PartNoFilter(const QString& text);
+// The callout search: catalogue text and the group number (byKey false) or callout key text; an
+// empty (blank) text sets no condition.
+MemoFilter CalloutFilter(const QString& catalogText, const QString& findText, bool byKey);
+
+std::vector<PartMemoRow> FindPartMemos(platform::Database& db, const MemoFilter& filter);
+std::vector<CalloutMemoRow> FindCalloutMemos(platform::Database& db, const MemoFilter& filter);
+// Deletes the memos in one transaction, the numbers of the others unchanged. Raises DbError.
+void DeletePartMemos(platform::Database& db, const std::vector<PartMemoRow>& rows);
+void DeleteCalloutMemos(platform::Database& db, const std::vector<CalloutMemoRow>& rows);
+// The catalogues that carry callout memos: (car name, catalogue number) ordered by car name.
+std::vector<std::pair<QString, QString>> MemoCatalogues(platform::Database& user,
+                                                        platform::Database& catalog);
 
 } // namespace part_search
