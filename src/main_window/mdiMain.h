@@ -60,7 +60,6 @@ using PictureStock = ui::PictureStock;
 // Its working windows are made through hooks that the program sets and reached through their
 // typed interfaces (ui::FrameChild, ui::GroupBrowserChild); they reach the frame through
 // ui::FrameHost. A command whose hook is unset does nothing and is disabled (UpdateCommands).
-// Commands whose windows do not exist at all (saving and printing a parts list) are disabled.
 class mdiMain : public QMainWindow, public vehicle::VehicleHost, public ui::FrameHost, public ui::Localized {
     Q_OBJECT
 public:

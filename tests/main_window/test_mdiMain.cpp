@@ -246,9 +246,9 @@ TEST_F(MainWindow, OpensWithEveryCaptionFromTheLabelTable) {
     EXPECT_TRUE(w->panVinInfo->isHidden());
     EXPECT_FALSE(w->mnuChkMem->isVisible());
     EXPECT_TRUE(shows(w->imgShop, w->pictures.imgShopOff)); // the bag of a fresh user database is empty
-    // the commands whose windows are not part of the program are there but do nothing
-    for (QAction* a : {w->mnuMemoManager, w->mnutxtMEMO})
-        EXPECT_FALSE(a->isEnabled()) << qPrintable(a->objectName());
+    // the memo manager is; the popup's memo command waits for a part of a parts list
+    EXPECT_TRUE(w->mnuMemoManager->isEnabled());
+    EXPECT_FALSE(w->mnutxtMEMO->isEnabled());
     // the catalogue page is the frame's own: its tab and the popup's Save and Print are there
     EXPECT_TRUE(w->mnuTxtSave->isEnabled());
     EXPECT_TRUE(w->mnuTxtPrint->isEnabled());
