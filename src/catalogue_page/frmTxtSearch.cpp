@@ -1,11 +1,14 @@
 #include "catalogue_page/frmTxtSearch.h"
 
+#include "catalogue_page/WebPartsSearch.h"
+
 #include "catalogue_page/ListExport.h"
 #include "catalogue_page/PartsList.h"
 #include "core/AppState.h"
 #include "core/Labels.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
+#include "core/WebSession.h"
 #include "core_windows/frmHelp.h"
 #include "core_windows/frmWait.h"
 #include "platform/Twips.h"
@@ -298,18 +301,58 @@ void frmTxtSearch::fillList(const std::optional<LineCondition>& condition) {
     }
 }
 
+void frmTxtSearch::fillTextSearch() {
+    if (m_host.Web().loggedIn)
+        QEV_datMatch(m_s.g_TxtMatchMode != QLatin1String("ALL"), QString());
+    else
+        fillList(TextCondition(m_host.FindText(), m_host.FindType(), m_s.g_Lang));
+}
+
+void frmTxtSearch::QEV_datMatch(bool match, const QString& groupNo) {
+    const std::optional<QString> condition =
+        groupNo.isEmpty() ? WebTextCondition(m_host.FindText(), m_host.FindType(), m_s.g_Lang)
+                          : std::optional<QString>(WebGroupCondition(groupNo));
+    if (!condition || condition->trimmed().isEmpty()) return;
+    const QString statement = BuildWebStatement(m_s.car, *condition, match);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WebAnswer answer = RunWebSearch(m_s, statement);
+    rowIndex.clear();
+    m_fillError.clear();
+    if (!answer.ok) {
+        // a failure is said as one, with an empty list rather than a list of nothing found
+        m_lines.clear();
+        m_plan = ListPlan();
+        sprParts2->setMaxRows(0);
+        m_fillError = answer.error;
+        if (m_s.showStatusText)
+            m_s.showStatusText(
+                core::FormatLabel(core::GetLabel(m_s, "WEBSEARCH", 1), QStringLiteral("%s"), answer.error));
+    } else {
+        m_lines = std::move(answer.lines);
+        m_plan = PlanWebList(WebFillOf(match, m_s.g_TxtMatchMode), m_s.car, m_s.partLineMap, m_lines);
+        const ui::PictureStock& p = m_host.Pictures();
+        WriteList(m_s, *sprParts2, m_lines, m_plan, ListPictures{p.imgMemo, p.imgPart});
+        rowIndex = m_plan.rowIndex;
+        core::ShowStatusLabel(m_s, "MESSAGE", 3, QStringLiteral("%d"), QString::number(m_plan.count));
+    }
+    QApplication::restoreOverrideCursor();
+}
+
 void frmTxtSearch::dispGR(const QString& groupNo) {
     QPointer<core_windows::frmWait> wait = core_windows::frmWait::Open(m_s, m_host.frameWindow());
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     sprParts2->setMaxRows(0);
-    fillList(GroupCondition(groupNo));
+    if (m_host.Web().loggedIn)
+        QEV_datMatch(m_s.g_TxtMatchMode != QLatin1String("ALL"), groupNo);
+    else
+        fillList(GroupCondition(groupNo));
     if (wait) wait->Unload();
 }
 
 void frmTxtSearch::dispTxt() {
     core::ShowStatusLabel(m_s, "MESSAGE", 6);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    fillList(TextCondition(m_host.FindText(), m_host.FindType(), m_s.g_Lang));
+    fillTextSearch();
     QApplication::restoreOverrideCursor();
 }
 
@@ -344,7 +387,7 @@ void frmTxtSearch::G_TextSearch() {
     lblGrNmDesc->clear();
     core::ShowStatusLabel(m_s, "MESSAGE", 6);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    fillList(TextCondition(m_host.FindText(), m_host.FindType(), m_s.g_Lang));
+    fillTextSearch();
     QApplication::restoreOverrideCursor();
     fState = QStringLiteral("TXT");
     Tag = QStringLiteral("TXT");

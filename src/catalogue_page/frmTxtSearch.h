@@ -66,6 +66,11 @@ public:
     void dispGR(const QString& groupNo);
     // Fills it with the find box's text search.
     void dispTxt();
+    // The list from the web catalogue service, while the user is logged in to it: the lines of a
+    // group (or, for an empty group, of the find box's text search), with the vehicle filters in
+    // the request when `match` is set. A failed search empties the list and says so in the status
+    // bar; a search that asks nothing leaves the list as it is.
+    void QEV_datMatch(bool match, const QString& groupNo);
     // dispGR with the group on screen when Tag is "ILL", else dispTxt.
     void RefreshList();
 
@@ -225,6 +230,8 @@ private:
     // Reads the lines of a condition, plans them in the current mode and writes the list; a
     // database error empties the list and shows what failed.
     void fillList(const std::optional<LineCondition>& condition);
+    // The find box's text search, from the web service while logged in to it, else local.
+    void fillTextSearch();
     bool frameMinimised() const;
     void connectEvents();
     bool isActiveChild() const;

@@ -1,13 +1,16 @@
 // webcat-server: a stand-in for the maker's web catalogue service, for the demo and the tests.
 //
 //   webcat-server --db FILE [--port N] [--host ADDRESS] [--charset NAME] [--max-answer BYTES] [--log]
-//                 [--exit-with-parent]
+//                 [--exit-with-parent] [--fail-searches MODE]
 //       serves /Login, /Logout and /SQLCommander from FILE on ADDRESS (127.0.0.1) and port N;
 //       --port 0 (the default) takes a free port. The port is printed on stdout, alone on the
 //       first line, once the service accepts connections. --charset names the charset of the
 //       answers whose request names none (UTF-8). --max-answer caps the size of an answer as
 //       sent (32 MiB; a search whose answer would be larger is refused). --log writes one line per request to
 //       stderr (never a password). --exit-with-parent ends the service when the program that started it ends.
+//       --fail-searches MODE makes every search fail for the tests of its clients: "500" answers
+//       HTTP 500 with an XML body, "noxml" answers 200 with a body that is no XML, "stall" answers
+//       nothing and holds the connection (up to a minute, or until the service stops).
 //   webcat-server --init-db FILE [--user ID=PASSWORD]... [--import-lines DETAIL.mdb]... [--force]
 //       writes the demo database: the tables, demo lines and photos, the demo users DEMO/demo
 //       and GUEST/guest, any further users given, and the lines of the MDBCDM03 table of the
@@ -24,6 +27,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -41,7 +46,7 @@ int usage(const char* why) {
         stderr,
         "webcat-server: %s\n"
         "usage: webcat-server --db FILE [--port N] [--host ADDRESS] [--charset NAME] [--max-answer BYTES]"
-        " [--log] [--exit-with-parent]\n"
+        " [--log] [--exit-with-parent] [--fail-searches 500|noxml|stall]\n"
         "       webcat-server --init-db FILE [--user ID=PASSWORD]... [--import-lines DETAIL.mdb]..."
         " [--force]\n",
         why);
@@ -58,6 +63,7 @@ int main(int argc, char** argv) {
     int port = 0;
     qint64 maxAnswer = Service::kMaxAnswerBytes;
     bool log = false, withParent = false;
+    QString failSearches;
     DemoOptions demo;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -87,6 +93,10 @@ int main(int argc, char** argv) {
             bool ok = false;
             maxAnswer = v.toLongLong(&ok);
             if (!ok || maxAnswer < 1024) return usage("--max-answer takes a number of bytes, at least 1024");
+        } else if (a == QLatin1String("--fail-searches") && next(&failSearches)) {
+            if (failSearches != QLatin1String("500") && failSearches != QLatin1String("noxml") &&
+                failSearches != QLatin1String("stall"))
+                return usage("--fail-searches takes 500, noxml or stall");
         } else if (a == QLatin1String("--log")) {
             log = true;
         } else if (a == QLatin1String("--exit-with-parent")) {
@@ -125,6 +135,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     httplib::Server server;
+    std::atomic<bool> stopping{false};
     // Each open connection holds a worker while it is read: enough workers that a few slow
     // clients leave room for the others, and short time-outs so that a client that sends its
     // request slowly (or keeps an idle connection) gives its worker back soon.
@@ -156,6 +167,28 @@ int main(int argc, char** argv) {
             if (!params.contains(k))
                 params.insert(k, QString::fromUtf8(value.data(), qsizetype(value.size())));
         }
+        if (!failSearches.isEmpty() && req.path == "/SQLCommander" && params.value("cmd") == "search") {
+            if (log)
+                std::fprintf(stderr, "/SQLCommander search: failed on purpose (%s)\n",
+                             qPrintable(failSearches));
+            if (failSearches == QLatin1String("stall")) {
+                for (int i = 0; i < 1200 && !stopping; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                res.status = 503;
+                return;
+            }
+            if (failSearches == QLatin1String("500")) {
+                res.status = 500;
+                res.set_content(
+                    "<?xml version=\"1.0\"?><SQLCommander><error><message>internal error</message>"
+                    "<vocnt>1</vocnt><vo><CDPTNO>X</CDPTNO></vo></error></SQLCommander>",
+                    "text/xml; charset=UTF-8");
+            } else {
+                res.status = 200;
+                res.set_content("<html><body>maintenance</body>", "text/html");
+            }
+            return;
+        }
         const Service::Answer a =
             service->handle(QString::fromUtf8(req.path.data(), qsizetype(req.path.size())), params,
                             QString::fromStdString(req.remote_addr));
@@ -179,6 +212,7 @@ int main(int argc, char** argv) {
     std::thread stopper([&] {
         int sig = 0;
         sigwait(&stopSignals, &sig);
+        stopping = true;
         server.stop();
     });
     std::printf("%d\n", port);
