@@ -49,9 +49,10 @@ struct Manager : frmtest::StartedApp {
                          "('B200', '281', 1, '28113', 1, '20260105', 'callout bolt'),"
                          "('B200', '282', 2, '28213', 1, '20260301', 'second group'),"
                          "('C300', '281', 1, '28113A', 1, '20260110', 'other car');");
-        s.catalogDb().executeScript("CREATE TABLE IF NOT EXISTS MDBCATPF (CMBPNO TEXT, CMCRNM TEXT);"
-                                    "INSERT OR REPLACE INTO MDBCATPF (CMBPNO, CMCRNM) VALUES ('C300', 'Alpha'), "
-                                    "('B200', 'Zeta'), ('D400', 'Beta');");
+        s.catalogDb().executeScript(
+            "CREATE TABLE IF NOT EXISTS MDBCATPF (CMBPNO TEXT, CMCRNM TEXT);"
+            "INSERT OR REPLACE INTO MDBCATPF (CMBPNO, CMCRNM) VALUES ('C300', 'Alpha'), "
+            "('B200', 'Zeta'), ('D400', 'Beta');");
         core::LoadPartMemoKeys(s);
         core::LoadGroupMemoKeys(s);
         w = std::make_unique<frmMemoManage>(s);
