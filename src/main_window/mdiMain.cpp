@@ -119,6 +119,12 @@ mdiMain::mdiMain(core::AppState& s, QWidget* parent) : QMainWindow(parent), m_s(
     tabWindow[kTabPage] = [this]() -> ui::FrameChild* {
         if (!m_page) {
             m_page = new catalogue_page::frmTxtSearch(m_s, *this);
+            m_page->openPartMemo = [this](platform::Grid&, int, const QString& partNo) {
+                OpenPartMemo(partNo);
+            };
+            m_page->openCalloutMemo = [this](const QString& groupNo, int page, const QString& key) {
+                OpenCalloutMemo(groupNo, page, key);
+            };
             if (setUpCataloguePage) setUpCataloguePage(*m_page);
         }
         return m_page;
@@ -416,9 +422,8 @@ void mdiMain::UpdateCommands() {
     imgJob->setEnabled(true);
     mnuUpdatePrice->setEnabled(true);
     mnuDataUp->setEnabled(true);
-    // the memo windows are not part of the program yet
-    mnuMemoManager->setEnabled(false);
-    mnutxtMEMO->setEnabled(false);
+    mnuMemoManager->setEnabled(true);
+    mnutxtMEMO->setEnabled(!g_PopPartNo.isEmpty());
 }
 
 // ---- labels ----

@@ -187,6 +187,15 @@ public:
     void mnuUpdatePrice_Click();
     // "Data Update": the price list window, modeless (the open one comes to the front).
     void mnuDataUp_Click();
+    // "MEMO" of the parts popup: the memo editor on the popup's part; the page's lists show the
+    // part's memo mark once it closes.
+    void mnutxtMEMO_Click();
+    // The catalogue page's memo gestures: the editor on a part of a list row, on a callout.
+    void OpenPartMemo(const QString& partNo);
+    // The memo manager, modeless (the open one comes to the front); its deletes reach the marks
+    // of the catalogue page.
+    void mnuMemoManager_Click();
+    void OpenCalloutMemo(const QString& groupNo, int page, const QString& key);
 
     // ---- the popup context, written by a parts list before it shows mnuShopbag ----
     QString g_PopPartNo;
@@ -292,6 +301,7 @@ private:
     QPointer<QWidget> m_options;
     QPointer<QWidget> m_diagnostics;
     QPointer<shopping::frmUpdate> m_priceList;
+    QPointer<QWidget> m_memoManager;
     QString m_sizeText; // the last size seen in normal state, width ":" height
 };
 

@@ -4,6 +4,7 @@
 
 #include "mdiMainRules.h"
 
+#include "catalogue_page/frmTxtSearch.h"
 #include "core/AppState.h"
 #include "core/Labels.h"
 #include "core/SettingKeys.h"
@@ -16,6 +17,8 @@
 #include "core_windows/frmHelp.h"
 #include "core_windows/frmOption.h"
 #include "core_windows/frmQEVlogin.h"
+#include "part_search/frmMemoManage.h"
+#include "part_search/frmUserMemo.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
 #include "shopping/ShopOrder.h"
@@ -128,6 +131,8 @@ void mdiMain::buildMenus() {
     connect(mnuTxtPrint, &QAction::triggered, this, &mdiMain::mnuTxtPrint_Click);
     connect(mnuUpdatePrice, &QAction::triggered, this, &mdiMain::mnuUpdatePrice_Click);
     connect(mnuDataUp, &QAction::triggered, this, &mdiMain::mnuDataUp_Click);
+    connect(mnutxtMEMO, &QAction::triggered, this, &mdiMain::mnutxtMEMO_Click);
+    connect(mnuMemoManager, &QAction::triggered, this, &mdiMain::mnuMemoManager_Click);
     // the hooks may be set after the window was made
     connect(mnuMlogin, &QMenu::aboutToShow, this, &mdiMain::UpdateCommands);
 
@@ -312,6 +317,47 @@ void mdiMain::mnuDataUp_Click() {
     m_priceList->show();
     m_priceList->raise();
     m_priceList->activateWindow();
+}
+
+void mdiMain::mnutxtMEMO_Click() {
+    if (!g_PopPartNo.isEmpty()) OpenPartMemo(g_PopPartNo);
+}
+
+void mdiMain::OpenPartMemo(const QString& partNo) {
+    part_search::EditMemos(m_s, this, part_search::MemoKey::part(partNo), [this, partNo](bool hasMemo) {
+        if (m_page) m_page->G_PartMemoChanged(partNo, hasMemo);
+    });
+}
+
+void mdiMain::OpenCalloutMemo(const QString& groupNo, int page, const QString& key) {
+    part_search::EditMemos(m_s, this, part_search::MemoKey::ofCallout(m_s.car.i_BPCNo, groupNo, page, key),
+                           [this, key](bool hasMemo) {
+                               if (m_page) m_page->G_CalloutMemoChanged(key, hasMemo);
+                           });
+}
+
+void mdiMain::mnuMemoManager_Click() {
+    if (m_memoManager) {
+        m_memoManager->raise();
+        m_memoManager->activateWindow();
+        return;
+    }
+    part_search::frmMemoManage* manager = part_search::OpenMemoManager(m_s, this, mnuMemoManager->text());
+    manager->memosDeleted = [this](const std::vector<part_search::PartMemoRow>& parts,
+                                   const std::vector<part_search::CalloutMemoRow>& callouts) {
+        if (!m_page) return;
+        for (const part_search::PartMemoRow& p : parts)
+            m_page->G_PartMemoChanged(p.partNo, m_s.partMemoMap.contains(p.partNo));
+        for (const part_search::CalloutMemoRow& c : callouts) {
+            // only the callouts of the page on screen have a mark to follow
+            if (c.catalogNo != m_s.car.i_BPCNo || c.groupNo != m_page->lblGrNo->text() ||
+                c.page != m_page->lblPage->text().toInt())
+                continue;
+            m_page->G_CalloutMemoChanged(c.callout, m_s.groupMemoMap.contains(core::groupMemoKey(
+                                                        c.catalogNo, c.groupNo, c.page, c.callout)));
+        }
+    };
+    m_memoManager = manager;
 }
 
 } // namespace main_window

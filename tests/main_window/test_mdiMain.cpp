@@ -13,6 +13,8 @@
 #include "core_windows/frmQEVlogin.h"
 #include "core_windows/frmWait.h"
 #include "main_window/mdiMain.h"
+#include "part_search/frmMemoManage.h"
+#include "part_search/frmUserMemo.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/MessageHook.h"
@@ -31,12 +33,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTimer>
@@ -246,9 +250,9 @@ TEST_F(MainWindow, OpensWithEveryCaptionFromTheLabelTable) {
     EXPECT_TRUE(w->panVinInfo->isHidden());
     EXPECT_FALSE(w->mnuChkMem->isVisible());
     EXPECT_TRUE(shows(w->imgShop, w->pictures.imgShopOff)); // the bag of a fresh user database is empty
-    // the commands whose windows are not part of the program are there but do nothing
-    for (QAction* a : {w->mnuMemoManager, w->mnutxtMEMO})
-        EXPECT_FALSE(a->isEnabled()) << qPrintable(a->objectName());
+    // the memo manager is; the popup's memo command waits for a part of a parts list
+    EXPECT_TRUE(w->mnuMemoManager->isEnabled());
+    EXPECT_FALSE(w->mnutxtMEMO->isEnabled());
     // the catalogue page is the frame's own: its tab and the popup's Save and Print are there
     EXPECT_TRUE(w->mnuTxtSave->isEnabled());
     EXPECT_TRUE(w->mnuTxtPrint->isEnabled());
@@ -893,4 +897,43 @@ TEST_F(MainWindow, MenuCommandsOpenTheCoreWindowsAndExitEndsTheProgram) {
     EXPECT_EQ(programEnded, 1);
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(w->windowHook->isAttached());
+}
+
+TEST_F(MainWindow, PopupMemoOpensTheEditorAndTheMenuTheManager) {
+    QList<QPointer<QDialog>> opened;
+    ui::SetModalRunner([&opened](QDialog& d) {
+        opened << QPointer<QDialog>(&d);
+        d.show();
+        return 0;
+    });
+    platform::Grid list;
+    list.setMaxCols(17);
+    list.setMaxRows(1);
+    w->ShowPartsPopup("2811025000", 1, &list, QPoint(10, 10));
+    w->mnuShopbag->hide();
+    ASSERT_TRUE(w->mnutxtMEMO->isEnabled());
+    w->mnutxtMEMO->trigger();
+    ASSERT_EQ(opened.size(), 1);
+    auto* editor = qobject_cast<part_search::frmUserMemo*>(opened[0].data());
+    ASSERT_NE(editor, nullptr);
+    editor->txtMemo->setPlainText("check the seal");
+    editor->btnAdd_Click();
+    // Esc reports too: the map knows the part's memo at once
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(editor, &esc);
+    pump();
+    EXPECT_EQ(s.partMemoMap.value("2811025000"), "O");
+    EXPECT_EQ(s.g_DbUser->scalar("SELECT PMMEMO FROM PARTMEMO WHERE PMPTNO = '2811025000'").toString(),
+              "check the seal");
+
+    // the memo manager: one window, modeless, with the command's caption
+    w->mnuMemoManager->trigger();
+    auto managers = w->findChildren<part_search::frmMemoManage*>();
+    ASSERT_EQ(managers.size(), 1);
+    EXPECT_EQ(managers[0]->windowTitle(), w->mnuMemoManager->text());
+    EXPECT_FALSE(managers[0]->isModal());
+    w->mnuMemoManager->trigger();
+    EXPECT_EQ(w->findChildren<part_search::frmMemoManage*>().size(), 1);
+    managers[0]->close();
+    pump();
 }
