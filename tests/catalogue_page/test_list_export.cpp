@@ -1,6 +1,7 @@
 // Saving a parts list as CSV and as a workbook, and printing it to a PDF file.
 
 #include "PageTestSupport.h"
+#include "TestSupport.h"
 #include "catalogue_page/ListExport.h"
 #include "catalogue_page/PartsList.h"
 #include "catalogue_page/frmTxtSearch.h"
@@ -47,13 +48,6 @@ struct List {
     }
 };
 
-QByteArray unzip(const QString& zip, const QString& member) {
-    QProcess p;
-    p.start("unzip", {"-p", zip, member});
-    p.waitForFinished(10000);
-    return p.readAllStandardOutput();
-}
-
 } // namespace
 
 TEST(ListExport, TheCsvHasOneLinePerPartRowInItsOwnFieldOrder) {
@@ -96,10 +90,10 @@ TEST(ListExport, SaveWritesCsvOrAWorkbookByTheNameAndAsksOnceBeforeReplacing) {
     EXPECT_EQ(saveSpread(ps.s, nullptr, l.grid), SaveOutcome::Written);
     const QString book = ps.folder.file("list.Xlsx");
     ASSERT_TRUE(QFile::exists(book));
-    const QByteArray strings = unzip(book, "xl/sharedStrings.xml");
+    const QByteArray strings = testsupport::unzipMember(book, "xl/sharedStrings.xml");
     EXPECT_TRUE(strings.contains("11403 A1000"));
     EXPECT_TRUE(strings.contains("LH, RH"));
-    EXPECT_FALSE(unzip(book, "xl/worksheets/sheet1.xml").contains("<f>"));
+    EXPECT_FALSE(testsupport::unzipMember(book, "xl/worksheets/sheet1.xml").contains("<f>"));
 
     // another kind of name writes nothing; a cancelled dialog neither
     Dialogs::queueFileName(ps.folder.file("list.txt"));

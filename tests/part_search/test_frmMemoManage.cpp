@@ -4,6 +4,7 @@
 // printing to a PDF and the workbook written and read back.
 
 #include "../core_windows/test_frmWindows.h"
+#include "TestSupport.h"
 
 #include "core/SharedMaps.h"
 #include "part_search/Memos.h"
@@ -27,13 +28,6 @@ using platform::Grid;
 using platform::MsgAnswer;
 
 namespace {
-
-QByteArray unzipMember(const QString& zip, const QString& member) {
-    QProcess p;
-    p.start("unzip", {"-p", zip, member});
-    p.waitForFinished();
-    return p.readAllStandardOutput();
-}
 
 struct Manager : frmtest::StartedApp {
     Manager() {
@@ -234,10 +228,10 @@ TEST(frmMemoManage, PrintsToPdfAndWritesTheWorkbook) {
     w.SaveList(*w.sprPartMemo);
     const QString book = m.app.file("memos.xlsx");
     ASSERT_TRUE(QFile::exists(book));
-    const QByteArray strings = unzipMember(book, "xl/sharedStrings.xml");
+    const QByteArray strings = testsupport::unzipMember(book, "xl/sharedStrings.xml");
     EXPECT_TRUE(strings.contains("Check BOLT torque"));
     EXPECT_TRUE(strings.contains("281132B000"));
-    EXPECT_FALSE(unzipMember(book, "xl/worksheets/sheet1.xml").contains("<f>"));
+    EXPECT_FALSE(testsupport::unzipMember(book, "xl/worksheets/sheet1.xml").contains("<f>"));
 
     // over an existing file it asks first; No keeps the file
     QFile::remove(book);

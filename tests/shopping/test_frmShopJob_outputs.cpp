@@ -4,6 +4,7 @@
 
 #include "../core_windows/test_frmWindows.h"
 #include "JobTestSupport.h"
+#include "TestSupport.h"
 
 #include "core/Labels.h"
 #include "core/SettingKeys.h"
@@ -76,21 +77,11 @@ struct OutputWindow : shoptest::JobState {
     }
 };
 
-QByteArray unzipMember(const QString& zip, const QString& member) {
-    QProcess p;
-    p.start("unzip", {"-p", zip, member});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "unzip -p " << qPrintable(zip) << " " << qPrintable(member) << " failed";
-        return {};
-    }
-    return p.readAllStandardOutput();
-}
-
 // The cells of the first sheet by reference ("A1"), each read through the shared strings; a cell
 // that is not a shared string reads as "<type:value>".
 QMap<QString, QString> sheetTexts(const QString& xlsx) {
     QStringList strings;
-    QXmlStreamReader shared(unzipMember(xlsx, "xl/sharedStrings.xml"));
+    QXmlStreamReader shared(testsupport::unzipMember(xlsx, "xl/sharedStrings.xml"));
     while (!shared.atEnd()) {
         shared.readNext();
         if (shared.isStartElement() && shared.name() == QLatin1String("si")) strings << QString();
@@ -98,7 +89,7 @@ QMap<QString, QString> sheetTexts(const QString& xlsx) {
             strings.last() += shared.readElementText();
     }
     QMap<QString, QString> cells;
-    QXmlStreamReader sheet(unzipMember(xlsx, "xl/worksheets/sheet1.xml"));
+    QXmlStreamReader sheet(testsupport::unzipMember(xlsx, "xl/worksheets/sheet1.xml"));
     QString ref, type;
     while (!sheet.atEnd()) {
         sheet.readNext();

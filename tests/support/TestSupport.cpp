@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 
@@ -50,4 +53,14 @@ namespace testsupport {
 QString binPath(const QString& name) {
     return QDir(QStringLiteral(TAV_BIN_DIR)).filePath(name);
 }
+QByteArray unzipMember(const QString& zip, const QString& member) {
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, member});
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        ADD_FAILURE() << "unzip -p " << qPrintable(zip) << " " << qPrintable(member) << " failed";
+        return {};
+    }
+    return p.readAllStandardOutput();
+}
+
 } // namespace testsupport

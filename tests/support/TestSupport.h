@@ -28,5 +28,7 @@ std::unique_ptr<platform::Database> makeDatabase(const QString& path, const QStr
 QString sourcePath(const QString& relative); // a file of the source tree
 QString stagePath(const QString& relative);  // a file of the built application folder
 QString binPath(const QString& name);        // a program built into build/bin
+// One member of a zip file (a spreadsheet's sheet XML), read with unzip; a failure fails the test.
+QByteArray unzipMember(const QString& zip, const QString& member);
 
 } // namespace testsupport

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
+#include "platform/GridFiles.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
-#include "platform/GridFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,16 +41,6 @@ int pdfPageCount(const QString& path) {
     if (!f.open(QIODevice::ReadOnly)) return -1;
     const QString pdf = QString::fromLatin1(f.readAll());
     return int(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
-}
-
-QByteArray unzipMember(const QString& zip, const QString& member) {
-    QProcess p;
-    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, member});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "unzip -p " << qPrintable(zip) << " " << qPrintable(member) << " failed";
-        return {};
-    }
-    return p.readAllStandardOutput();
 }
 
 QStringList sharedStrings(const QByteArray& xml) {
@@ -242,11 +232,11 @@ TEST(GridExport, ExcelWorkbookHoldsEveryCellAsTextWithHeadingsAndJoins) {
     ASSERT_TRUE(g.exportToExcel(file, "Parts [list]")) << qPrintable(g.lastError());
     EXPECT_EQ(entries(dir.path()), QStringList({"parts.xls"}));
 
-    const QStringList strings = sharedStrings(unzipMember(file, "xl/sharedStrings.xml"));
+    const QStringList strings = sharedStrings(testsupport::unzipMember(file, "xl/sharedStrings.xml"));
     bool formula = true;
     QStringList merges;
     const QMap<QString, SheetCell> cells =
-        sheetCells(unzipMember(file, "xl/worksheets/sheet1.xml"), formula, merges);
+        sheetCells(testsupport::unzipMember(file, "xl/worksheets/sheet1.xml"), formula, merges);
     EXPECT_FALSE(formula);
     auto text = [&](const QString& ref) {
         const SheetCell c = cells.value(ref);
@@ -270,7 +260,7 @@ TEST(GridExport, ExcelWorkbookHoldsEveryCellAsTextWithHeadingsAndJoins) {
     // the joined heading over columns 1-4 is three sheet columns (2 is hidden); the data join 3-5
     EXPECT_TRUE(merges.contains("A1:C1")) << qPrintable(merges.join(' '));
     EXPECT_TRUE(merges.contains("B5:D5")) << qPrintable(merges.join(' '));
-    EXPECT_TRUE(unzipMember(file, "xl/workbook.xml").contains("name=\"Parts _list_\""));
+    EXPECT_TRUE(testsupport::unzipMember(file, "xl/workbook.xml").contains("name=\"Parts _list_\""));
 }
 
 TEST(GridExport, SpreadsheetNamesEndInXlsOrXlsx) {
