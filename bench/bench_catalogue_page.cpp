@@ -4,6 +4,7 @@
 // work it stands on (the SQLite query, the image decode).
 
 #include "BenchSupport.h"
+#include "QuietFrame.h"
 #include "catalogue_page/ListExport.h"
 #include "catalogue_page/PartsList.h"
 #include "catalogue_page/PartsListRules.h"
@@ -36,29 +37,13 @@ using namespace catalogue_page;
 
 namespace {
 
-class BenchFrame : public ui::FrameHost {
+class BenchFrame : public testsupport::QuietFrame {
 public:
-    QWidget* frameWindow() override { return &frame; }
     void ShowChild(ui::FrameChild& child) override {
         child.childWidget()->setParent(&frame);
         child.childWidget()->setGeometry(frame.rect());
         child.childWidget()->show();
     }
-    void G_LeftTab_Click(int) override {}
-    void G_TopTab_Click(int) override {}
-    int CurrentLargeGroup() const override { return 0; }
-    void G_LGrClick() override {}
-    QString FindText() const override { return {}; }
-    int FindType() const override { return 0; }
-    const ui::PictureStock& Pictures() const override { return pictures; }
-    core::WebSession& Web() override { return web; }
-    void ShowPartsPopup(const QString&, int, platform::Grid*, const QPoint&) override {}
-    void RefreshActiveChild() override {}
-    void ShowStartPicture() override {}
-    void CloseVehicleWindows() override {}
-    QWidget frame;
-    ui::PictureStock pictures;
-    core::WebSession web;
 };
 
 // A 2000 x 1400 line-art page as PNG, with numbered callouts.

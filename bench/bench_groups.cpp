@@ -5,6 +5,7 @@
 // thumbnails; and laying the tiles out again when the window is resized.
 
 #include "BenchSupport.h"
+#include "QuietFrame.h"
 #include "core/AppState.h"
 #include "core/CatalogDb.h"
 #include "core/GroupMatch.h"
@@ -44,27 +45,9 @@ core::AppState& state() {
 }
 
 // The frame as the browser sees it.
-class BenchHost : public ui::FrameHost {
+class BenchHost : public testsupport::QuietFrame {
 public:
     BenchHost() { frame.resize(1600, 1000); }
-    QWidget* frameWindow() override { return &frame; }
-    void ShowChild(ui::FrameChild& child) override { child.childWidget()->show(); }
-    void G_LeftTab_Click(int) override {}
-    void G_TopTab_Click(int) override {}
-    int CurrentLargeGroup() const override { return 0; }
-    void G_LGrClick() override {}
-    QString FindText() const override { return {}; }
-    int FindType() const override { return 0; }
-    const ui::PictureStock& Pictures() const override { return pictures; }
-    core::WebSession& Web() override { return web; }
-    void ShowPartsPopup(const QString&, int, platform::Grid*, const QPoint&) override {}
-    void RefreshActiveChild() override {}
-    void ShowStartPicture() override {}
-    void CloseVehicleWindows() override {}
-
-    QWidget frame;
-    ui::PictureStock pictures;
-    core::WebSession web;
 };
 
 enum class Fill { On, All, Text };

@@ -4,6 +4,7 @@
 // bare SQLite queries it runs.
 
 #include "BenchSupport.h"
+#include "QuietFrame.h"
 
 #include "core/AppState.h"
 #include "core/Startup.h"
@@ -36,27 +37,7 @@ core::AppState& state() {
     return *s;
 }
 
-// The frame as the part search sees it, doing nothing.
-class QuietFrame : public ui::FrameHost {
-public:
-    QWidget* frameWindow() override { return nullptr; }
-    void ShowChild(ui::FrameChild&) override {}
-    void G_LeftTab_Click(int) override {}
-    void G_TopTab_Click(int) override {}
-    int CurrentLargeGroup() const override { return 0; }
-    void G_LGrClick() override {}
-    QString FindText() const override { return {}; }
-    int FindType() const override { return 0; }
-    const ui::PictureStock& Pictures() const override { return pictures; }
-    core::WebSession& Web() override { return session; }
-    void ShowPartsPopup(const QString&, int, platform::Grid*, const QPoint&) override {}
-    void RefreshActiveChild() override {}
-    void ShowStartPicture() override {}
-    void CloseVehicleWindows() override {}
-
-    ui::PictureStock pictures;
-    core::WebSession session;
-};
+using testsupport::QuietFrame;
 
 // The part that the most catalogues list (found once, outside the timing).
 const QString& widestPart() {

@@ -4,6 +4,7 @@
 // a detail database and an illustration pack for catalogue K10, and a stand-in for the frame.
 
 #include "CoreFixture.h"
+#include "QuietFrame.h"
 #include "core/AppState.h"
 #include "core/WebSession.h"
 #include "platform/Database.h"
@@ -25,7 +26,7 @@
 namespace pagetest {
 
 // The frame as the page sees it; records what the page asks of it.
-class StandInFrame : public ui::FrameHost {
+class StandInFrame : public testsupport::QuietFrame {
 public:
     StandInFrame() {
         for (int i = 0; i < 3; ++i) {
@@ -43,7 +44,6 @@ public:
         p.fill(c);
         return p;
     }
-    QWidget* frameWindow() override { return &frame; }
     void ShowChild(ui::FrameChild& child) override {
         ++shown;
         QWidget* w = child.childWidget();
@@ -53,24 +53,13 @@ public:
         frame.show();
     }
     void G_LeftTab_Click(int index) override { lastTab = index; }
-    void G_TopTab_Click(int) override {}
-    int CurrentLargeGroup() const override { return 0; }
-    void G_LGrClick() override {}
     QString FindText() const override { return findText; }
     int FindType() const override { return findType; }
-    const ui::PictureStock& Pictures() const override { return pictures; }
-    core::WebSession& Web() override { return web; }
     void ShowPartsPopup(const QString& partNo, int, platform::Grid*, const QPoint&) override {
         popupPart = partNo;
     }
-    void RefreshActiveChild() override {}
-    void ShowStartPicture() override {}
-    void CloseVehicleWindows() override {}
     void ShowPartSearch(const QString& partNo) override { searchedPart = partNo; }
 
-    QWidget frame;
-    ui::PictureStock pictures;
-    core::WebSession web;
     QString findText;
     int findType = 0;
     int shown = 0;

@@ -5,6 +5,7 @@
 // ask of it.
 
 #include "CoreFixture.h"
+#include "QuietFrame.h"
 #include "core/AppState.h"
 #include "core/GroupMatch.h"
 #include "platform/Database.h"
@@ -75,7 +76,7 @@ struct Catalogue {
 
 // The frame as a window sees it, with a frame window of 1280 x 800 pixels (large enough for the
 // browser's re-layout).
-class StubHost : public ui::FrameHost {
+class StubHost : public testsupport::QuietFrame {
 public:
     StubHost() {
         frame.resize(1280, 800);
@@ -88,7 +89,6 @@ public:
             pictures.imgUgrMTypeX[size_t(i)].fill(colours[i][1]);
         }
     }
-    QWidget* frameWindow() override { return &frame; }
     void ShowChild(ui::FrameChild& child) override {
         ++shownChildren;
         child.childWidget()->show();
@@ -97,18 +97,7 @@ public:
     void G_TopTab_Click(int index) override { topTabs.push_back(index); }
     int CurrentLargeGroup() const override { return largeGroup; }
     void G_LGrClick() override { ++lgrClicks; }
-    QString FindText() const override { return {}; }
-    int FindType() const override { return 0; }
-    const ui::PictureStock& Pictures() const override { return pictures; }
-    core::WebSession& Web() override { return web; }
-    void ShowPartsPopup(const QString&, int, platform::Grid*, const QPoint&) override {}
-    void RefreshActiveChild() override {}
-    void ShowStartPicture() override {}
-    void CloseVehicleWindows() override {}
 
-    QWidget frame;
-    ui::PictureStock pictures;
-    core::WebSession web;
     int largeGroup = 0;
     int shownChildren = 0;
     int lgrClicks = 0;

@@ -4,6 +4,7 @@
 // it, and a stand-in for the frame that records what the part search asks of it.
 
 #include "CoreFixture.h"
+#include "QuietFrame.h"
 
 #include "core/AppState.h"
 #include "core/WebSession.h"
@@ -20,30 +21,16 @@
 namespace pstest {
 
 // The frame as the part search sees it: a plain window, and a record of the calls.
-class StandInFrame : public ui::FrameHost {
+class StandInFrame : public testsupport::QuietFrame {
 public:
-    QWidget window;
-    ui::PictureStock pictures;
     QStringList calls;
 
-    QWidget* frameWindow() override { return &window; }
     void ShowChild(ui::FrameChild& child) override {
         calls << QStringLiteral("ShowChild");
         child.childWidget()->show();
     }
     void G_LeftTab_Click(int index) override { calls << QStringLiteral("G_LeftTab_Click %1").arg(index); }
-    void G_TopTab_Click(int) override {}
-    int CurrentLargeGroup() const override { return 0; }
-    void G_LGrClick() override {}
-    QString FindText() const override { return {}; }
-    int FindType() const override { return 0; }
-    const ui::PictureStock& Pictures() const override { return pictures; }
-    core::WebSession& Web() override { return session; }
-    void ShowPartsPopup(const QString&, int, platform::Grid*, const QPoint&) override {}
-    void RefreshActiveChild() override {}
-    void ShowStartPicture() override {}
     void CloseVehicleWindows() override { calls << QStringLiteral("CloseVehicleWindows"); }
-    core::WebSession session;
 };
 
 // An application folder whose catalogue master holds the part fixture, with the detail database

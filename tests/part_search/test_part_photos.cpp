@@ -188,7 +188,7 @@ protected:
         core::WriteIni("PHOTO", "HOST", "127.0.0.1", s.g_IniPath);
         core::WriteIni("PHOTO", "PORT", ftp->port(), s.g_IniPath);
         core::WriteIni("PHOTO", "PASSWORD", "photo-Pw", s.g_IniPath);
-        frame.session.loggedIn = true;
+        frame.web.loggedIn = true;
     }
     int rows(const QString& partNo) {
         return s.userDb().scalar("SELECT count(*) FROM PARTIMAGE WHERE PIPTNO = ?1", {partNo}).toInt();
@@ -222,7 +222,7 @@ TEST_F(OnlinePhotos, TheServicesJpgPhotosAreFetchedListedAndRecordedOnce) {
     EXPECT_EQ(rows("2151023001"), 2);
 
     // logged out: the same photos from PARTIMAGE and the cache
-    frame.session.loggedIn = false;
+    frame.web.loggedIn = false;
     ftp.reset();
     search("2151023001");
     EXPECT_EQ(listed(), (QStringList{"21510230011.jpg", "21510230013.jpg"}));
