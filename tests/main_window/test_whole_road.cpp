@@ -1,14 +1,19 @@
 // The road a dealer takes in the morning, through the program's own main window (as the program
-// wires it) on the generated demo data: log in, a VIN, the large group's tiles, a group page, a
-// fitting line ordered into the bag with its price, the bag; then a part number searched, its
-// where-used list and the jump back to its catalogue page. The morning's price file is imported
-// first, so that the page and the bag show prices. With TAV_SCREENSHOT_DIR set, the main window at
-// the end of the road is saved there as road-<language>.png.
+// wires it) on the generated demo data: log in and import the morning's price file; a VIN; the
+// large group's tiles; a group page in each match mode; a hotspot; memos on a callout and on a
+// part, seen on the page, in the memo manager and in its spreadsheet; a fitting line ordered into
+// the bag with its price; the bag written out in every form; the bag kept as a job and turned
+// back into bag lines for another vehicle; a part number searched, its where-used list and the
+// jump back to its catalogue page; a second price file, whose prices the bag then shows. With
+// TAV_SCREENSHOT_DIR set, the main window at the end of the road is saved there as
+// road-<language>.png.
 
+#include "../shopping/PriceTestSupport.h"
 #include "../vehicle/VehicleTestSupport.h"
 
 #include "catalogue_page/PartsList.h"
 #include "catalogue_page/frmTxtSearch.h"
+#include "core/Labels.h"
 #include "core/LocalAccounts.h"
 #include "core/TextRoutines.h"
 #include "core_windows/frmLogin.h"
@@ -16,15 +21,27 @@
 #include "groups/frmUGrSearch.h"
 #include "main_window/ProgramWiring.h"
 #include "main_window/mdiMain.h"
+#include "part_search/frmMemoManage.h"
 #include "part_search/frmPartSearch.h"
+#include "part_search/frmUserMemo.h"
+#include "platform/Launcher.h"
+#include "platform/widgets/IllustrationViewer.h"
+#include "shopping/JobDialogs.h"
+#include "shopping/frmAddShopPNC.h"
 #include "shopping/frmProgress.h"
 #include "shopping/frmShopJob.h"
 #include "shopping/frmUpdate.h"
+#include "ui/Label_VCenter.h"
 #include "ui/ModalDialog.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -34,13 +51,21 @@ using platform::Dialogs;
 
 namespace {
 
-constexpr int kChassis = 2; // the large group the model finder hands over
+constexpr int kChassis = 2;          // the large group the model finder hands over
+constexpr int kMemoHotspot = 0xFF00; // a callout with memos
+constexpr int kPartMemoBox = 4;      // the part search's memo box
+constexpr int kManagerPartMemo = 4;  // the memo column of the memo manager's part list
+constexpr int kManagerGroupMemo = 7; // ... and of its callout list
 
-// One road: the sample VIN taken, the key kind of its catalogue and the program's language.
+// One road: the sample VIN taken, the key kind of its catalogue, the program's language, the
+// catalogue type of the installation (2: domestic, with the dealer file) and the sample VIN of
+// the vehicle that the job is turned into bag lines for.
 struct Road {
     const char* sample;
     const char* keyKind;
     const char* lang;
+    const char* selType;
+    const char* other;
 };
 
 void PrintTo(const Road& r, std::ostream* os) {
@@ -59,6 +84,13 @@ protected:
         const QString ini = QDir(demo.appFolder()).filePath("TKTAV.INI");
         QFile::remove(ini);
         core::WriteIni(core::keys::kTav, core::keys::kLanguage, GetParam().lang, ini);
+        core::WriteIniQuoted(core::keys::kDirs, core::keys::kDealerFile, out.file("omvex.txt"), ini);
+        catalogueType = demo.data("CTTAV.INI");
+        QFile typeFile(catalogueType);
+        ASSERT_TRUE(typeFile.open(QIODevice::ReadOnly));
+        shippedType = typeFile.readAll();
+        typeFile.close();
+        core::WriteIni(core::keys::kCatalog, core::keys::kSelType, GetParam().selType, catalogueType);
         for (const char* name : {"USER_TAV.mdb", "Usr.mdb"}) // the user database and the account
             QFile::remove(QDir(demo.appFolder()).filePath(name));
         ASSERT_EQ(core::Main(s, demo.appFolder()), core::StartupOutcome::Ready);
@@ -69,14 +101,23 @@ protected:
         ASSERT_EQ(core::SaveLocalUser(s, dealer, "SECRET", QString()), core::SaveUserResult::Created);
         Dialogs::clearRequests();
         ui::SetModalRunner([this](QDialog& d) { return answer(d); });
+        platform::Launcher::setStarter([this](const QString& program, const QStringList& args, QString*) {
+            started << (QStringList{program} + args);
+            return true;
+        });
     }
     void TearDown() override {
+        platform::Launcher::setStarter({});
         ui::SetModalRunner({});
         if (main) {
             main->endProgram = [] {};
             main->close();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!catalogueType.isEmpty()) {
+            QFile typeFile(catalogueType);
+            if (typeFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) typeFile.write(shippedType);
+        }
     }
 
     // The modal windows of the road, answered as the dealer would.
@@ -92,6 +133,18 @@ protected:
         } else if (auto* bagWindow = qobject_cast<shopping::frmShopJob*>(&d)) {
             bag = bagWindow; // looked at by the test, closed by it
             return 0;
+        } else if (auto* editor = qobject_cast<part_search::frmUserMemo*>(&d)) {
+            editor->txtMemo->setPlainText(memo);
+            editor->btnAdd_Click();
+            editor->btnClose_Click();
+        } else if (auto* newJob = qobject_cast<shopping::frmAddJob*>(&d)) {
+            newJob->txtJobCD->setText(" MORNING ");
+            newJob->txtJobDesc->setText("Brake service");
+            newJob->optPNC->setChecked(true);
+            newJob->btnOK_Click();
+        } else if (auto* candidates = qobject_cast<shopping::frmAddShopPNC*>(&d)) {
+            candidates->sprPNoList->setRowSelected(1, true);
+            candidates->btnOK_Click();
         } else {
             d.close();
         }
@@ -108,17 +161,75 @@ protected:
                 out << g.cellText(catalogue_page::colPartNo, r);
         return out;
     }
+    // The messages shown since the last look, which are then forgotten.
+    QStringList takeMessages() {
+        const QStringList shown = vehtest::shownMessages();
+        Dialogs::clearRequests();
+        return shown;
+    }
+    // The picture in a cell of a grid.
+    static QImage cellPicture(platform::Grid& g, int col, int row) {
+        g.setRow(row);
+        g.setCol(col);
+        return g.cellPicture().toImage();
+    }
+    // The first row of a grid whose cell in `col` reads `text` (0: none).
+    static int rowWith(const platform::Grid& g, int col, const QString& text) {
+        for (int r = 1; r <= g.maxRows(); ++r)
+            if (g.cellText(col, r) == text) return r;
+        return 0;
+    }
+    // The bag window's line of a car and a part (0: none).
+    int bagRow(const QString& car, const QString& shownPart) const {
+        for (int r = 1; r <= bag->sprShop->maxRows(); ++r)
+            if (bag->sprShop->cellText(shopping::kShopColCarName, r) == car &&
+                bag->sprShop->cellText(shopping::kShopColPartNo, r) == shownPart)
+                return r;
+        return 0;
+    }
+    // A price file read through "Data Update" and its import window.
+    void importPrices(const QString& file) {
+        main->mnuDataUp->trigger();
+        auto* priceList = main->findChild<shopping::frmUpdate*>();
+        ASSERT_NE(priceList, nullptr);
+        priceList->btnFileUp_Click();
+        ASSERT_NE(priceList->ImportWindow(), nullptr);
+        Dialogs::queueFileName(file);
+        priceList->ImportWindow()->ImportPriceFile();
+        priceList->btnClose_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        takeMessages(); // the import tells its count
+    }
+    // A real click (or double click) on a hotspot of the page's illustration.
+    void clickHotspot(const QString& key, bool twice = false) {
+        platform::IllustrationViewer& viewer = *page()->GroupViewer;
+        const QList<QRect> rects = viewer.annotationRects(key);
+        ASSERT_FALSE(rects.isEmpty()) << key.toStdString();
+        viewer.centerOn(QPointF(rects.front().center()));
+        const QPoint at = viewer.viewPointOf(QPointF(rects.front().center()));
+        ASSERT_EQ(viewer.annotationAt(at), key);
+        if (twice)
+            QTest::mouseDClick(viewer.viewport(), Qt::LeftButton, {}, at);
+        else
+            QTest::mouseClick(viewer.viewport(), Qt::LeftButton, {}, at);
+    }
 
+    testsupport::TempFolder out; // where the dealer writes his files
+    QString catalogueType;
+    QByteArray shippedType;
     core::AppState s;
     QString vin;
+    QString memo; // what the dealer types into the memo editor
     QPointer<mdiMain> main;
     QPointer<shopping::frmShopJob> bag;
     QStringList opened;
+    QList<QStringList> started; // programs the program started (the mail program)
 };
 
 TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
+    auto& demo = vehtest::DemoData::instance();
     EXPECT_EQ(s.g_Lang, GetParam().lang);
-    vin = vehtest::DemoData::instance().sampleVin(GetParam().sample);
+    vin = demo.sampleVin(GetParam().sample);
     ASSERT_EQ(vin.size(), 17);
 
     // log in: the main window starts and its model finder takes the VIN
@@ -140,18 +251,11 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     EXPECT_FALSE(main->picInColor->isHidden()) << "the VIN's interior colour";
     ASSERT_EQ(s.car.i_PDate.size(), 8) << "the VIN's production date";
     EXPECT_EQ(main->lblPdate->text(), core::FillMask(s.car.i_PDate, "@@@@/@@/@@"));
+    const QString carName = s.car.i_CarNm, catalogue = s.car.i_BPCNo;
 
-    // the morning's price file, imported through "Data Update" and its import window
-    main->mnuDataUp->trigger();
-    auto* priceList = main->findChild<shopping::frmUpdate*>();
-    ASSERT_NE(priceList, nullptr);
-    priceList->btnFileUp_Click();
-    ASSERT_NE(priceList->ImportWindow(), nullptr);
-    Dialogs::queueFileName(vehtest::DemoData::instance().data("PRICE_DEMO.txt"));
-    priceList->ImportWindow()->ImportPriceFile();
+    // the morning's price file
+    importPrices(demo.data("PRICE_DEMO.txt"));
     EXPECT_GT(s.userDb().scalar("SELECT COUNT(*) FROM PARTPRICE").toInt(), 0);
-    priceList->btnClose_Click();
-    Dialogs::clearRequests();
 
     // the large group handed over shows its tiles in the group browser (ON mode)
     EXPECT_EQ(main->lblNowIDX->text(), QString::number(kChassis));
@@ -174,6 +278,28 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     ASSERT_FALSE(chosen.isEmpty()) << "no tile offered the chooser";
     EXPECT_TRUE(page()->lblGrNmDesc->text().startsWith(chosen)) << page()->lblGrNmDesc->text().toStdString();
 
+    // the other vehicle's catalogue, for the job: the page's line to order must have a part-name
+    // code that this catalogue knows too
+    const QString otherCatalogue = demo.sampleCatalogue(GetParam().other);
+    ASSERT_FALSE(otherCatalogue.isEmpty());
+    ASSERT_NE(otherCatalogue, catalogue);
+    auto otherLines = platform::Database::open(demo.data("PC/" + otherCatalogue + ".mdb"));
+    const auto knownThere = [&](const QString& pnc) {
+        return otherLines->scalar("SELECT COUNT(*) FROM MDBCDM03 WHERE CDPNCD = ?1", {pnc}).toInt() > 0;
+    };
+    // a row of the page's list that fits, has a price, a hotspot on the page on screen and a
+    // part-name code of the other catalogue (0: none)
+    const auto orderableRow = [&](const frmTxtSearch& p) {
+        const platform::Grid& g = *p.sprParts2;
+        for (int r = 1; r <= g.maxRows(); ++r)
+            if (!g.cellText(catalogue_page::colPartNo, r).isEmpty() &&
+                g.cellText(catalogue_page::colPrice, r).toDouble() > 0 &&
+                p.GroupViewer->annotationRects(g.cellText(catalogue_page::colHotspot, r)).size() > 0 &&
+                knownThere(g.cellText(catalogue_page::colPnc, r)))
+                return r;
+        return 0;
+    };
+
     // in ON a tile opens its group on the catalogue page directly
     browser->btnUgrMatchOn_Click();
     EXPECT_EQ(s.g_UGrMatchMode, "ON");
@@ -181,11 +307,11 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     for (int i = 0; i < browser->shownTileCount() && group.isEmpty(); ++i) {
         const int before = choosers();
         browser->imgUGr_DblClick(i);
-        if (choosers() == before && page() && page()->Tag == "ILL" && page()->sprParts2->maxRows() > 0 &&
+        if (choosers() == before && page() && page()->Tag == "ILL" && orderableRow(*page()) > 0 &&
             page()->lblGrNmDesc->text().startsWith(browser->tileTag(i)))
             group = browser->tileTag(i);
     }
-    ASSERT_FALSE(group.isEmpty()) << "no tile opened a page with lines";
+    ASSERT_FALSE(group.isEmpty()) << "no tile opened a page with a line to order";
     frmTxtSearch& p = *page();
     EXPECT_EQ(main->activeTab(), 1);
     EXPECT_TRUE(p.lblGrNmDesc->text().startsWith(group)) << p.lblGrNmDesc->text().toStdString();
@@ -199,18 +325,66 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     p.btnMatchOn_Click();
     EXPECT_EQ(p.plan().count, on);
 
-    // a fitting line with a price is ordered through the parts popup
     platform::Grid& list = *p.sprParts2;
-    int row = 0;
-    for (int r = 1; r <= list.maxRows() && !row; ++r)
-        if (!list.cellText(catalogue_page::colPartNo, r).isEmpty() &&
-            list.cellText(catalogue_page::colPrice, r).toDouble() > 0)
-            row = r;
-    ASSERT_GT(row, 0) << "no line of the page has a price";
+    const int row = orderableRow(p);
+    ASSERT_GT(row, 0);
     const QString shownPart = list.cellText(catalogue_page::colPartNo, row);
     const QString partNo = core::RemoveBlanks(shownPart);
+    const QString pnc = list.cellText(catalogue_page::colPnc, row);
+    const QString key = list.cellText(catalogue_page::colHotspot, row);
     const double price = list.cellText(catalogue_page::colPrice, row).toDouble();
+
+    // a click on the line's hotspot selects the lines of its key, the line among them
+    list.clearSelection();
+    clickHotspot(key);
+    const QList<int> keyRows = list.selectedRows();
+    EXPECT_TRUE(keyRows.contains(row));
+    for (int r : keyRows)
+        EXPECT_EQ(list.cellText(catalogue_page::colHotspot, r), key) << r;
+
+    // memos: a double click on the hotspot writes one on the callout, which turns green once
+    // another callout is highlighted; one on the part marks the part's rows
+    memo = QStringLiteral("Check the torque / 토크 확인");
+    clickHotspot(key, true);
+    EXPECT_TRUE(opened.contains("part_search::frmUserMemo"));
+    QString otherKey;
+    for (auto it = p.hotspotNames.cbegin(); it != p.hotspotNames.cend() && otherKey.isEmpty(); ++it)
+        if (it.key() != key && !p.GroupViewer->annotationRects(it.key()).isEmpty()) otherKey = it.key();
+    ASSERT_FALSE(otherKey.isEmpty()) << "the page has one callout only";
+    clickHotspot(otherKey);
+    EXPECT_EQ(p.GroupViewer->annotationColor(key), kMemoHotspot);
+    const QString partMemo = QStringLiteral("Ask for the new seal");
+    memo = partMemo;
+    EXPECT_EQ(cellPicture(list, catalogue_page::colMemo, row), main->pictures.imgMemo[0].toImage());
+    p.spr_DblClick(&list, catalogue_page::colMemo, row);
+    EXPECT_EQ(cellPicture(list, catalogue_page::colMemo, row), main->pictures.imgMemo[1].toImage());
+
+    // the memo manager lists both, and writes the part memos to a spreadsheet
+    main->mnuMemoManager->trigger();
+    auto* manager = main->findChild<part_search::frmMemoManage*>();
+    ASSERT_NE(manager, nullptr);
+    manager->txtPartNo->setText(partNo);
+    manager->FindPartNo();
+    EXPECT_GT(rowWith(*manager->sprPartMemo, kManagerPartMemo, partMemo), 0);
+    Dialogs::queueFileName(out.file("memos.xlsx"));
+    manager->SaveList(*manager->sprPartMemo);
+    const QByteArray memoStrings = testsupport::unzipMember(out.file("memos.xlsx"), "xl/sharedStrings.xml");
+    EXPECT_TRUE(memoStrings.contains(partMemo.toUtf8()));
+    EXPECT_TRUE(memoStrings.contains(partNo.toUtf8()));
+    manager->SwitchTab(4000);
+    manager->txtBPcNo->setText(catalogue);
+    manager->txtFindChar->setText(group);
+    manager->FindCallout();
+    EXPECT_GT(
+        rowWith(*manager->sprGroupMemo, kManagerGroupMemo, QStringLiteral("Check the torque / 토크 확인")),
+        0);
+    manager->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(takeMessages().isEmpty());
+
+    // the line is ordered through the parts popup
     EXPECT_EQ(main->imgShop->pixmap().cacheKey(), main->pictures.imgShopOff.cacheKey());
+    list.clearSelection();
     list.setRowSelected(row, true);
     p.spr_RightClick(&list, row, QPoint(5, 5));
     main->mnuShopbag->hide();
@@ -218,6 +392,7 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     ASSERT_TRUE(main->mnuOrder->isEnabled());
     main->mnuOrder->trigger();
     EXPECT_EQ(main->imgShop->pixmap().cacheKey(), main->pictures.imgShopOn.cacheKey()) << "the bag is full";
+    takeMessages(); // the order tells its count
 
     // the bag shows the line with the vehicle, its price and the total
     main->imgShop_Click();
@@ -225,52 +400,138 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     EXPECT_EQ(bag->shownTab(), 0);
     ASSERT_EQ(bag->sprShop->maxRows(), 1);
     EXPECT_EQ(bag->sprShop->cellText(shopping::kShopColPartNo, 1), shownPart);
-    EXPECT_EQ(bag->sprShop->cellText(shopping::kShopColCarName, 1), s.car.i_CarNm);
+    EXPECT_EQ(bag->sprShop->cellText(shopping::kShopColCarName, 1), carName);
+    EXPECT_EQ(bag->sprShop->cellText(shopping::kShopColPnc, 1), pnc);
     EXPECT_DOUBLE_EQ(bag->sprShop->cellText(shopping::kShopColListPrice, 1).toDouble(), price);
     const int quantity = bag->sprShop->cellText(shopping::kShopColQuantity, 1).toInt();
     EXPECT_GE(quantity, 1);
     EXPECT_NEAR(bag->sprShop->cellText(shopping::kShopColListAmount, 1).toDouble(), price * quantity, 0.005);
     EXPECT_TRUE(bag->lblItems->text().endsWith(" : 1")) << bag->lblItems->text().toStdString();
     EXPECT_FALSE(bag->lblAmount->text().endsWith(" : 0")) << bag->lblAmount->text().toStdString();
+
+    // the bag in every form: text, CSV, spreadsheet, printout, e-mail and (for a domestic
+    // installation) the dealer-system file
+    bag->chkSelAll->setChecked(true);
+    bag->chkSelAll_Click();
+    // the text file numbers the part numbers without blanks; the CSV file adds the car
+    Dialogs::queueFileName(out.file("bag.txt"));
+    bag->btnSave_Click();
+    EXPECT_TRUE(out.read("bag.txt").startsWith("00001" + partNo.toUtf8()))
+        << out.read("bag.txt").toStdString();
+    Dialogs::queueFileName(out.file("bag.csv"));
+    bag->btnSave_Click();
+    const QString csv = QString::fromUtf8(out.read("bag.csv"));
+    EXPECT_TRUE(csv.contains(carName) && csv.contains(partNo)) << csv.toStdString();
+    Dialogs::queueFileName(out.file("bag.xlsx"));
+    bag->btnSave_Click();
+    const QByteArray bagStrings = testsupport::unzipMember(out.file("bag.xlsx"), "xl/sharedStrings.xml");
+    EXPECT_TRUE(bagStrings.contains(shownPart.toUtf8()) && bagStrings.contains(carName.toUtf8()));
+    Dialogs::queueFileName(out.file("bag.pdf"));
+    bag->btnPrint_Click();
+    EXPECT_TRUE(out.read("bag.pdf").startsWith("%PDF"));
+    bag->btnEmail_Click();
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0].value(0), "xdg-email");
+    EXPECT_TRUE(started[0].last().contains(shownPart)) << "the mail's body lists the part";
+    EXPECT_TRUE(takeMessages().isEmpty());
+    const bool domestic = QByteArray(GetParam().selType) == "2";
+    EXPECT_EQ(!bag->btnOmvex->isHidden(), domestic);
+    if (domestic) {
+        bag->btnOmvex_Click();
+        EXPECT_TRUE(out.read("omvex.txt").startsWith("1" + partNo.toLatin1()));
+        EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("1개의 DATA 생성 완료")});
+    }
+
+    // the bag kept as a job of part-name codes
+    bag->btnShop2Job_Click();
+    EXPECT_TRUE(opened.contains("shopping::frmAddJob"));
+    EXPECT_TRUE(takeMessages().isEmpty());
     bag->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    // the part number in tab 3: its where-used list names the catalogue and the group; the jump
-    // opens that group on the page with the part's line selected
+    // another vehicle: the job turns into its own lines, found by the part-name code in its
+    // catalogue
+    vin = demo.sampleVin(GetParam().other);
+    main->btnReload_Click();
+    EXPECT_EQ(s.car.i_BPCNo, otherCatalogue);
+    const QString otherCar = s.car.i_CarNm;
+    EXPECT_EQ(main->lblCarName->text(), otherCar);
+    EXPECT_FALSE(page()) << "the page of the vehicle before went";
+    main->imgJob_Click();
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->shownTab(), 1);
+    const int jobRow = rowWith(*bag->sprJobTitle, shopping::kJobColCode, "MORNING");
+    ASSERT_GT(jobRow, 0);
+    EXPECT_EQ(bag->sprJobTitle->cellText(shopping::kJobColDesc, jobRow), "Brake service");
+    bag->sprJobTitle_Click(1, jobRow);
+    ASSERT_EQ(bag->sprJobList->maxRows(), 1);
+    EXPECT_EQ(bag->sprJobList->cellText(shopping::kLineColPnc, 1), pnc);
+    bag->btnJob2Shop_Click();
+    EXPECT_EQ(takeMessages(), QStringList{core::GetLabel(s, "FORM", 37)});
+    bag->SelectJobShop(0);
+    ASSERT_EQ(bag->sprShop->maxRows(), 2);
+    const int added = bag->sprShop->cellText(shopping::kShopColCarName, 1) == otherCar ? 1 : 2;
+    EXPECT_EQ(bag->sprShop->cellText(shopping::kShopColCarName, added), otherCar);
+    EXPECT_EQ(bag->sprShop->cellText(shopping::kShopColPnc, added), pnc);
+    EXPECT_GT(bagRow(carName, shownPart), 0) << "the first vehicle's line stays";
+    bag->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // the part number in tab 3: its memo, and its where-used list names the catalogue and the
+    // group; the jump opens that group on the page with the part's line selected
     main->ShowPartSearch(partNo);
     auto* search = dynamic_cast<part_search::frmPartSearch*>(main->loadedChild(3));
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(main->activeTab(), 3);
     EXPECT_EQ(search->foundPartNo(), partNo);
+    EXPECT_TRUE(search->txtPinfo[kPartMemoBox]->Caption().contains(partMemo))
+        << search->txtPinfo[kPartMemoBox]->Caption().toStdString();
     int used = 0;
     QStringList listed;
     for (int r = 1; r <= search->sprPCParts->maxRows(); ++r)
         listed << search->sprPCParts->cellText(2, r) + "/" + search->sprPCParts->cellText(3, r);
     for (int r = 1; r <= search->sprPCParts->maxRows() && !used; ++r)
-        if (search->sprPCParts->cellText(2, r) == s.car.i_BPCNo &&
+        if (search->sprPCParts->cellText(2, r) == catalogue &&
             search->sprPCParts->cellText(3, r).startsWith(group))
             used = r;
     ASSERT_GT(used, 0) << "the where-used list lacks the page the part was ordered from: "
-                       << s.car.i_BPCNo.toStdString() << "/" << group.toStdString() << " not in "
+                       << catalogue.toStdString() << "/" << group.toStdString() << " not in "
                        << listed.join(' ').toStdString();
     const QString usedGroup = search->sprPCParts->cellText(3, used);
-    // the jump closes the vehicle's windows and opens the group on a new page
-    QPointer<frmTxtSearch> before(&p);
     search->sprPCParts_DblClick(1, used);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(before) << "the page of the vehicle before went";
     ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(s.car.i_BPCNo, catalogue);
     EXPECT_EQ(main->activeTab(), 1);
     EXPECT_EQ(page()->Tag, "ILL");
     EXPECT_TRUE(page()->lblGrNmDesc->text().startsWith(usedGroup))
         << page()->lblGrNmDesc->text().toStdString();
     EXPECT_TRUE(selectedParts().contains(shownPart)) << selectedParts().join('|').toStdString();
     EXPECT_EQ(main->lblCarName->text(), s.car.i_CarNm);
+    // the page of the jump shows the memos written before
+    const int jumped = rowWith(*page()->sprParts2, catalogue_page::colPartNo, shownPart);
+    ASSERT_GT(jumped, 0);
+    EXPECT_EQ(cellPicture(*page()->sprParts2, catalogue_page::colMemo, jumped),
+              main->pictures.imgMemo[1].toImage());
     // the jump chose the catalogue, not the VIN: the panel keeps no colour of the VIN's car
     EXPECT_TRUE(s.car.i_VIN.isEmpty());
     EXPECT_TRUE(main->picExColor[0]->isHidden());
     EXPECT_TRUE(main->picExColor[1]->isHidden());
     EXPECT_TRUE(main->picInColor->isHidden());
+
+    // a second price file for the part: the bag shows its new price and amount
+    out.write("PRICE_NEW.txt", pricetest::priceFile({pricetest::record(partNo, "1234", "56", "10")}));
+    importPrices(out.file("PRICE_NEW.txt"));
+    main->imgShop_Click();
+    ASSERT_TRUE(bag);
+    const int priced = bagRow(carName, shownPart);
+    ASSERT_GT(priced, 0);
+    EXPECT_DOUBLE_EQ(bag->sprShop->cellText(shopping::kShopColListPrice, priced).toDouble(), 1234.56);
+    EXPECT_NEAR(bag->sprShop->cellText(shopping::kShopColListAmount, priced).toDouble(), 1234.56 * quantity,
+                0.005);
+    bag->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
     // the window as the dealer sees it now, for looking at (TAV_SCREENSHOT_DIR names a folder)
     if (const QString shots = qEnvironmentVariable("TAV_SCREENSHOT_DIR"); !shots.isEmpty()) {
         EXPECT_TRUE(
@@ -280,7 +541,7 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KAndPCatalogues, WholeRoad,
-                         ::testing::Values(Road{"domestic", "K", "EG"},
-                                           Road{"domestic, few options", "P", "KR"}));
+                         ::testing::Values(Road{"domestic", "K", "EG", "1", "domestic, few options"},
+                                           Road{"domestic, few options", "P", "KR", "2", "domestic"}));
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
-#include "ui/imgButton.h"
 #include "platform/Twips.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
@@ -50,6 +49,8 @@ public:
     QString data(const QString& relative) const { return QDir(m_dir.path()).filePath("DATA/" + relative); }
     // The VIN of a path of SAMPLE_VINS.txt ("domestic", "two catalogues", ...).
     QString sampleVin(const QString& path) const { return m_samples.value(path); }
+    // The catalogue that SAMPLE_VINS.txt names for the VIN of a path (its first, when it names two).
+    QString sampleCatalogue(const QString& path) const { return m_catalogues.value(path); }
     QString error() const { return m_error; }
 
 private:
@@ -77,7 +78,9 @@ private:
             const QStringList words = line.split(' ', Qt::SkipEmptyParts);
             for (int i = 1; i < words.size(); ++i) {
                 if (words[i].size() == 17) {
-                    m_samples.insert(QStringList(words.mid(0, i)).join(' '), words[i]);
+                    const QString path = QStringList(words.mid(0, i)).join(' ');
+                    m_samples.insert(path, words[i]);
+                    m_catalogues.insert(path, words.value(i + 2)); // after the VIN file
                     break;
                 }
             }
@@ -86,6 +89,7 @@ private:
     }
     QTemporaryDir m_dir;
     QHash<QString, QString> m_samples;
+    QHash<QString, QString> m_catalogues;
     QString m_error;
     bool m_ok = false;
 };
