@@ -1,7 +1,9 @@
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -31,15 +33,26 @@ bool hasScript(const QString& text, char32_t from, char32_t to) {
 
 } // namespace
 
-// Every help page the windows open is shipped in the three help folders, in the folder's
-// language, as a complete page whose links lead to shipped pages.
+// Every help page is shipped in the three help folders (the same pages in each), in the folder's
+// language, as a complete page whose links lead to shipped pages of its folder; every page can be
+// reached by links from the first page. The pages the windows open are checked by the main
+// window's tests (HelpPages).
 TEST(ShippedHelp, EveryPageInEveryFolder) {
-    const QStringList pages{"vhelp00.htm", "vhelp01.htm", "vhelp02.htm",
-                            "vhelp03.htm", "vhelp04.htm", "vhelp_login.htm"};
+    const QStringList pages =
+        QDir(testsupport::stagePath("Dhelp/eg")).entryList({"*.htm"}, QDir::Files, QDir::Name);
+    for (const char* page :
+         {"vhelp00.htm", "vhelp01.htm", "vhelp02.htm", "vhelp03.htm", "vhelp04.htm", "vhelp_login.htm"})
+        ASSERT_TRUE(pages.contains(QString::fromLatin1(page))) << page << " is not shipped";
     const QRegularExpression title("<title>([^<]+)</title>");
     const QRegularExpression link("href=\"([^\"]+)\"");
     const QRegularExpression tags("<[^>]*>");
     for (const char* folder : {"kr", "ch", "eg"}) {
+        EXPECT_EQ(QDir(testsupport::stagePath(QStringLiteral("Dhelp/%1").arg(folder)))
+                      .entryList({"*.htm"}, QDir::Files, QDir::Name),
+                  pages)
+            << folder << " does not hold the same pages as eg";
+        // page -> the pages it links to, for the reachability below
+        QHash<QString, QStringList> links;
         for (const QString& page : pages) {
             const QString path = testsupport::stagePath(QStringLiteral("Dhelp/%1/%2").arg(folder, page));
             bool valid = false;
@@ -62,8 +75,17 @@ TEST(ShippedHelp, EveryPageInEveryFolder) {
             for (auto m = link.globalMatch(html); m.hasNext();) {
                 const QString target = m.next().captured(1);
                 EXPECT_TRUE(pages.contains(target)) << qPrintable(path) << " links to " << qPrintable(target);
+                links[page] << target;
             }
         }
+        QStringList reached{"vhelp00.htm"};
+        for (qsizetype i = 0; i < reached.size(); ++i) {
+            for (const QString& target : links.value(reached[i]))
+                if (pages.contains(target) && !reached.contains(target)) reached << target;
+        }
+        for (const QString& page : pages)
+            EXPECT_TRUE(reached.contains(page))
+                << folder << "/" << qPrintable(page) << " is linked from no page";
     }
 }
 
