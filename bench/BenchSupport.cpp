@@ -6,8 +6,11 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace benchsupport {
 
@@ -43,6 +46,33 @@ void ensureApplication() {
     static char name[] = "bench";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
+}
+
+namespace {
+
+std::vector<std::function<void()>>& endRoutines() {
+    static std::vector<std::function<void()>> routines;
+    return routines;
+}
+
+} // namespace
+
+void atEnd(std::function<void()> routine) {
+    endRoutines().push_back(std::move(routine));
+}
+
+int runBenchmarks(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    auto& routines = endRoutines();
+    while (!routines.empty()) {
+        const std::function<void()> last = std::move(routines.back());
+        routines.pop_back();
+        last();
+    }
+    return 0;
 }
 
 } // namespace benchsupport

@@ -155,8 +155,7 @@ struct Fixture {
 
 Fixture& fixture() {
     benchsupport::ensureApplication();
-    static Fixture f;
-    return f;
+    return benchsupport::shared<Fixture>();
 }
 
 void BM_BareGroupQuery(benchmark::State& state) {
@@ -338,4 +337,4 @@ BENCHMARK(BM_Export5000LinesCsv)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+TAV_BENCHMARK_MAIN()

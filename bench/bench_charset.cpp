@@ -2,6 +2,7 @@
 // characters into Latin-1, each written as a character reference, beside the same text into a
 // charset that holds it and the bare iconv conversion of that text.
 
+#include "BenchSupport.h"
 #include "platform/Charset.h"
 
 #include <QString>
@@ -60,4 +61,4 @@ BENCHMARK(BM_BareIconvIntoCp949)->Arg(64000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+TAV_BENCHMARK_MAIN()

@@ -111,4 +111,4 @@ BENCHMARK(BM_SortTwoKeys)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+TAV_BENCHMARK_MAIN()

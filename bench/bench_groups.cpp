@@ -240,4 +240,4 @@ BENCHMARK(BM_BareDecode_Thumbnails)->Arg(48)->Arg(0)->Unit(benchmark::kMilliseco
 
 } // namespace
 
-BENCHMARK_MAIN();
+TAV_BENCHMARK_MAIN()

@@ -245,4 +245,4 @@ BENCHMARK(BM_Jobs_PncCandidatesBareSqlite)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+TAV_BENCHMARK_MAIN()

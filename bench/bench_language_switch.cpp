@@ -56,8 +56,7 @@ struct Session {
 };
 
 Session& session() {
-    static Session one;
-    return one;
+    return benchsupport::shared<Session>();
 }
 
 void BM_LanguageSwitch(benchmark::State& state) {
@@ -92,4 +91,4 @@ BENCHMARK(BM_LanguageSwitch_NameMapsOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+TAV_BENCHMARK_MAIN()

@@ -141,4 +141,4 @@ BENCHMARK(BM_MemoEditor_SavePartMemos)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+TAV_BENCHMARK_MAIN()

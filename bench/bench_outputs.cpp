@@ -72,4 +72,4 @@ BENCHMARK(BM_CsvBareWrite)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+TAV_BENCHMARK_MAIN()

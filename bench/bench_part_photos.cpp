@@ -110,4 +110,4 @@ BENCHMARK(BM_PartPhoto_BareCurlDownload)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+TAV_BENCHMARK_MAIN()

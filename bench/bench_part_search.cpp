@@ -192,4 +192,4 @@ BENCHMARK(BM_PartList_BatchBareSqlite)->Arg(0)->Arg(1)->ArgNames({"further"})->U
 
 } // namespace
 
-BENCHMARK_MAIN();
+TAV_BENCHMARK_MAIN()

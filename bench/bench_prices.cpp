@@ -294,4 +294,4 @@ BENCHMARK(BM_PriceList_FindBareSqlite)->Unit(benchmark::kMillisecond)->DenseRang
 
 } // namespace
 
-BENCHMARK_MAIN();
+TAV_BENCHMARK_MAIN()

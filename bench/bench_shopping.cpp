@@ -159,4 +159,4 @@ BENCHMARK(BM_ShopBag_BareSqlite)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+TAV_BENCHMARK_MAIN()

@@ -113,4 +113,4 @@ BENCHMARK(BM_GetLabel_BareSqlite);
 
 } // namespace
 
-BENCHMARK_MAIN();
+TAV_BENCHMARK_MAIN()

@@ -368,4 +368,4 @@ BENCHMARK(BM_MatchSubGroups)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+TAV_BENCHMARK_MAIN()

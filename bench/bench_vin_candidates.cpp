@@ -75,4 +75,4 @@ BENCHMARK(BM_FirstPage_BareSqlite)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+TAV_BENCHMARK_MAIN()

@@ -103,4 +103,4 @@ BENCHMARK(BM_VinList_PageBareSqlite)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+TAV_BENCHMARK_MAIN()

@@ -81,8 +81,7 @@ struct Fixture {
 };
 
 Fixture& fixture() {
-    static Fixture f;
-    return f;
+    return benchsupport::shared<Fixture>();
 }
 
 void BM_WebSearch_RequestToListFilled(benchmark::State& st) {
@@ -125,4 +124,4 @@ BENCHMARK(BM_WebSearch_BareXmlWalk)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+TAV_BENCHMARK_MAIN()
