@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QRegularExpression>
@@ -44,7 +45,10 @@ TEST(ShippedHelp, EveryPageInEveryFolder) {
          {"vhelp00.htm", "vhelp01.htm", "vhelp02.htm", "vhelp03.htm", "vhelp04.htm", "vhelp_login.htm"})
         ASSERT_TRUE(pages.contains(QString::fromLatin1(page))) << page << " is not shipped";
     const QRegularExpression title("<title>([^<]+)</title>");
-    const QRegularExpression link("href=\"([^\"]+)\"");
+    const QRegularExpression link("<a href=\"([^\"]+)\"");
+    // every page takes its look from the one shared style sheet
+    ASSERT_TRUE(QFileInfo::exists(testsupport::stagePath("Dhelp/help.css")));
+    const QString styleLink = "<link rel=\"stylesheet\" type=\"text/css\" href=\"../help.css\">";
     const QRegularExpression tags("<[^>]*>");
     for (const char* folder : {"kr", "ch", "eg"}) {
         EXPECT_EQ(QDir(testsupport::stagePath(QStringLiteral("Dhelp/%1").arg(folder)))
@@ -59,6 +63,7 @@ TEST(ShippedHelp, EveryPageInEveryFolder) {
             const QString html = readUtf8(path, &valid);
             ASSERT_TRUE(valid) << qPrintable(path) << " is missing or not UTF-8";
             EXPECT_TRUE(html.contains("<meta charset=\"utf-8\">")) << qPrintable(path);
+            EXPECT_TRUE(html.contains(styleLink)) << qPrintable(path);
             const auto t = title.match(html);
             ASSERT_TRUE(t.hasMatch()) << qPrintable(path);
             EXPECT_TRUE(html.contains("<h1>" + t.captured(1) + "</h1>")) << qPrintable(path);
