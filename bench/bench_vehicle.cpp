@@ -290,13 +290,16 @@ void BM_GetMatchParts(benchmark::State& state) {
 }
 BENCHMARK(BM_GetMatchParts)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
-// The part-line query on SQLite itself, prepared once: the same statement (conditions, columns and
-// order), reading what the line fit reads: the nine columns of every row, and the option
-// conditions up to the first empty one when the vehicle has the option rule.
-void BM_GetMatchParts_BareSqlite(benchmark::State& state) {
+// The part-line query on SQLite itself, prepared once, reading what the line fit reads: the nine
+// columns of every row, and the option conditions up to the first empty one when the vehicle has
+// the option rule. `ordered`: with the ORDER BY of the option-count rule, the rows in the rule's
+// order as the database sorts them; otherwise the statement as GetMatchParts sends it, which
+// sorts the fitting lines itself.
+void bareLineQuery(benchmark::State& state, bool ordered) {
     Program& p = large();
     vehicleOf(state, p);
-    const core::PartLineQuery q = core::BuildPartLineQuery(p.s.car);
+    core::PartLineQuery q = core::BuildPartLineQuery(p.s.car);
+    if (ordered) q.sql += q.orderBy;
     std::vector<std::string> params;
     for (const QVariant& v : q.params)
         params.push_back(v.toString().toStdString());
@@ -330,7 +333,14 @@ void BM_GetMatchParts_BareSqlite(benchmark::State& state) {
     sqlite3_finalize(st);
     sqlite3_close(db);
 }
+void BM_GetMatchParts_BareSqlite(benchmark::State& state) {
+    bareLineQuery(state, true);
+}
 BENCHMARK(BM_GetMatchParts_BareSqlite)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+void BM_GetMatchParts_BareSqliteUnordered(benchmark::State& state) {
+    bareLineQuery(state, false);
+}
+BENCHMARK(BM_GetMatchParts_BareSqliteUnordered)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 // ---- a typed VIN to the vehicle shown with its lines and groups ----
 

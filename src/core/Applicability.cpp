@@ -141,18 +141,20 @@ bool LineFit::fits(const DetailLine& line) const {
     return m_conditions.fit(line.conditions.data(), count);
 }
 
-bool LineFit::next(const DetailLine& line) {
-    if (!fits(line)) return false;
-    if (m_optionRule) {
-        if (m_haveLast && line.group == view(m_lastGroup) && line.key1 == view(m_lastKey1) &&
-            textLess(line.optionCount, view(m_lastCount)))
-            return false;
-        m_lastCount.assign(line.optionCount.data(), size_t(line.optionCount.size()));
-    }
-    m_lastGroup.assign(line.group.data(), size_t(line.group.size()));
-    m_lastKey1.assign(line.key1.data(), size_t(line.key1.size()));
+bool OptionCountRule::admits(Bytes group, Bytes key1, Bytes optionCount) {
+    if (m_haveLast && group == view(m_lastGroup) && key1 == view(m_lastKey1) &&
+        textLess(optionCount, view(m_lastCount)))
+        return false;
+    m_lastGroup.assign(group.data(), size_t(group.size()));
+    m_lastKey1.assign(key1.data(), size_t(key1.size()));
+    m_lastCount.assign(optionCount.data(), size_t(optionCount.size()));
     m_haveLast = true;
     return true;
+}
+
+bool LineFit::next(const DetailLine& line) {
+    if (!fits(line)) return false;
+    return !m_optionRule || m_countRule.admits(line.group, line.key1, line.optionCount);
 }
 
 // ---- group rows ----

@@ -81,6 +81,22 @@ struct DetailLine {
     std::array<QByteArrayView, kLineConditions> conditions;
 };
 
+// The option-count rule of detail lines, over the lines that fit in part-line order (group,
+// first key, option count descending): of the fitting lines of one group and first key, one with
+// a lower option count (compared as text) than the last line the rule admitted is dropped. Group
+// and first key compare exactly, so lines whose keys differ in case only are not one run.
+class OptionCountRule {
+public:
+    // Whether the next fitting line stays.
+    bool admits(QByteArrayView group, QByteArrayView key1, QByteArrayView optionCount);
+    // Forgets the lines seen, for a new run over the lines.
+    void restart() { m_haveLast = false; }
+
+private:
+    bool m_haveLast = false;
+    std::string m_lastGroup, m_lastKey1, m_lastCount;
+};
+
 // The fit of detail lines for one vehicle. The date window and the attribute codes are the query's
 // part (PartLineMatch); this tests the rest: drive type, weight, colour key and, for a vehicle
 // with at least kOptionRuleMinimum option codes, the option conditions and the option-count rule.
@@ -105,7 +121,7 @@ public:
     bool next(const DetailLine& line);
 
     // Forgets the lines seen by next(), for a new run over the lines.
-    void restart() { m_haveLast = false; }
+    void restart() { m_countRule.restart(); }
 
 private:
     bool columnsFit(const DetailLine& line) const;
@@ -117,9 +133,7 @@ private:
     OptionCodes m_codes;
     QSet<QByteArray> m_nations; // nation codes a "+" condition may name on a "T" host
     OptionConditions m_conditions;
-    // the last fitting line, for the option-count rule
-    bool m_haveLast = false;
-    std::string m_lastGroup, m_lastKey1, m_lastCount;
+    OptionCountRule m_countRule;
 };
 
 // ---- group rows ----

@@ -13,15 +13,20 @@ struct CurrentVehicle;
 
 // The query of the detail lines that can fit a vehicle: the date window (or, for cars built
 // overseas, the catalogue number) and the attribute codes are its conditions. It reads only the
-// columns the line fit uses, the option conditions only when the vehicle has the option rule, and
-// orders the lines (group, first key, option count descending, other keys) only then, since the
-// option-count rule is the one rule that depends on the order. The first keys of a "K" catalogue
-// are right-aligned to three characters, so that "9" comes before "10", and compared without
-// regard to case, as the column itself is.
+// columns the line fit uses, and the option conditions only when the vehicle has the option rule.
+//
+// The option-count rule is the one rule that depends on the order of the lines: part-line order
+// (group, first key, option count descending, other keys), as `orderBy` asks the database for it
+// (empty without the rule). The first keys of a "K" catalogue are right-aligned to three
+// characters, so that "9" comes before "10", and compared without regard to case, as the column
+// itself is. GetMatchParts does not send `orderBy`: it sorts the few lines that fit into that
+// order itself, which costs far less than the database's sort of every row.
 struct PartLineQuery {
     QString sql;
     platform::SqlParams params;
     bool readsConditions = false; // CDOP01..CDOP30 follow the nine columns of every line
+    QString orderBy;              // " ORDER BY ..." of part-line order, with the option rule
+    bool padsFirstKey = false;    // "K" catalogue: the order pads the first key to three characters
 };
 PartLineQuery BuildPartLineQuery(const CurrentVehicle& car);
 

@@ -216,6 +216,22 @@ QByteArrayView Recordset::fieldView(int index) const {
     return QByteArrayView(text, sqlite3_column_bytes(s, index));
 }
 
+Recordset::FieldType Recordset::fieldType(int index) const {
+    if (!m_stmt || !m_started || m_done) throw DbError(QStringLiteral("No current row."));
+    switch (sqlite3_column_type(m_stmt->stmt, index)) {
+    case SQLITE_INTEGER:
+        return FieldType::Integer;
+    case SQLITE_FLOAT:
+        return FieldType::Float;
+    case SQLITE_TEXT:
+        return FieldType::Text;
+    case SQLITE_BLOB:
+        return FieldType::Blob;
+    default:
+        return FieldType::Null;
+    }
+}
+
 QString Recordset::field(const QString& name) const {
     return field(requireColumn(name));
 }
@@ -436,6 +452,15 @@ bool Database::hasColumn(const QString& table, const QString& column) {
     return scalar(QStringLiteral("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE"),
                   {table, column})
         .isValid();
+}
+
+QString Database::columnCollation(const QString& table, const QString& column) {
+    const char* collation = nullptr;
+    if (sqlite3_table_column_metadata(m_db, nullptr, table.toUtf8().constData(), column.toUtf8().constData(),
+                                      nullptr, &collation, nullptr, nullptr, nullptr) != SQLITE_OK ||
+        !collation)
+        return {};
+    return QString::fromUtf8(collation).toUpper();
 }
 
 QStringList Database::indexes(const QString& table) {

@@ -51,6 +51,10 @@ public:
     // empty text both empty), without a copy: valid until next() or another read of this field.
     // For loops over many rows that only compare.
     QByteArrayView fieldView(int index) const;
+    // The field's storage class as the database holds it. Read it before fieldView() or field()
+    // of the same field, which may convert the value.
+    enum class FieldType { Null, Integer, Float, Text, Blob };
+    FieldType fieldType(int index) const;
     qint64 fieldInt(const QString& name) const;
     double fieldDouble(const QString& name) const;
     bool isNull(const QString& name) const;
@@ -109,6 +113,9 @@ public:
     // Schema questions; names compare without regard to case.
     bool hasTable(const QString& table);
     bool hasColumn(const QString& table, const QString& column);
+    // The collation the column declares ("BINARY" when it names none, e.g. "NOCASE"), as its
+    // comparisons and ORDER BY use it; empty when the table has no such column.
+    QString columnCollation(const QString& table, const QString& column);
     // Index names belong to their table, as in the catalogue's original databases; SQLite's are
     // global to the file, so an index `name` of `table` is stored as "<table>_<name>".
     // indexes() lists the indexes created by statements (never SQLite's automatic ones) by name.

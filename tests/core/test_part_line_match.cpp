@@ -1,3 +1,4 @@
+#include "PartLineReference.h"
 #include "TestSupport.h"
 #include "core/AppState.h"
 #include "core/Applicability.h"
@@ -15,12 +16,17 @@ namespace {
 // Detail lines of one catalogue; each line gives only the columns it needs.
 class Lines {
 public:
-    Lines() {
-        QStringList cols{"CDBPNO TEXT DEFAULT 'K10'", "CDGRNO TEXT DEFAULT '11010'", "CDKEY1 TEXT DEFAULT ''",
-                         "CDKEY2 TEXT DEFAULT ''",    "CDKEY3 TEXT DEFAULT ''",      "CDPTNO TEXT DEFAULT ''",
-                         "CDPNCD TEXT DEFAULT ''",    "CDEFIN TEXT DEFAULT ''",      "CDEFOT TEXT DEFAULT ''",
-                         "CDUCDT TEXT DEFAULT ''",    "CDUCWT TEXT DEFAULT ''",      "CDKYCL TEXT DEFAULT ''",
-                         "CDOPCT TEXT DEFAULT '0'"};
+    // `keys`: what follows TEXT for the group and the keys ("COLLATE NOCASE" as the catalogues
+    // have it); `count`: the declared type of the option count.
+    explicit Lines(const QString& keys = "", const QString& count = "TEXT") {
+        const QString k = keys.isEmpty() ? "TEXT" : "TEXT " + keys;
+        QStringList cols{"CDBPNO TEXT DEFAULT 'K10'",       "CDGRNO " + k + " DEFAULT '11010'",
+                         "CDKEY1 " + k + " DEFAULT ''",     "CDKEY2 " + k + " DEFAULT ''",
+                         "CDKEY3 " + k + " DEFAULT ''",     "CDPTNO TEXT DEFAULT ''",
+                         "CDPNCD TEXT DEFAULT ''",          "CDEFIN TEXT DEFAULT ''",
+                         "CDEFOT TEXT DEFAULT ''",          "CDUCDT TEXT DEFAULT ''",
+                         "CDUCWT TEXT DEFAULT ''",          "CDKYCL TEXT DEFAULT ''",
+                         "CDOPCT " + count + " DEFAULT '0'"};
         for (int i = 1; i <= 10; ++i)
             cols << QString("CDUC%1 TEXT DEFAULT ''").arg(i, 2, 10, QChar('0'));
         for (int i = 1; i <= 30; ++i)
@@ -53,7 +59,8 @@ QStringList fitting(AppState& s) {
 struct Vehicle {
     AppState s;
     Lines lines;
-    explicit Vehicle(int optionCodes = 25) {
+    explicit Vehicle(int optionCodes = 25, const QString& keys = "", const QString& count = "TEXT")
+        : lines(keys, count) {
         s.car.i_BPCNo = "K10";
         s.car.i_PDate = "20200505";
         s.car.i_PKGb = "K";
@@ -153,17 +160,95 @@ TEST(PartLineMatch, FirstKeysOfKCataloguesSortWithoutRegardToCase) {
     EXPECT_EQ(v.run(), (QStringList{"11010|A|||UPPER2", "11010|a|||A1", "11010|a|||A3"}));
 }
 
+// GetMatchParts sorts the fitting lines itself; the option-count rule must see them as it would in
+// the database's ORDER BY, whatever the collation of the keys and the type of the option count:
+// first keys that differ in case or are padded, counts compared as texts ("10" before "9") or as
+// numbers, equal counts, lines that do not fit between fitting ones, several groups.
+TEST(PartLineMatch, SortedLinesGiveWhatTheDatabasesOrderGives) {
+    struct Row {
+        const char *group, *key1, *key2, *key3, *part, *count, *condition;
+    } rows[] = {
+        {"11010", "a", "", "", "A3", "3", ""},
+        {"11010", "A", "", "", "UPPER2", "2", ""},
+        {"11010", "a", "", "", "A1", "1", ""},
+        {"11010", " a", "", "", "BLANK_A1", "1", ""},
+        {"11010", "a", "x", "", "A2_NOFIT", "2", "O999"},
+        {"11010", "a", "X", "", "A2_UPPERKEY2", "2", ""},
+        {"11010", "9", "", "", "NINE9", "9", ""},
+        {"11010", "9", "", "", "NINE10", "10", ""},
+        {"11010", "9", "b", "", "NINE9_NOFIT", "9", "O999"},
+        {"11010", "9", "c", "", "NINE9_TOO", "9", ""},
+        {"11010", "9", "", "", "NINE8", "8", "O001"},
+        {"11010", "09", "", "", "ZERO9_5", "5", ""},
+        {"11010", "10", "", "", "TEN1", "1", ""},
+        {"11010", "10", "", "", "TEN_EMPTY", "", ""},
+        {"11010", "10", "", "", "TEN0", "0", ""},
+        {"11010", "", "", "", "NOKEY2", "2", ""},
+        {"11010", "", "", "", "NOKEY1", "1", ""},
+        {"11010", "abc", "", "", "ABC4", "4", ""},
+        {"11010", "ABC", "", "", "ABC3_UPPER", "3", ""},
+        {"11010", "abcd", "", "", "ABCD1", "1", ""},
+        {"11030", "b", "", "", "B3", "3", ""},
+        {"11030", " b", "", "", "BLANK_B2", "2", ""},
+        {"11030", "b", "", "", "B1", "1", ""},
+        {"11020", "a", "", "", "G2_A1", "1", ""},
+        {"11020", "a", "", "", "G2_A7", "7", "-O999"},
+        {"11020", "a", "", "", "G2_A7_NOFIT", "7", "-O001"},
+        {"ab100", "1", "", "", "LOWERGROUP5", "5", ""},
+        {"AB100", "1", "", "", "UPPERGROUP4", "4", ""},
+        {"ab100", "1", "", "", "LOWERGROUP3", "3", ""},
+        {"ab100", "1", "k", "K", "LOWERGROUP3K", "3", ""},
+    };
+    int dropping = 0;
+    // RTRIM: a collation not sorted here; the database's ORDER BY then orders the lines
+    for (const char* keys : {"", "COLLATE NOCASE", "COLLATE RTRIM"}) {
+        for (const char* count : {"TEXT", "NUMERIC", ""}) {
+            for (const char* keyKind : {"K", "P"}) {
+                SCOPED_TRACE(std::string("keys ") + keys + ", count " + count + ", key kind " + keyKind);
+                Vehicle v(25, keys, count);
+                v.s.car.i_PKGb = keyKind;
+                for (const Row& r : rows)
+                    v.lines.add({{"CDGRNO", r.group},
+                                 {"CDKEY1", r.key1},
+                                 {"CDKEY2", r.key2},
+                                 {"CDKEY3", r.key3},
+                                 {"CDPTNO", r.part},
+                                 {"CDOPCT", r.count},
+                                 {"CDOP01", r.condition}});
+                v.lines.db->execute(
+                    "INSERT INTO MDBCDMPF (CDKEY1, CDPTNO, CDOPCT) VALUES ('10', 'TEN_NULL', NULL)");
+                v.lines.db->execute(
+                    "INSERT INTO MDBCDMPF (CDKEY1, CDPTNO, CDOPCT) VALUES ('10', 'TEN_NUMBER', 2)");
+                v.lines.db->execute(
+                    "INSERT INTO MDBCDMPF (CDKEY1, CDPTNO, CDOPCT) VALUES ('9', 'NINE_REAL', 9.5)");
+                v.lines.db->execute(
+                    "INSERT INTO MDBCDMPF (CDKEY1, CDPTNO, CDOPCT) VALUES ('9', 'NINE_BLOB', x'3131')");
+                v.run();
+                const testsupport::PartLinesFound sorted = testsupport::PartLinesOf(v.s);
+                v.s.g_DbPC = std::move(v.lines.db);
+                const testsupport::PartLinesFound expected = testsupport::PartLinesInDatabaseOrder(v.s);
+                EXPECT_EQ(sorted, expected);
+                const qsizetype fitting = qsizetype(std::size(rows)) + 4 - 3; // 3 rows do not fit
+                dropping += expected.lines.size() < fitting;
+            }
+        }
+    }
+    EXPECT_EQ(dropping, 18) << "the rule drops lines in every case";
+}
+
 // Without the option rule the order decides nothing: the query asks for none.
 TEST(PartLineMatch, TheQueryOrdersOnlyForTheOptionCountRule) {
     core::CurrentVehicle car;
     car.i_PKGb = "K";
     car.i_OptStr = options(19);
-    EXPECT_FALSE(core::BuildPartLineQuery(car).sql.contains("ORDER BY"));
+    EXPECT_TRUE(core::BuildPartLineQuery(car).orderBy.isEmpty());
     EXPECT_FALSE(core::BuildPartLineQuery(car).readsConditions);
     car.i_OptStr = options(20);
     const core::PartLineQuery q = core::BuildPartLineQuery(car);
     EXPECT_TRUE(q.readsConditions);
-    EXPECT_TRUE(q.sql.contains("printf('%3s', CDKEY1) COLLATE NOCASE")) << q.sql.toStdString();
+    EXPECT_TRUE(q.padsFirstKey);
+    EXPECT_TRUE(q.orderBy.contains("printf('%3s', CDKEY1) COLLATE NOCASE")) << q.orderBy.toStdString();
+    EXPECT_FALSE(q.sql.contains("ORDER BY")) << "the fitting lines are sorted after the query";
     EXPECT_FALSE(q.sql.contains("SELECT *")) << "only the columns the fit reads";
 }
 

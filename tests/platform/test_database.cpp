@@ -158,6 +158,32 @@ TEST(Database, SchemaQuestionsIgnoreCaseAndSkipAutomaticIndexes) {
     EXPECT_TRUE(db->hasColumn("MEMO", "EXTRA"));
 }
 
+TEST(Database, ColumnCollationsAndStorageClasses) {
+    TempFolder dir;
+    auto db = testsupport::makeDatabase(
+        dir.file("c.mdb"), "CREATE TABLE T (A TEXT COLLATE nocase, B TEXT, C TEXT COLLATE RTRIM, "
+                           "N NUMERIC, D);"
+                           "INSERT INTO T VALUES ('x', NULL, x'00', '12', 1.5);"
+                           "INSERT INTO T VALUES ('y', 1.5, '', 'z', 2);");
+    EXPECT_EQ(db->columnCollation("t", "a"), "NOCASE");
+    EXPECT_EQ(db->columnCollation("T", "B"), "BINARY");
+    EXPECT_EQ(db->columnCollation("T", "C"), "RTRIM");
+    EXPECT_TRUE(db->columnCollation("T", "X").isEmpty());
+    EXPECT_TRUE(db->columnCollation("NONE", "A").isEmpty());
+    using Type = platform::Recordset::FieldType;
+    auto rs = db->query("SELECT A, B, C, N, D FROM T ORDER BY A");
+    ASSERT_TRUE(rs.next());
+    EXPECT_EQ(rs.fieldType(0), Type::Text);
+    EXPECT_EQ(rs.fieldType(1), Type::Null);
+    EXPECT_EQ(rs.fieldType(2), Type::Blob);
+    EXPECT_EQ(rs.fieldType(3), Type::Integer) << "a number text in a NUMERIC column is a number";
+    EXPECT_EQ(rs.fieldType(4), Type::Float);
+    ASSERT_TRUE(rs.next());
+    EXPECT_EQ(rs.fieldType(1), Type::Text) << "a TEXT column turns a number into a text";
+    EXPECT_EQ(rs.fieldType(3), Type::Text);
+    EXPECT_EQ(rs.fieldType(4), Type::Integer);
+}
+
 TEST(Database, IdentifiersFromDataAreChecked) {
     for (const char* bad : {"", "1ABC", "A B", "A;DROP", "A'", "LBL\"KR", "x--"}) {
         EXPECT_THROW(Database::checkIdentifier(bad), DbError) << bad;

@@ -49,6 +49,12 @@ public:
     QString data(const QString& relative) const { return QDir(m_dir.path()).filePath("DATA/" + relative); }
     // The VIN of a path of SAMPLE_VINS.txt ("domestic", "two catalogues", ...).
     QString sampleVin(const QString& path) const { return m_samples.value(path); }
+    // Every path of SAMPLE_VINS.txt, sorted.
+    QStringList samplePaths() const {
+        QStringList paths = m_samples.keys();
+        paths.sort();
+        return paths;
+    }
     // The catalogue that SAMPLE_VINS.txt names for the VIN of a path (its first, when it names two).
     QString sampleCatalogue(const QString& path) const { return m_catalogues.value(path); }
     QString error() const { return m_error; }

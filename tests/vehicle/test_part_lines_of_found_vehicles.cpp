@@ -4,6 +4,7 @@
 
 #include "VehicleTestSupport.h"
 
+#include "PartLineReference.h"
 #include "core/Applicability.h"
 #include "core/GroupMatch.h"
 
@@ -124,6 +125,55 @@ TEST(PartLinesOfFoundVehicles, AgreeWithThePlainRules) {
     }
     EXPECT_GT(withOptionRule, 0) << "the demo data exercise the option rule";
     EXPECT_GT(withAnyOf, 0) << "and conditions on nation codes";
+}
+
+// The option-count rule over the lines sorted after the query gives what it gives over the lines
+// in the database's ORDER BY, for every sample vehicle, host kind and kind of catalogue key.
+TEST(PartLinesOfFoundVehicles, SortedAfterTheQueryAsInTheDatabasesOrder) {
+    const QStringList paths = DemoData::instance().samplePaths();
+    ASSERT_FALSE(paths.isEmpty());
+    int withOptionRule = 0, withDroppedLines = 0;
+    for (const QString& path : paths) {
+        for (const char* host : {"", "T", "P"}) {
+            for (const char* keyKind : {"", "K", "P"}) {
+                SCOPED_TRACE(path.toStdString() + " host " + host + " key kind " + keyKind);
+                DemoFinder f;
+                ASSERT_TRUE(f.ready());
+                f.finder->cboUGrType->setCurrentIndex(0);
+                f.finder->FindVin(DemoData::instance().sampleVin(path));
+                if (f.s.car.i_BPCNo.isEmpty() || !core::DetailDatabaseIsTheVehicles(f.s)) continue;
+                if (*host) f.s.car.i_TPGB = host;
+                if (*keyKind) f.s.car.i_PKGb = keyKind;
+                core::GetMatchParts(f.s);
+                const testsupport::PartLinesFound expected = testsupport::PartLinesInDatabaseOrder(f.s);
+                EXPECT_EQ(testsupport::PartLinesOf(f.s), expected);
+                if (!core::BuildPartLineQuery(f.s.car).readsConditions) continue;
+                ++withOptionRule;
+                // lines dropped by the rule alone: the fitting lines without it are more
+                core::CurrentVehicle car = f.s.car;
+                core::LineFit fit(car, f.s.nationCodeSet);
+                const core::PartLineQuery q = core::BuildPartLineQuery(car);
+                auto rs = f.s.pcDb().query(q.sql, q.params);
+                qsizetype fitting = 0;
+                while (rs.next()) {
+                    core::DetailLine line;
+                    QByteArrayView* fields[] = {&line.group,  &line.key1,      &line.key2,
+                                                &line.key3,   &line.partNo,    &line.driveType,
+                                                &line.weight, &line.colourKey, &line.optionCount};
+                    for (int c = 0; c < 9; ++c)
+                        *fields[c] = rs.fieldView(c);
+                    for (int i = 0; i < core::kLineConditions; ++i) {
+                        line.conditions[size_t(i)] = rs.fieldView(9 + i);
+                        if (line.conditions[size_t(i)].isEmpty()) break;
+                    }
+                    fitting += fit.fits(line);
+                }
+                withDroppedLines += fitting > expected.lines.size();
+            }
+        }
+    }
+    EXPECT_GT(withOptionRule, 0) << "the demo data exercise the option rule";
+    EXPECT_GT(withDroppedLines, 0) << "and lines that it drops";
 }
 
 // Colour keys and option codes outside ASCII are cut and compared as texts, not as bytes.
