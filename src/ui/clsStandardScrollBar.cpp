@@ -175,7 +175,8 @@ bool clsStandardScrollBar::eventFilter(QObject* watched, QEvent* event) {
     // The wheel over the bar itself (the area also hands its own wheel to the bar) moves it by
     // the same step as over the client area. While the bar is hidden or disabled the wheel moves
     // nothing at all, as a window without a working bar does not scroll.
-    if (watched == m_bar && event->type() == QEvent::Wheel && hooked()) {
+    // (the event's type first: a bar being destroyed must not be looked at through its pointer)
+    if (event->type() == QEvent::Wheel && watched == m_bar && hooked()) {
         if (active()) Wheel(wheelNotches(static_cast<QWheelEvent*>(event)));
         return true;
     }

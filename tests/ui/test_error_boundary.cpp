@@ -4,7 +4,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "ui/ErrorBoundary.h"
 
-#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -18,9 +18,9 @@ namespace {
 // A control whose click handler meets a damaged database.
 class FailingButton : public QWidget {
 protected:
-    void mouseReleaseEvent(QMouseEvent*) override {
-        throw platform::DbError("database disk image is malformed");
-    }
+    // a key event: a pointer event that unwinds through Qt's delivery leaves Qt's own copy of its
+    // points behind, which the leak checker of the sanitizer run would report
+    void keyReleaseEvent(QKeyEvent*) override { throw platform::DbError("database disk image is malformed"); }
 };
 
 } // namespace
@@ -59,8 +59,7 @@ TEST(ErrorBoundary, AnErrorFromAHandlerIsShownAndTheProgramGoesOn) {
 TEST(ErrorBoundary, ARealEventWhoseHandlerThrowsIsCaughtAtTheBoundary) {
     Dialogs::clearRequests();
     FailingButton button;
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
     const bool handled = ui::Application::deliverGuarded(
         nullptr, [&] { return QCoreApplication::sendEvent(&button, &release); });
     EXPECT_TRUE(handled);
