@@ -4,6 +4,7 @@
 // work it stands on (the SQLite query, the image decode).
 
 #include "BenchSupport.h"
+#include "ImageBytes.h"
 #include "QuietFrame.h"
 #include "catalogue_page/ListExport.h"
 #include "catalogue_page/PartsList.h"
@@ -18,7 +19,6 @@
 #include "platform/widgets/ImagePack.h"
 #include "ui/FrameHost.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -59,11 +59,7 @@ QByteArray bigPage() {
         p.drawText(QRect(x + 60, y - 55, 40, 20), Qt::AlignCenter, QString::number(i + 1));
     }
     p.end();
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "PNG");
-    return bytes;
+    return testsupport::imageBytes(img);
 }
 
 // The started state on the large data set, on its largest group; its page image replaced by a

@@ -33,7 +33,7 @@ frmHelp::frmHelp(AppState& s, QWidget* parent)
       m_s(s) {
 
     lblCaption = NewControl<QLabel>(this, "lblCaption");
-    lblCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    ui::StyleBandCaption(lblCaption);
 
     WebBrowser1 = NewControl<QTextBrowser>(this, "WebBrowser1");
     WebBrowser1->setOpenLinks(true);

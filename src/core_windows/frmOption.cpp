@@ -97,7 +97,7 @@ frmOption::frmOption(AppState& s, QWidget* parent)
     connect(btnClose, &ui::imgButton::Click, this, &frmOption::btnClose_Click);
 
     // Esc closes without writing anything
-    lbl_OptCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    ui::StyleBandCaption(lbl_OptCaption);
     lbl_Frame1->setStyleSheet(QStringLiteral("font-weight: bold;"));
     finishSetup();
 

@@ -63,7 +63,7 @@ frmUserInfo::frmUserInfo(AppState& s, QWidget* parent)
       m_s(s) {
 
     lblVinInfoCaption = makeLabel(this, "lblVinInfoCaption");
-    lblVinInfoCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    ui::StyleBandCaption(lblVinInfoCaption);
 
     lbl_UsrID = makeLabel(this, "lbl_UsrID");
     txtUSID = makeBox(this, "txtUSID", 10);
@@ -103,7 +103,7 @@ frmUserInfo::frmUserInfo(AppState& s, QWidget* parent)
     connect(btnCancel, &ui::imgButton::Click, this, &frmUserInfo::btnCancel_Click);
 
     LoadUser();
-    lblVinInfoCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    ui::StyleBandCaption(lblVinInfoCaption);
     finishSetup();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())

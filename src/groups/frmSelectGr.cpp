@@ -40,7 +40,7 @@ frmSelectGr::frmSelectGr(core::AppState& s, QWidget* parent)
     lblSelGrCaption = ui::NewControl<QLabel>(this, "lblSelGrCaption");
     ui::MoveTwips(lblSelGrCaption, 600, 300);
     lblSelGrCaption->setTextFormat(Qt::PlainText);
-    lblSelGrCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    ui::StyleBandCaption(lblSelGrCaption);
 
     sprGrList = ui::NewControl<Grid>(this, "sprGrList", kGridLeft, kGridTop, kGridWidth, kGridHeight);
     sprGrList->setMaxCols(3);

@@ -94,7 +94,7 @@ frmMemoManage::frmMemoManage(core::AppState& s, QWidget* parent)
     lbl_PartMemo = NewControl<QLabel>(imgTab, "lbl_PartMemo", 420, 60, 2500, 255);
     lbl_GroupMemo = NewControl<QLabel>(imgTab, "lbl_GroupMemo", 3510, 60, 2500, 255);
     for (QLabel* l : {lbl_PartMemo, lbl_GroupMemo}) {
-        l->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+        ui::StyleBandCaption(l);
         l->installEventFilter(this);
     }
 

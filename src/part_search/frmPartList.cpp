@@ -49,7 +49,7 @@ frmPartList::frmPartList(core::AppState& s, QWidget* parent)
     Image1->setPixmap(ui::Picture(s, QStringLiteral("icon_app"), QSize(14, 14))
                           .scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     lblVinInfoCaption = ui::NewControl<QLabel>(this, "lblVinInfoCaption", 570, 300, 6000, 255);
-    lblVinInfoCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    ui::StyleBandCaption(lblVinInfoCaption);
 
     cboFindType = ui::NewControl<QComboBox>(this, "cboFindType", 240, 870, 1455, 300);
     txtFindText = ui::NewControl<QLineEdit>(this, "txtFindText", 1740, 870, 3585, 315);

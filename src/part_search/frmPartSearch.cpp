@@ -100,7 +100,7 @@ frmPartSearch::frmPartSearch(core::AppState& s, ui::FrameHost& host, QWidget* pa
     // the top band
     lblPtNo = ui::NewControl<QLabel>(this, "lblPtNo", 300, 330, 1700, 255);
     lblPtNo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblPtNo->setStyleSheet(QStringLiteral("font-weight: bold; color: white;"));
+    ui::StyleBandCaption(lblPtNo);
     cboPtNo = ui::NewControl<QComboBox>(this, "cboPtNo", 2055, 270, 2385, 300);
     cboPtNo->setEditable(true);
     cboPtNo->setInsertPolicy(QComboBox::NoInsert);
@@ -125,7 +125,7 @@ frmPartSearch::frmPartSearch(core::AppState& s, ui::FrameHost& host, QWidget* pa
     strip.setColor(QPalette::Window, platform::colorFromBgr(kStripColor));
     Image2->setPalette(strip);
     lbl_PartInfoCaption = ui::NewControl<QLabel>(panPtSearch, "lbl_PartInfoCaption", 450, 180, 6000, 255);
-    lbl_PartInfoCaption->setStyleSheet(QStringLiteral("font-weight: bold; color: white;"));
+    ui::StyleBandCaption(lbl_PartInfoCaption);
 
     static const char* const kCaptionNames[kCaptions] = {
         "lblPinfo(0)", "lblPinfo(1)", "lblPinfo(2)", "lblPinfo(3)", "lblPinfo(4)",

@@ -49,7 +49,7 @@ frmUserMemo::frmUserMemo(core::AppState& s, const MemoKey& key, QWidget* parent)
                         parent),
       m_s(s), m_key(key) {
     lblFormCaption = NewControl<QLabel>(this, "lblFormCaption", 570, 300, 9000, 255);
-    lblFormCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    ui::StyleBandCaption(lblFormCaption);
 
     btnDel = pictureButton(s, this, "btnDel", "btn_shopdel", 150, 840);
     sprUMemo = NewControl<Grid>(this, "sprUMemo", 120, 1260, 10755, 4035);

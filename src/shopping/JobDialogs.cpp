@@ -81,7 +81,7 @@ frmAddJob::frmAddJob(AppState& s, QWidget* parent)
                         parent),
       m_s(s) {
     lblFormCaption = NewControl<QLabel>(this, "lblFormCaption", 300, 240, kWidthTwips - 600, 285);
-    lblFormCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    ui::StyleBandCaption(lblFormCaption);
     lblFMsg = NewControl<QLabel>(this, "lblFMsg", 300, 660, kWidthTwips - 600, 435);
     lblFMsg->setWordWrap(true);
     optPtNo = NewControl<QRadioButton>(this, "optPtNo", 300, 1200, 2300, 285);

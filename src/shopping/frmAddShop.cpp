@@ -43,7 +43,7 @@ frmAddShop::frmAddShop(core::AppState& s, QWidget* parent)
       m_s(s) {
 
     lblFormCaption = NewControl<QLabel>(this, "lblFormCaption", 300, 240, kWidthTwips - 600, 285);
-    lblFormCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    ui::StyleBandCaption(lblFormCaption);
     lblFMsg = NewControl<QLabel>(this, "lblFMsg", 300, 660, kWidthTwips - 600, 435);
     lblFMsg->setWordWrap(true);
 

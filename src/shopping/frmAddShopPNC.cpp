@@ -39,7 +39,7 @@ frmAddShopPNC::frmAddShopPNC(AppState& s, QWidget* parent)
       m_s(s) {
     mover()->setEscapeEnabled(false); // closed by its buttons only
     lblFormCaption = NewControl<QLabel>(this, "lblFormCaption", 300, 270, kWidthTwips - 600, 285);
-    lblFormCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    ui::StyleBandCaption(lblFormCaption);
     lblMsg = NewControl<QLabel>(this, "lblMsg", 180, 780, kWidthTwips - 360, 285);
     sprPNoList = NewControl<Grid>(this, "sprPNoList", 30, 1080, 11685, 4125);
     sprPNoList->setMaxCols(7);

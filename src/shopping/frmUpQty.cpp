@@ -32,7 +32,7 @@ frmUpQty::frmUpQty(core::AppState& s, QWidget* parent)
       m_s(s) {
 
     lblTitle = NewControl<QLabel>(this, "lblTitle", 300, 240, kWidthTwips - 600, 285);
-    lblTitle->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    ui::StyleBandCaption(lblTitle);
     lblQty = NewControl<QLabel>(this, "lblQty", 300, 900, 1500, 285);
     lblPtNo = NewControl<QLabel>(this, "lblPtNo");
     lblPtNo->hide();

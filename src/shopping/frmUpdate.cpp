@@ -62,7 +62,7 @@ frmUpdate::frmUpdate(core::AppState& s, QWidget* owner)
 
     Picture1 = NewControl<QWidget>(this, "Picture1", 0, 90, 4890, 390);
     lblUpPriceCaption = NewControl<QLabel>(Picture1, "lblUpPriceCaption", 600, 60, 4200, 255);
-    lblUpPriceCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    ui::StyleBandCaption(lblUpPriceCaption);
 
     panUpdate = NewControl<QWidget>(this, "panUpdate", 90, 570, 13245, 8775);
     panUpdate->installEventFilter(this);

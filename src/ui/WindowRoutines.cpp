@@ -14,6 +14,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -166,6 +167,10 @@ void circle(QPainter& p, int cx, int cy, int r, const QColor& fill, const QColor
 }
 
 } // namespace
+
+void StyleBandCaption(QLabel* caption) {
+    caption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+}
 
 void DrawRoundBox(QPainter& p, bool roundTopLeft, bool roundTopRight, bool roundBottomLeft,
                   bool roundBottomRight, int left, int top, int width, int height, int radius, int fillColor,

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QComboBox;
+class QLabel;
 class QPainter;
 class QWidget;
 
@@ -59,6 +60,9 @@ void SetFormFont(AppState& s, QWidget* window, const QString& designFace);
 void DrawRoundBox(QPainter& p, bool roundTopLeft, bool roundTopRight, bool roundBottomLeft,
                   bool roundBottomRight, int left, int top, int width, int height, int radius, int fillColor,
                   int borderColor);
+
+// A caption written on a window's coloured title band: white and bold.
+void StyleBandCaption(QLabel* caption);
 
 // ---- grids and combo boxes ----
 

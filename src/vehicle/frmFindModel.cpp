@@ -145,7 +145,7 @@ frmFindModel::frmFindModel(core::AppState& s, VehicleHost& host, QWidget* parent
     // the title band
     lbl_SelCar = label("lbl_SelCar", this);
     PlaceTwips(lbl_SelCar, 240, 120, 5500, 330);
-    lbl_SelCar->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    ui::StyleBandCaption(lbl_SelCar);
     btnClose = button("btn_close", "btnClose", this, kBackColor);
     btnModelHelp = button("btn_help", "btnModelHelp", this, kBackColor);
 

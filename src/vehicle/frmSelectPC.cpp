@@ -50,7 +50,7 @@ frmSelectPC::frmSelectPC(core::AppState& s, QWidget* parent)
     lblSelPCCaption = new QLabel(this);
     lblSelPCCaption->setObjectName(QStringLiteral("lblSelPCCaption"));
     lblSelPCCaption->move(twipsToPixels(600), twipsToPixels(300));
-    lblSelPCCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    ui::StyleBandCaption(lblSelPCCaption);
 
     sprPCNM = new Grid(this);
     sprPCNM->setObjectName(QStringLiteral("sprPCNM"));

@@ -52,7 +52,7 @@ frmSetUCC::frmSetUCC(core::AppState& s, VehicleHost& host, QWidget* parent)
 
     lblFormCaption = ui::NewControl<QLabel>(this, "lblFormCaption");
     ui::MoveTwips(lblFormCaption, 300, 270);
-    lblFormCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    ui::StyleBandCaption(lblFormCaption);
 
     panBase = ui::NewControl<QWidget>(this, "panBase", 0, 780, 7065, 1155);
     panBase->installEventFilter(this);

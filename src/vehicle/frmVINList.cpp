@@ -66,7 +66,7 @@ frmVINList::frmVINList(core::AppState& s, QWidget* parent)
     Image1->resize(16, 16);
     lblVinInfoCaption = ui::NewControl<QLabel>(this, "lblVinInfoCaption");
     ui::MoveTwips(lblVinInfoCaption, 600, 300);
-    lblVinInfoCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    ui::StyleBandCaption(lblVinInfoCaption);
 
     sprVINList = ui::NewControl<Grid>(this, "sprVINList", 120, 810, 11130, 6045);
     sprVINList->setMaxCols(4);

@@ -113,7 +113,7 @@ frmVinInfo::frmVinInfo(core::AppState& s, QWidget* parent)
     lblVinInfoCaption = ui::NewControl<QLabel>(this, "lblVinInfoCaption");
     lblVinInfoCaption->setText(QStringLiteral("VIN INFOMATION"));
     ui::MoveTwips(lblVinInfoCaption, 570, 285);
-    lblVinInfoCaption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    ui::StyleBandCaption(lblVinInfoCaption);
 
     // body band: headings right-aligned up to the swatch column
     lbl_MI = heading(this, "lbl_MI", kHeadingLeft, 900, kHeadingWidth);
@@ -143,7 +143,7 @@ frmVinInfo::frmVinInfo(core::AppState& s, QWidget* parent)
     lbl_TableType = ui::NewControl<QLabel>(picTab, "lbl_TableType");
     ui::MoveTwips(lbl_TableType, 2535, 60);
     for (QLabel* l : {lbl_ListType, lbl_TableType}) {
-        l->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+        ui::StyleBandCaption(l);
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
     }

@@ -126,7 +126,7 @@ frmVinSearch::frmVinSearch(core::AppState& s, VehicleHost& host, QWidget* parent
     };
 
     lbl_Title1 = label(this, "lbl_Title1", 300, 240, 3000, 300, true);
-    lbl_Title1->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    ui::StyleBandCaption(lbl_Title1);
     lbl_Title2 = label(this, "lbl_Title2", 3400, 240, 4500, 300);
     lbl_Title2->setStyleSheet(QStringLiteral("color: white;"));
     btnVinSearchHelp = button("btn_help", "btnVinSearchHelp", this);

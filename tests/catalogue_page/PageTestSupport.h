@@ -4,13 +4,13 @@
 // a detail database and an illustration pack for catalogue K10, and a stand-in for the frame.
 
 #include "CoreFixture.h"
+#include "ImageBytes.h"
 #include "QuietFrame.h"
 #include "core/AppState.h"
 #include "core/WebSession.h"
 #include "platform/Database.h"
 #include "ui/FrameHost.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -74,11 +74,7 @@ inline QByteArray pagePng(int w, int h) {
     QPainter p(&img);
     p.drawRect(10, 10, w - 20, h - 20);
     p.end();
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "PNG");
-    return bytes;
+    return testsupport::imageBytes(img);
 }
 
 // A started state whose vehicle is on catalogue K10 ("K" keys), chosen by model; its detail

@@ -5,13 +5,13 @@
 // ask of it.
 
 #include "CoreFixture.h"
+#include "ImageBytes.h"
 #include "QuietFrame.h"
 #include "core/AppState.h"
 #include "core/GroupMatch.h"
 #include "platform/Database.h"
 #include "ui/FrameHost.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
@@ -62,11 +62,7 @@ struct Catalogue {
     static QByteArray png(Qt::GlobalColor colour) {
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(colour);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return bytes;
+        return testsupport::imageBytes(image);
     }
 
     testsupport::TempFolder dir;

@@ -4,6 +4,7 @@
 //
 //     TAV_SCREENSHOT_DIR=/tmp/shots build-main/bin/test_main_window --gtest_filter='mdiMainScreenshot.*'
 
+#include "DemoVehicle.h"
 #include "TestSupport.h"
 
 #include "core/AppState.h"
@@ -23,14 +24,6 @@
 #include <gtest/gtest.h>
 
 using main_window::mdiMain;
-
-namespace {
-
-QColor rgb(const QString& r, const QString& g, const QString& b) {
-    return QColor(r.toInt(), g.toInt(), b.toInt());
-}
-
-} // namespace
 
 TEST(mdiMainScreenshot, RendersAVehicleInKoreanAndInEnglish) {
     testsupport::TempFolder app;
@@ -60,27 +53,7 @@ TEST(mdiMainScreenshot, RendersAVehicleInKoreanAndInEnglish) {
         EXPECT_TRUE(w.grab().save(QDir(folder).filePath("mdiMain_" + lang + "_start.png")));
 
         // the vehicle as the VIN look-up leaves it
-        core::CurrentVehicle& car = s.car;
-        car.i_VIN = "TVKAVAG15HT000101";
-        car.i_BPCNo = "AVD15";
-        car.i_CarGB = "AV";
-        car.i_CarNm = s.catalogDb().scalar("SELECT CMCRNM FROM MDBCATPF WHERE CMBPNO = 'AVD15'").toString();
-        car.i_PDate = "20170614";
-        car.i_OptStr = "*A1*B2*KOR01*A99*";
-        const QStringList codes{"", "G4FG", "A6", "PR", "4D", "LH"};
-        for (int k = 1; k < codes.size(); ++k)
-            car.i_VinUCC[size_t(k)] = codes[k];
-        w.ShowVinPanel(true);
-        w.DispCarInfo();
-        auto ex = s.catalogDb().query("SELECT * FROM MDBEXRPF WHERE ERHKGB = 'HK1' AND ERECRD = 'WNK'");
-        ASSERT_TRUE(ex.next());
-        w.ShowExterior(ex.field("ERECR1"), ex.field("ERECR2"), ex.field("ERUCRN") + ", " + ex.field("ERDCRN"),
-                       rgb(ex.field("ERRG11"), ex.field("ERRG12"), ex.field("ERRG13")),
-                       rgb(ex.field("ERRG21"), ex.field("ERRG22"), ex.field("ERRG23")));
-        auto in = s.catalogDb().query("SELECT * FROM MDBICRPF WHERE INICRD = 'GRY'");
-        ASSERT_TRUE(in.next());
-        w.ShowInterior("GRY", in.field("INICRN"),
-                       rgb(in.field("INRGB1"), in.field("INRGB2"), in.field("INRGB3")));
+        maintest::showDemoVehicle(s, w);
         w.SelectLargeGr(1);
         w.G_LeftTab_Click(0);
         core::ShowStatusLabel(s, "MESSAGE", 8);

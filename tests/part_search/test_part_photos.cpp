@@ -3,6 +3,7 @@
 // browsing, and the photo window.
 
 #include "FtpPeer.h"
+#include "ImageBytes.h"
 #include "NetSupport.h"
 #include "PartSearchSupport.h"
 
@@ -12,7 +13,6 @@
 #include "part_search/frmRealPartImg.h"
 #include "ui/imgButton.h"
 
-#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -32,11 +32,7 @@ namespace {
 QByteArray jpeg(QColor colour, QSize size = QSize(40, 30)) {
     QImage img(size, QImage::Format_RGB32);
     img.fill(colour);
-    QByteArray out;
-    QBuffer buf(&out);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "JPG");
-    return out;
+    return testsupport::imageBytes(img, "JPG");
 }
 
 TEST(PartPhotoNames, ServerRowsBecomeFilesOnlyWhenTheyAreThisPartsPlainPhotos) {

@@ -1,11 +1,11 @@
 // The illustration viewer: loading from a pack, fit and zoom, annotations and their events with
 // synthetic mouse input, GIF export read back.
 
+#include "ImageBytes.h"
 #include "TestSupport.h"
 #include "platform/widgets/GridColor.h"
 #include "platform/widgets/IllustrationViewer.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -28,11 +28,7 @@ QByteArray png(int w, int h, QColor fill = Qt::white) {
     p.setPen(Qt::black);
     p.drawText(QRect(100, 100, 40, 20), Qt::AlignCenter, QStringLiteral("12"));
     p.end();
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "PNG");
-    return bytes;
+    return testsupport::imageBytes(img);
 }
 
 struct Pack {

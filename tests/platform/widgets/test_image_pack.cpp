@@ -1,8 +1,8 @@
+#include "ImageBytes.h"
 #include "TestSupport.h"
 #include "platform/Database.h"
 #include "platform/widgets/ImagePack.h"
 
-#include <QBuffer>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -14,11 +14,7 @@ namespace {
 QByteArray png(int w, int h) {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return testsupport::imageBytes(image);
 }
 
 // A pack with a good picture stored under a name that says GIF, bytes that are no picture, and a
