@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QHash>
+#include <QMetaType>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,15 @@ public:
 using SqlParams = std::vector<QVariant>;
 
 class Database;
+class Recordset;
+
+// A field of the current row of a recordset as a statement's value: bound as the database holds
+// it, without a conversion to a text of ours and back (statements fed by a query, as an import's
+// inserts). The recordset must stay on that row until the statement has run.
+struct SqlField {
+    const Recordset* rs = nullptr;
+    int index = 0;
+};
 
 // A forward cursor over the rows of one query. Fields are read by name (case-insensitive) or by
 // position; NULL reads as the empty text. The cursor starts before the first row: call next().
@@ -64,6 +74,8 @@ public:
 
 private:
     friend class Database;
+    friend class Statement;
+    void* rawValue(int index) const; // the engine's value of a field of the current row
     Recordset(Database* db, Cached* stmt);
     int requireColumn(const QString& name) const;
     void release();
@@ -139,16 +151,42 @@ public:
 private:
     friend class Recordset;
     friend class Transaction;
+    friend class Statement;
     Database(sqlite3* handle, const QString& path);
     static std::unique_ptr<Database> openWith(const QString& path, const QByteArray& name, int flags);
     Recordset::Cached* prepare(const QString& sql, const SqlParams& params);
+    Recordset::Cached* compile(const QString& sql);
+    void bindAll(Recordset::Cached* stmt, const SqlParams& params);
     void giveBack(Recordset::Cached* stmt);
+    int step(Recordset::Cached* stmt);
     [[noreturn]] void fail(const QString& what) const;
 
     sqlite3* m_db = nullptr;
     QString m_path;
     QHash<QString, Recordset::Cached*> m_cache; // idle prepared statements by SQL text
     QSet<Recordset::Cached*> m_outstanding;     // one-off statements held by live recordsets
+    QSet<Recordset::Cached*> m_held;            // the statements of Statement objects
+};
+
+// One statement prepared once and run many times, for loops over many rows (an import): a run
+// binds its values and steps, without looking its text up among the database's statements. The
+// Statement must outlive the recordsets it returns, and only one of them may be read at a time.
+class Statement {
+public:
+    Statement(Database& db, const QString& sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Recordset query(const SqlParams& params = {});
+    // Runs it and returns the number of rows it changed.
+    int execute(const SqlParams& params = {});
+
+private:
+    void arm(const SqlParams& params);
+
+    Database& m_db;
+    Recordset::Cached* m_stmt = nullptr;
 };
 
 // Runs a group of changes as one unit: committed by commit(), rolled back when it goes out of
@@ -168,3 +206,5 @@ private:
 };
 
 } // namespace platform
+
+Q_DECLARE_METATYPE(platform::SqlField)

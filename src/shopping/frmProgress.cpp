@@ -114,9 +114,13 @@ QString frmProgress::endNotice(const PriceImport& import, bool cancelled) const 
     }
     lines << core::FormatLabel(core::GetLabel(m_s, "FRMPROGRESS", 1), QStringLiteral("%d"),
                                QString::number(import.imported()));
-    if (import.skipped() > 0)
-        lines << core::FormatLabel(core::GetLabel(m_s, "FRMPROGRESS", 2), QStringLiteral("%d"),
-                                   QString::number(import.skipped()));
+    // the lines that were no record, each kind with its count
+    const std::pair<int, int> refused[] = {
+        {2, import.skipped()}, {6, import.notPrintable()}, {7, import.tooLong()}};
+    for (const auto& [label, count] : refused)
+        if (count > 0)
+            lines << core::FormatLabel(core::GetLabel(m_s, "FRMPROGRESS", label), QStringLiteral("%d"),
+                                       QString::number(count));
     return lines.join(QLatin1Char('\n'));
 }
 
