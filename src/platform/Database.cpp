@@ -325,7 +325,13 @@ std::unique_ptr<Database> Database::openUnchanging(const QString& path) {
     return openWith(path, uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI);
 }
 
-std::unique_ptr<Database> Database::openWith(const QString& path, const QByteArray& name, int flags) {
+std::unique_ptr<Database> Database::openUntrusted(const QString& path, int maxValueBytes) {
+    return openWith(path, path.toUtf8(), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                    std::max(1, maxValueBytes));
+}
+
+std::unique_ptr<Database> Database::openWith(const QString& path, const QByteArray& name, int flags,
+                                             int untrustedValueBytes) {
     configureSqlite();
     const QFileInfo info(path);
     if (!info.exists())
@@ -341,6 +347,15 @@ std::unique_ptr<Database> Database::openWith(const QString& path, const QByteArr
         throw DbError(QStringLiteral("The database %1 cannot be opened: %2.").arg(quotedPath(path), reason));
     }
     sqlite3_busy_timeout(handle, 3000);
+    if (untrustedValueBytes > 0) {
+        // before the first read of its schema
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+        sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, untrustedValueBytes);
+        sqlite3_limit(handle, SQLITE_LIMIT_ATTACHED, 0);
+    }
     // A foreign or damaged file is noticed here, on the first read of the schema.
     char* err = nullptr;
     if (sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err) != SQLITE_OK) {
@@ -530,6 +545,28 @@ void Database::addColumn(const QString& table, const QString& column, const QStr
     // the definition is always a literal of the program, never data
     execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
                 .arg(checkIdentifier(table), checkIdentifier(column), columnDefinition));
+}
+
+QString Database::tableKind(const QString& name) {
+    return scalar(QStringLiteral("SELECT type FROM pragma_table_list WHERE schema = 'main' AND name = ?1 "
+                                 "COLLATE NOCASE"),
+                  {name})
+        .toString();
+}
+
+bool Database::hasGeneratedColumns(const QString& table) {
+    return scalar(QStringLiteral("SELECT 1 FROM pragma_table_xinfo(?1) WHERE hidden <> 0"), {table})
+        .isValid();
+}
+
+int Database::progressHandler(void* self) {
+    const auto* db = static_cast<const Database*>(self);
+    return db->m_stop && db->m_stop() ? 1 : 0;
+}
+
+void Database::setInterrupt(std::function<bool()> stop) {
+    m_stop = std::move(stop);
+    sqlite3_progress_handler(m_db, m_stop ? 4000 : 0, m_stop ? &Database::progressHandler : nullptr, this);
 }
 
 bool Database::inTransaction() const {

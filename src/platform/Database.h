@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -107,6 +108,11 @@ public:
     static std::unique_ptr<Database> openUnchanging(const QString& path);
     // Creates a new, empty database (the file must not exist yet).
     static std::unique_ptr<Database> create(const QString& path);
+    // Opens a file that comes from outside (one the user chose) to read it as untrusted data:
+    // read-only; its schema may call no function that is not harmless and its views and triggers
+    // do not run (trusted_schema off, views and triggers disabled); no text or blob of more than
+    // `maxValueBytes` is read (such a read fails).
+    static std::unique_ptr<Database> openUntrusted(const QString& path, int maxValueBytes);
 
     ~Database();
     Database(const Database&) = delete;
@@ -140,6 +146,18 @@ public:
 
     bool inTransaction() const;
 
+    // What a name of the schema is: "table" (a table of its own), "view", "virtual" (a table of a
+    // module), "shadow" (a module's own table); empty when there is none. Names compare without
+    // regard to case.
+    QString tableKind(const QString& name);
+    // True when a column of the table is computed (a generated column) rather than stored.
+    bool hasGeneratedColumns(const QString& table);
+
+    // Stops what runs on this connection while `stop` returns true: the engine asks it every few
+    // thousand steps of a statement, and a statement it stops fails with a DbError. For reads
+    // that must end in time (a deadline) or on the user's cancel. An empty function removes it.
+    void setInterrupt(std::function<bool()> stop);
+
     // Throws unless the text is a plain SQL identifier (letters, digits, underscore; not starting
     // with a digit). Returns it unchanged for use in SQL text.
     static const QString& checkIdentifier(const QString& name);
@@ -153,7 +171,9 @@ private:
     friend class Transaction;
     friend class Statement;
     Database(sqlite3* handle, const QString& path);
-    static std::unique_ptr<Database> openWith(const QString& path, const QByteArray& name, int flags);
+    static std::unique_ptr<Database> openWith(const QString& path, const QByteArray& name, int flags,
+                                              int untrustedValueBytes = 0);
+    static int progressHandler(void* self);
     Recordset::Cached* prepare(const QString& sql, const SqlParams& params);
     Recordset::Cached* compile(const QString& sql);
     void bindAll(Recordset::Cached* stmt, const SqlParams& params);
@@ -166,6 +186,7 @@ private:
     QHash<QString, Recordset::Cached*> m_cache; // idle prepared statements by SQL text
     QSet<Recordset::Cached*> m_outstanding;     // one-off statements held by live recordsets
     QSet<Recordset::Cached*> m_held;            // the statements of Statement objects
+    std::function<bool()> m_stop;
 };
 
 // One statement prepared once and run many times, for loops over many rows (an import): a run
