@@ -121,10 +121,8 @@ frmMemoManage::frmMemoManage(core::AppState& s, QWidget* parent)
 
     panPartMemo = NewControl<QWidget>(this, "panPartMemo", 60, 1410, 9585, 6390);
     panGroupMemo = NewControl<QWidget>(this, "panGroupMemo", 60, 1410, 9585, 6390);
-    for (QWidget* pan : {panPartMemo, panGroupMemo}) {
+    for (QWidget* pan : {panPartMemo, panGroupMemo})
         FillBackground(pan, kPageInner);
-        pan->setAutoFillBackground(true);
-    }
 
     lbl_PartNo = NewControl<QLabel>(panPartMemo, "lbl_PartNo", 300, 180, 1850, 255);
     lbl_PartNo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

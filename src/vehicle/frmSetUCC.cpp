@@ -60,10 +60,7 @@ frmSetUCC::frmSetUCC(core::AppState& s, VehicleHost& host, QWidget* parent)
         auto* pan = new QWidget(panBase);
         pan->setObjectName(QStringLiteral("panUCC_%1").arg(k));
         ui::PlaceTwips(pan, kPanelLeft[size_t(k)], kPanelTop, kPanelWidth[size_t(k)], kOptionStep + 120);
-        pan->setAutoFillBackground(true);
-        QPalette white = pan->palette();
-        white.setColor(QPalette::Window, Qt::white);
-        pan->setPalette(white);
+        ui::FillBackground(pan, Qt::white);
         panUCC[size_t(k)] = pan;
         auto* first = new QRadioButton(pan);
         first->setObjectName(k == 0 ? QStringLiteral("optUCDT_0") : QStringLiteral("optUC0%1_0").arg(k));
@@ -78,10 +75,7 @@ frmSetUCC::frmSetUCC(core::AppState& s, VehicleHost& host, QWidget* parent)
         ui::PlaceTwips(head, kPanelLeft[size_t(column)], 0, kPanelWidth[size_t(column)], 495);
         head->setAlignment(Qt::AlignCenter);
         head->setWordWrap(true);
-        head->setAutoFillBackground(true);
-        QPalette band = head->palette();
-        band.setColor(QPalette::Window, platform::colorFromBgr(kHeadBand));
-        head->setPalette(band);
+        ui::FillBackground(head, kHeadBand);
         lblUCCHead[size_t(h)] = head;
     }
 

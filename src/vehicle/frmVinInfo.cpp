@@ -61,15 +61,12 @@ QLabel* value(QWidget* parent, const char* name, int left, int top, int width) {
 
 QWidget* swatch(QWidget* parent, const char* name, int left, int top) {
     auto* w = ui::NewControl<QWidget>(parent, name, left, top, 495, 225);
-    w->setAutoFillBackground(true);
     w->hide();
     return w;
 }
 
 void paintSwatch(QWidget* w, const QColor& colour) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, colour);
-    w->setPalette(pal);
+    ui::FillBackground(w, colour);
     w->show();
 }
 

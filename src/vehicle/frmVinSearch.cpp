@@ -54,13 +54,6 @@ void fillSwatch(QLabel* swatch, const QColor& colour) {
     swatch->show();
 }
 
-void paintWhite(QWidget* w) {
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    w->setPalette(pal);
-}
-
 // The VIN rows of a serial or a VIN beginning in D_VIN or OLD_VIN, under the candidate list's
 // column names. A beginning is matched as a range of the index, so every character of it,
 // "%" and "_" too, stands only for itself.
@@ -132,7 +125,7 @@ frmVinSearch::frmVinSearch(core::AppState& s, VehicleHost& host, QWidget* parent
     btnVinSearchHelp = button("btn_help", "btnVinSearchHelp", this);
 
     panVin1 = NewControl<QWidget>(this, "panVin1", 150, 795, 7995, 3645);
-    paintWhite(panVin1);
+    ui::FillBackground(panVin1, Qt::white);
     lblVIN = label(panVin1, "lblVIN", 90, 180, 1860, 330, true);
     txtVIN = NewControl<QLineEdit>(panVin1, "txtVIN", 1980, 150, 3600, 360);
     txtVIN->installEventFilter(this);
@@ -177,7 +170,7 @@ frmVinSearch::frmVinSearch(core::AppState& s, VehicleHost& host, QWidget* parent
     lblNowVIN->hide();
 
     panVin2 = NewControl<QWidget>(this, "panVin2", 150, 4590, 7995, 3000);
-    paintWhite(panVin2);
+    ui::FillBackground(panVin2, Qt::white);
     sprBPCNO = NewControl<Grid>(panVin2, "sprBPCNO", 90, 90, 7815, 2800);
     sprBPCNO->setMaxCols(2);
     sprBPCNO->setRowHeadersShow(false);
