@@ -410,7 +410,7 @@ void frmPartSearch::fillWhereUsed(const QString& partNo) {
     const std::vector<WhereUsedRow> rows = WhereUsed(m_s, partNo);
     ui::clsSpread look;
     look.SetSpread(sprPCParts);
-    sprPCParts->setReDraw(false);
+    platform::ReDrawOff quiet(*sprPCParts);
     sprPCParts->setMaxRows(int(rows.size()));
     int row = 0;
     for (const WhereUsedRow& r : rows) {
@@ -422,7 +422,6 @@ void frmPartSearch::fillWhereUsed(const QString& partNo) {
         sprPCParts->setCellText(kColGroup, row, r.groupNo);
         sprPCParts->setCellText(kColPnc, row, r.pnc);
     }
-    sprPCParts->setReDraw(true);
 }
 
 void frmPartSearch::showPartList(const QString& text) {

@@ -676,14 +676,10 @@ bool frmFindModel::vinBoxKeyPress(QKeyEvent* event) {
 void frmFindModel::LoadVinHistory() {
     const auto rows = VinHistory(m_s);
     if (rows.empty()) return; // an empty history leaves the list as it was
-    sprCarNm->setReDraw(false);
-    sprCarNm->setMaxRows(0);
-    sprCarNm->setMaxRows(int(rows.size()));
-    for (int i = 0; i < int(rows.size()); ++i) {
-        sprCarNm->setCellText(1, i + 1, rows[size_t(i)].vin);
-        sprCarNm->setCellText(2, i + 1, rows[size_t(i)].carName);
-    }
-    sprCarNm->setReDraw(true);
+    platform::FillRows(*sprCarNm, rows, [this](int row, const VinHistoryEntry& e) {
+        sprCarNm->setCellText(1, row, e.vin);
+        sprCarNm->setCellText(2, row, e.carName);
+    });
     const int rowTwips = int(sprCarNm->rowHeight(1) * 20);
     const int shown = std::min(int(rows.size()), kVisibleHistoryRows);
     sprCarNm->resize(sprCarNm->width(), twipsToPixels(shown * rowTwips + 30));

@@ -16,6 +16,7 @@
 #include "core/UserDb.h"
 #include "core_windows/frmHelp.h"
 #include "ui/FormLayout.h"
+#include "ui/LoadOrTell.h"
 #include "ui/ModalDialog.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
@@ -238,11 +239,8 @@ void frmVinSearch::ClearFrm() {
 }
 
 void frmVinSearch::FindVin(const QString& vin) {
-    try {
-        findVin(vin);
-    } catch (const platform::DbError&) {
-        // a database that cannot answer finds nothing: the window stays cleared
-    }
+    // a database that cannot answer finds nothing: the window stays cleared and the user is told
+    ui::LoadOrTell(m_s, [&] { findVin(vin); });
 }
 
 void frmVinSearch::findVin(const QString& typed) {
@@ -428,20 +426,12 @@ void frmVinSearch::DispCarInfo() {
 // ---- history ----
 
 void frmVinSearch::LoadVinHistory() {
-    std::vector<VinHistoryEntry> entries;
-    try {
-        entries = VinHistory(m_s);
-    } catch (const platform::DbError&) {
-        return;
-    }
+    const auto entries = ui::LoadOrTell(m_s, [this] { return VinHistory(m_s); });
     if (entries.empty()) return;
-    sprCarNm->setMaxRows(0);
-    for (const auto& e : entries) {
-        const int row = sprCarNm->maxRows() + 1;
-        sprCarNm->setMaxRows(row);
+    platform::FillRows(*sprCarNm, entries, [this](int row, const VinHistoryEntry& e) {
         sprCarNm->setCellText(1, row, e.vin);
         sprCarNm->setCellText(2, row, e.carName);
-    }
+    });
     const int shown = std::min(sprCarNm->maxRows(), 10);
     const int rowTwips = int(sprCarNm->rowHeight(1) * 20);
     sprCarNm->resize(sprCarNm->width(), twipsToPixels(rowTwips * shown + 30));
