@@ -278,13 +278,42 @@ void frmTxtSearch::RefreshList() {
         dispTxt();
 }
 
-void frmTxtSearch::fillList(const std::optional<LineCondition>& condition) {
+void frmTxtSearch::datMatch_Plus(const QString& groupNo) {
+    fillList(MatchMode::On, groupNo);
+}
+
+void frmTxtSearch::datMatch_UCC(const QString& groupNo) {
+    fillList(MatchMode::Ucc, groupNo);
+}
+
+void frmTxtSearch::datMatchAll_Plus(const QString& groupNo) {
+    fillList(MatchMode::All, groupNo);
+}
+
+void frmTxtSearch::datMatch(MatchMode mode, const QString& groupNo) {
+    switch (mode) {
+    case MatchMode::On:
+        datMatch_Plus(groupNo);
+        break;
+    case MatchMode::Ucc:
+        datMatch_UCC(groupNo);
+        break;
+    case MatchMode::All:
+        datMatchAll_Plus(groupNo);
+        break;
+    }
+}
+
+void frmTxtSearch::fillList(MatchMode mode, const QString& groupNo) {
     rowIndex.clear();
     m_fillError.clear();
+    const std::optional<LineCondition> condition =
+        groupNo.isEmpty() ? TextCondition(m_host.FindText(), m_host.FindType(), m_s.g_Lang)
+                          : std::optional<LineCondition>(GroupCondition(groupNo));
     if (!condition) return;
     try {
-        m_lines = ReadPageLines(m_s.pcDb(), m_s.car, *condition, m_s.g_Lang);
-        m_plan = PlanList(MatchModeOf(m_s.g_TxtMatchMode), m_s.car, m_s.partLineMap, m_lines);
+        m_lines = ReadPageLines(m_s.pcDb(), m_s.car, *condition, m_s.g_Lang, PageLineList(mode));
+        m_plan = PlanList(mode, m_s.car, m_s.partLineMap, m_lines);
         const ui::PictureStock& p = m_host.Pictures();
         WriteList(m_s, *sprParts2, m_lines, m_plan, ListPictures{p.imgMemo, p.imgPart});
         rowIndex = m_plan.rowIndex;
@@ -305,7 +334,7 @@ void frmTxtSearch::fillTextSearch() {
     if (m_host.Web().loggedIn)
         QEV_datMatch(m_s.g_TxtMatchMode != QLatin1String("ALL"), QString());
     else
-        fillList(TextCondition(m_host.FindText(), m_host.FindType(), m_s.g_Lang));
+        datMatch(MatchModeOf(m_s.g_TxtMatchMode), QString());
 }
 
 void frmTxtSearch::QEV_datMatch(bool match, const QString& groupNo) {
@@ -345,7 +374,7 @@ void frmTxtSearch::dispGR(const QString& groupNo) {
     if (m_host.Web().loggedIn)
         QEV_datMatch(m_s.g_TxtMatchMode != QLatin1String("ALL"), groupNo);
     else
-        fillList(GroupCondition(groupNo));
+        datMatch(GroupFillOf(m_s.g_TxtMatchMode), groupNo);
     if (wait) wait->Unload();
 }
 

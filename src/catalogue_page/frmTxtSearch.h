@@ -66,6 +66,12 @@ public:
     void dispGR(const QString& groupNo);
     // Fills it with the find box's text search.
     void dispTxt();
+    // The three fills of the parts list from the catalogue's detail database, one per match mode:
+    // the lines of a group, or for an empty group those of the find box's text search. ON lists
+    // the fitting lines, UCC those that fit by option or by attribute codes, ALL every line.
+    void datMatch_Plus(const QString& groupNo);
+    void datMatch_UCC(const QString& groupNo);
+    void datMatchAll_Plus(const QString& groupNo);
     // The list from the web catalogue service, while the user is logged in to it: the lines of a
     // group (or, for an empty group, of the find box's text search), with the vehicle filters in
     // the request when `match` is set. A failed search empties the list and says so in the status
@@ -229,7 +235,9 @@ private:
     void setMatchMode(const QString& mode);
     // Reads the lines of a condition, plans them in the current mode and writes the list; a
     // database error empties the list and shows what failed.
-    void fillList(const std::optional<LineCondition>& condition);
+    void fillList(MatchMode mode, const QString& groupNo);
+    // The local fill of a mode.
+    void datMatch(MatchMode mode, const QString& groupNo);
     // The find box's text search, from the web service while logged in to it, else local.
     void fillTextSearch();
     bool frameMinimised() const;

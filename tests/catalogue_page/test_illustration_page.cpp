@@ -302,6 +302,25 @@ TEST(IllustrationPage, TheKeyPartsListFollowsTheModeAndItsOwnDateRule) {
     (void)status;
 }
 
+TEST(IllustrationPage, TheKeyPartsHeaderOfAPCatalogueHoldsTheFirstKeyInOnAndUcc) {
+    Illustrated t;
+    t.s.car.i_PKGb = "P"; // key 2's lines have the part-name code 21510
+    t.page->G_OpenGroup("11010", "");
+    t.page->fState = "TXT";
+    t.viewer().setZoom(100);
+    t.viewer().centerOn(200, 110);
+    Grid& keys = *t.page->sprKeyParts;
+    for (const auto& [mode, header] : {std::pair{"ON", "2"}, {"UCC", "2"}, {"ALL", "21510"}}) {
+        t.s.g_TxtMatchMode = mode;
+        keys.setMaxRows(0);
+        QTest::mouseClick(t.viewer().viewport(), Qt::LeftButton, {},
+                          t.viewer().viewPointOf(QPointF(220, 110)));
+        ASSERT_EQ(keys.maxRows(), 3) << mode;
+        EXPECT_EQ(keys.cellText(colHotspot, 1), header) << mode;
+        EXPECT_EQ(keys.cellText(colHotspot, 2), "21510") << mode;
+    }
+}
+
 TEST(IllustrationPage, AListClickTurnsToTheRowsPageAndHighlightsOrRestoresItsHotspot) {
     Illustrated t;
     t.frame.findText = "pump";
