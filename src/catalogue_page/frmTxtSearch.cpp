@@ -100,7 +100,15 @@ frmTxtSearch::frmTxtSearch(core::AppState& s, ui::FrameHost& host, QWidget* pare
     connectEvents();
 }
 
-frmTxtSearch::~frmTxtSearch() = default;
+frmTxtSearch::~frmTxtSearch() {
+    // the attribute-code dialog was built for this page's vehicle
+    delete m_setUCC.data();
+}
+
+void frmTxtSearch::closeEvent(QCloseEvent* event) {
+    delete m_setUCC.data();
+    QWidget::closeEvent(event);
+}
 
 void frmTxtSearch::PriceSwitchesChanged() {
     ui::ApplyPriceColumns(m_s, *sprParts2);
@@ -451,7 +459,9 @@ void frmTxtSearch::btnSetUCC_Click() {
     if (!openAttributeDialog) return;
     const QWidget* frame = m_host.frameWindow();
     const QPoint origin = frame ? frame->pos() : QPoint();
-    openAttributeDialog(origin + QPoint(btnSetUCC->x() + twipsToPixels(2100), twipsToPixels(2100)));
+    delete m_setUCC.data();
+    m_setUCC =
+        openAttributeDialog(origin + QPoint(btnSetUCC->x() + twipsToPixels(2100), twipsToPixels(2100)));
 }
 
 void frmTxtSearch::btnTxtSearchHelp_Click() {

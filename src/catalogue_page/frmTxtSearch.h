@@ -164,8 +164,10 @@ public:
     void sprParts2_KeyDown(int keyCode, int shift);
 
     // ---- hooks ----
-    // Opens the attribute-code dialog beside a point of the screen (unset: the button does nothing).
-    std::function<void(const QPoint& topLeft)> openAttributeDialog;
+    // Opens the attribute-code dialog beside a point of the screen and gives it (unset: the button
+    // does nothing). The page keeps one at a time: a second click replaces it, and it closes with
+    // the page.
+    std::function<QWidget*(const QPoint& topLeft)> openAttributeDialog;
     // The memo editor, modal, on a callout of the page on screen and on a part of a list row;
     // unset: the memo gestures do nothing. The editor reports what it changed through
     // G_CalloutMemoChanged and G_PartMemoChanged.
@@ -227,6 +229,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -257,6 +260,7 @@ private:
     int m_yGrab = 0;
     int m_fitMode = 1;
     QPointer<ui::frmTTip> m_tip;
+    QPointer<QWidget> m_setUCC;
 };
 
 } // namespace catalogue_page

@@ -226,11 +226,38 @@ TEST(frmTxtSearch, TheHorizontalSplitterMovesOnlyWhileTheKeyPartsListShowsAndKee
 TEST(frmTxtSearch, TheAttributeButtonOpensTheDialogThroughItsHook) {
     Page p;
     QPoint asked(-1, -1);
-    p.page->openAttributeDialog = [&](const QPoint& at) { asked = at; };
+    p.page->openAttributeDialog = [&](const QPoint& at) -> QWidget* {
+        asked = at;
+        return nullptr;
+    };
     p.page->btnSetUCC_Click();
     EXPECT_NE(asked, QPoint(-1, -1));
     p.page->VehicleChanged(); // nothing on screen: the find box is empty, nothing happens
     EXPECT_EQ(p.list().maxRows(), 0);
+}
+
+TEST(frmTxtSearch, TheAttributeDialogIsOneAtATimeAndClosesWithThePage) {
+    Page p;
+    p.frame.ShowChild(*p.page);
+    std::vector<QPointer<QWidget>> dialogs;
+    p.page->openAttributeDialog = [&](const QPoint&) -> QWidget* {
+        auto* d = new QWidget(&p.frame.frame, Qt::Tool);
+        d->show();
+        dialogs.emplace_back(d);
+        return d;
+    };
+    QTest::mouseClick(p.page->btnSetUCC, Qt::LeftButton);
+    QTest::mouseClick(p.page->btnSetUCC, Qt::LeftButton);
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_TRUE(dialogs[0].isNull()) << "a second click replaces the first dialog";
+    ASSERT_FALSE(dialogs[1].isNull());
+    // the page unloads: its dialog goes with it, at once
+    p.page->close();
+    EXPECT_TRUE(dialogs[1].isNull());
+    QTest::mouseClick(p.page->btnSetUCC, Qt::LeftButton);
+    ASSERT_EQ(dialogs.size(), 3u);
+    p.page.reset();
+    EXPECT_TRUE(dialogs[2].isNull());
 }
 
 TEST(frmTxtSearch, SetLangWritesTheHeadingsOfBothLists) {
