@@ -14,6 +14,7 @@
 #include "platform/Twips.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/IllustrationViewer.h"
+#include "ui/ChildActivation.h"
 #include "ui/FormLayout.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
@@ -81,6 +82,7 @@ frmTxtSearch::frmTxtSearch(core::AppState& s, ui::FrameHost& host, QWidget* pare
     : QWidget(parent), m_s(s), m_host(host) {
     setObjectName(QStringLiteral("frmTxtSearch"));
     ui::WindowRegistry::Register(this);
+    ui::OnChildActivated(this, [this] { Form_Activate(); });
     setAttribute(Qt::WA_DeleteOnClose);
     resize(twipsToPixels(14550), twipsToPixels(9705));
     setBack(this, kWhite);

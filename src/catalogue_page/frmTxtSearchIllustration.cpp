@@ -12,12 +12,11 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridColor.h"
 #include "platform/widgets/IllustrationViewer.h"
+#include "ui/ChildActivation.h"
 #include "ui/WindowRoutines.h"
 #include "ui/frmTTip.h"
 
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPrinter>
 
@@ -188,9 +187,7 @@ void frmTxtSearch::ShowHS(const QString& key) {
 }
 
 bool frmTxtSearch::isActiveChild() const {
-    if (const auto* sub = qobject_cast<const QMdiSubWindow*>(parentWidget()))
-        return sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
-    return isVisible();
+    return ui::IsActiveChild(this);
 }
 
 void frmTxtSearch::GroupViewer_AnnotationClick(const QString& key, const QString&) {
