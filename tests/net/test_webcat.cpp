@@ -623,6 +623,26 @@ TEST(WebcatProgram, RequestHeadsAreHeldToTheirLimits) {
     }
 }
 
+TEST(WebcatProgram, AConnectionServesRequestsInTurnUntilItIsClosed) {
+    testsupport::TempFolder dir;
+    nettest::Webcat server(dir.path());
+    ASSERT_TRUE(server.ok()) << server.error().toStdString();
+    nettest::RawConnection c(quint16(server.base().section(':', 1).toUInt()));
+    // two requests sent at once, the second with a body of its own, then one more after them
+    c.send(kGuestLogin + "GET /Logout?cmd=doLLogout&urusid=GUEST HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello");
+    const QByteArray first = c.receive(5000);
+    EXPECT_TRUE(first.contains("<result>9</result>")) << first.constData();
+    EXPECT_FALSE(first.contains("Connection: close"));
+    QByteArray second = first.mid(first.indexOf("</Login>") + 8);
+    if (!second.contains("</Logout>")) second += c.receive(5000);
+    EXPECT_TRUE(second.contains("<Logout>") && second.contains("<result>9</result>")) << second.constData();
+    c.send("GET /Logout?cmd=doLLogout&urusid=GUEST HTTP/1.1\r\nConnection: close\r\n\r\n");
+    const QByteArray third = c.receive(5000);
+    EXPECT_TRUE(third.contains("<result>3</result>")) << third.constData();
+    EXPECT_TRUE(third.contains("Connection: close"));
+    EXPECT_TRUE(c.closedByPeerWithin(5000));
+}
+
 TEST(WebcatProgram, RefusalsCloseTheConnection) {
     testsupport::TempFolder dir;
     nettest::Webcat server(dir.path());

@@ -407,11 +407,15 @@ private:
     void close(Connection& c) {
         unwatch(c);
         ::close(c.fd);
-        if (c.counted) {
-            auto it = m_perAddress.find(c.address);
-            if (it != m_perAddress.end() && --it->second <= 0) m_perAddress.erase(it);
-        }
+        release(c);
         m_connections.erase(c.id); // c is gone
+    }
+
+    void release(Connection& c) {
+        if (!c.counted) return;
+        auto it = m_perAddress.find(c.address);
+        if (it != m_perAddress.end() && --it->second <= 0) m_perAddress.erase(it);
+        c.counted = false;
     }
 
     void acceptAll() {
@@ -671,8 +675,10 @@ private:
         if (c.started) advance(c); // a request that came along with the last one
     }
 
+    // The connection is done with: it no longer counts toward the limit of its address.
     void startDrain(Connection& c) {
         ::shutdown(c.fd, SHUT_WR);
+        release(c);
         c.state = State::Draining;
         c.drainStart = Clock::now();
         c.drained = 0;
