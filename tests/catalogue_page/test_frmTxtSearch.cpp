@@ -104,6 +104,28 @@ TEST(frmTxtSearch, TheModeButtonsRefillTheGroupOnScreenAndRecordTheMode) {
     EXPECT_EQ(p.partNumbers().size(), 2);
 }
 
+TEST(frmTxtSearch, EachFillIsItsOwnOperationAndAGroupPageOfAnotherModeListsAll) {
+    Page p;
+    p.page->G_OpenGroup("11010", "11010 : ENGINE");
+    // the three fills, as other windows call them
+    p.page->datMatchAll_Plus("11010");
+    EXPECT_EQ(p.partNumbers().size(), 3);
+    p.page->datMatch_Plus("11010");
+    EXPECT_EQ(p.partNumbers(), QStringList({"11403 A1000", "21510 C3000"}));
+    p.frame.findText = "pan";
+    p.frame.findType = FindPartName;
+    p.page->datMatchAll_Plus(QString()); // an empty group: the find box's search
+    EXPECT_EQ(p.partNumbers(), QStringList({"21510 B2000", "21510 C3000"}));
+    // a mode that is none of "", ON and UCC: a group page lists every line, a text search the
+    // fitting ones
+    p.s.g_TxtMatchMode = "XYZ";
+    p.page->dispGR("11010");
+    EXPECT_EQ(p.partNumbers().size(), 3);
+    EXPECT_EQ(p.page->plan().count, 3);
+    p.page->dispTxt();
+    EXPECT_EQ(p.partNumbers(), QStringList({"21510 C3000"}));
+}
+
 TEST(frmTxtSearch, UccIsOfferedOnlyForAVehicleWithVinAndOptions) {
     Page p;
     p.page->resize(1000, 700);
