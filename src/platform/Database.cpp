@@ -1,5 +1,7 @@
 #include "Database.h"
 
+#include "platform/GridFiles.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -388,7 +390,13 @@ std::unique_ptr<Database> Database::create(const QString& path) {
 }
 
 QString Database::errorText() const {
-    return QString::fromUtf8(sqlite3_errmsg(m_db));
+    QString text = QString::fromUtf8(sqlite3_errmsg(m_db));
+    // a file operation that failed says what the system met: the disk full, the file too large
+    const int code = sqlite3_errcode(m_db) & 0xFF;
+    const int system = sqlite3_system_errno(m_db);
+    if (system != 0 && (code == SQLITE_IOERR || code == SQLITE_FULL || code == SQLITE_CANTOPEN))
+        text += QStringLiteral(" (%1)").arg(SystemReason(system));
+    return text;
 }
 
 void Database::fail(const QString& what) const {

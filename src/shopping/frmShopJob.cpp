@@ -552,6 +552,11 @@ void frmShopJob::btnPrint_Click() {
 void frmShopJob::btnEmail_Click() {
     if (sprShop->maxRows() == 0) return;
     const QString body = MailBody({txtJumunNo->text(), txtNextNo->text(), txtRemark->text()}, shopRows());
+    if (MailTooLong(kMailSubject, body)) {
+        // the clerk saves the list as a file and attaches it instead
+        Dialogs::message(this, core::GetLabel(m_s, "OUTPUTS", 14), QString(), MsgIcon::Information);
+        return;
+    }
     QString error;
     if (!SendMail(kMailSubject, body, &error))
         Dialogs::message(this, error, QStringLiteral("Mail Error"), MsgIcon::Critical);

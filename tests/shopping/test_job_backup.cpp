@@ -1,6 +1,7 @@
 // Job backup files: the round trip, jobs that exist already, files that are no backup, and the
 // databases the program has open.
 
+#include "FileSizeLimit.h"
 #include "JobTestSupport.h"
 
 #include "core/Labels.h"
@@ -300,4 +301,28 @@ TEST(JobBackup, ARestoreReportsItsProgressAndACancelRestoresNothing) {
     EXPECT_GT(calls, 1);
     EXPECT_FALSE(b.s.g_DbUser->scalar("SELECT 1 FROM JOBTITLE").isValid());
     EXPECT_EQ(b.jobLines(), 0);
+}
+
+TEST(JobBackup, ABackupOntoAFullDiskSaysSoAndKeepsTheOldFile) {
+    Backup b;
+    {
+        platform::Transaction tx(*b.s.g_DbUser);
+        for (int i = 0; i < 3000; ++i) {
+            b.job(QString("J%1").arg(i), kJobModePartNo, QString(50, 'd'));
+            b.jobLine(QString("J%1").arg(i), "P1", "X", 1);
+        }
+        tx.commit();
+    }
+    b.app.write("jobs.jbk", "the old backup");
+    QString error;
+    {
+        testsupport::FileSizeLimit limit(64 * 1024);
+        EXPECT_EQ(BackupJobs(b.s, b.path(), &error), JobFileResult::Failed);
+    }
+    // the engine's own words: "disk I/O error" for a file that may grow no more, "database or disk
+    // is full" on a full disk
+    EXPECT_TRUE(error.contains("disk")) << qPrintable(error);
+    EXPECT_FALSE(error.contains("Unknown error")) << qPrintable(error);
+    EXPECT_EQ(b.app.dir.read("jobs.jbk"), "the old backup");
+    EXPECT_EQ(b.files(), QStringList{"jobs.jbk"}) << "no temporary file left";
 }
