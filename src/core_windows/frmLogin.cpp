@@ -51,7 +51,8 @@ frmLogin::frmLogin(AppState& s, QWidget* parent)
                             parent),
       m_s(s) {
 
-    const CredentialBoxes boxes = MakeCredentialBoxes(this, {2100, 1900, 4050, 2800, 1770, 2310});
+    const CredentialBoxes boxes =
+        MakeCredentialBoxes(this, {2100, 1900, 4050, 2800, 1770, 2310}, kLocalCredentialLength);
     lbl_UsrID = boxes.lbl_UsrID;
     txtID = boxes.txtID;
     lbl_UsrPW = boxes.lbl_UsrPW;
