@@ -191,11 +191,7 @@ void frmLogin::btnChangePW_Click() {
 }
 
 void frmLogin::btnLoginHelp_Click() {
-    auto* help = new frmHelp(m_s, this);
-    help->setAttribute(Qt::WA_DeleteOnClose);
-    help->setSizeTwips(frmHelp::kDefaultSize);
-    help->Navigate(HelpPagePath(m_s, QStringLiteral("vhelp_login.htm")));
-    ShowModal(*help);
+    frmHelp::Open(m_s, this, QStringLiteral("vhelp_login.htm"));
 }
 
 void frmLogin::openUserInfo() {
