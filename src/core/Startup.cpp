@@ -106,12 +106,16 @@ template <typename Step> void run(Step&& step) {
 } // namespace
 
 QString DataFolderFor(const QString& appFolder, const QString& dbPathSetting) {
-    // The setting is a prefix pasted in front of "DATA": empty means DATA/ in the application
-    // folder, "sub\" means sub/DATA/, "..\" the DATA folder beside it.
-    QString prefix = dbPathSetting;
-    prefix.replace(QChar('\\'), QChar('/'));
-    const QString parent = QDir::cleanPath(appFolder + QChar('/') + prefix + QStringLiteral("."));
-    QString data = platform::SafePath::child(parent, QStringLiteral("DATA"));
+    // The setting is pasted as it stands between the application folder and "DATA": empty means
+    // DATA/ in the application folder, "sub\" means sub/DATA/, "..\" the DATA folder beside it,
+    // and "sub" (no separator) the folder subDATA/. The last name is found without regard to case.
+    QString joined = dbPathSetting + QStringLiteral("DATA");
+    joined.replace(QChar('\\'), QChar('/'));
+    const qsizetype cut = joined.lastIndexOf(QChar('/'));
+    const QString parent = QDir::cleanPath(appFolder + QChar('/') + joined.left(cut + 1));
+    const QString leaf = joined.mid(cut + 1);
+    QString data = platform::SafePath::child(parent, leaf);
+    if (data.isEmpty()) data = parent + QChar('/') + leaf; // a name SafePath refuses (a NUL) opens nothing
     if (!data.endsWith(QChar('/'))) data += QChar('/');
     return data;
 }

@@ -38,8 +38,9 @@ TEST(Startup, DataFolderIsThePrefixOfDbPathBeforeData) {
     struct Case {
         const char* setting;
         QString expected;
-    } cases[] = {
-        {"", "/app/DATA/"}, {"sub\\", "/app/sub/DATA/"}, {"..\\", "/DATA/"}, {"a/b/", "/app/a/b/DATA/"}};
+    } cases[] = {{"", "/app/DATA/"},         {"sub\\", "/app/sub/DATA/"}, {"..\\", "/DATA/"},
+                 {"a/b/", "/app/a/b/DATA/"}, {"sub", "/app/subDATA/"},    {"a\\b", "/app/a/bDATA/"},
+                 {"..", "/app/..DATA/"}};
     for (const Case& c : cases)
         EXPECT_EQ(core::DataFolderFor("/app", c.setting), c.expected) << c.setting;
 }
@@ -52,6 +53,16 @@ TEST(Startup, DataFolderFromDbPathIni) {
     AppState s;
     testsupport::startUp(s, app);
     EXPECT_EQ(s.g_DataPath, app.path() + "/sub/data/") << "DATA is found without regard to case";
+}
+
+TEST(Startup, DbPathWithoutASeparatorNamesTheFolderBeforeData) {
+    AppFolder app;
+    ASSERT_TRUE(QDir(app.path()).rename("DATA", "subdata"));
+    app.write("DBPATH.ini", "[INFO]\nDBPATH=sub\n");
+    AppState s;
+    testsupport::startUp(s, app);
+    EXPECT_EQ(s.g_DataPath, app.path() + "/subdata/") << "sub and DATA joined as they stand";
+    EXPECT_NE(s.g_DbCatalog, nullptr);
 }
 
 TEST(Startup, LanguageFromSettingsOrCatalogueType) {
