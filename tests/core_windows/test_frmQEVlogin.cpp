@@ -207,6 +207,26 @@ TEST(frmQEVlogin, UnreachableOrNonXmlServerIsToldOnceWithoutThePassword) {
     EXPECT_EQ(html.connections(), 1) << "one request, not repeated";
 }
 
+// The reason shown under "cannot be reached" is in the user's language as well.
+TEST(frmQEVlogin, WhyTheServerCannotBeAskedIsToldInTheUsersLanguage) {
+    const QString closed = QStringLiteral("127.0.0.1:%1").arg(nettest::closedPort());
+    for (const char* lang : {"KR", "GE", "RU"}) {
+        for (const QString& server : {QString(), closed}) {
+            WebLogin w;
+            w.s.g_Lang = lang;
+            w.s.g_QevUrl = server;
+            w.open();
+            w.logIn("demo", "demo");
+            const QString reason = server.isEmpty()
+                                       ? core::GetLabel(w.s, "WEBMSG", 13)
+                                       : core::FormatLabel(core::GetLabel(w.s, "WEBMSG", 4), "%s", closed);
+            EXPECT_EQ(messages(),
+                      QStringList{core::FormatLabel(core::GetLabel(w.s, "FRMQEVLOGIN", 4), "%s", reason)})
+                << lang << " " << server.toStdString();
+        }
+    }
+}
+
 // ---- the registration of an unknown user with the web service ----
 
 namespace {
