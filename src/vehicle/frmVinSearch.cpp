@@ -16,6 +16,7 @@
 #include "core/UserDb.h"
 #include "core_windows/frmHelp.h"
 #include "ui/FormLayout.h"
+#include "ui/GridFit.h"
 #include "ui/ModalDialog.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
@@ -202,6 +203,8 @@ frmVinSearch::frmVinSearch(core::AppState& s, VehicleHost& host, QWidget* parent
     sprCarNm->setColWidth(2, 36);
     sprCarNm->hide();
     connect(sprCarNm, &Grid::Click, this, &frmVinSearch::sprCarNm_Click);
+    connect(sprCarNm, &Grid::MouseMove, this,
+            [this](int, int, int x, int y) { ui::SelectRowUnderPointer(*sprCarNm, x, y); });
     connect(sprCarNm, &Grid::LostFocus, this, [this] { sprCarNm->hide(); });
 
     connect(btnVinFind, &ui::imgButton::Click, this, &frmVinSearch::btnVinFind_Click);
@@ -247,8 +250,11 @@ void frmVinSearch::ClearFrm() {
 void frmVinSearch::FindVin(const QString& vin) {
     try {
         findVin(vin);
-    } catch (const platform::DbError&) {
-        // a database that cannot answer finds nothing: the window stays cleared
+    } catch (const platform::DbError& e) {
+        // a database that cannot answer: the window stays cleared and the user learns why
+        platform::Dialogs::message(
+            this, core::FormatLabel(GetLabel(m_s, "SYSTEM", 22), QStringLiteral("%s"), e.text()), QString(),
+            platform::MsgIcon::Information);
     }
 }
 
