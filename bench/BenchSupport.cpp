@@ -80,8 +80,13 @@ QString largeAppFolder() {
     static const QString app = [] {
         const QString data = largeDataFolder();
         const QString root = benchRoot();
-        const QString folder =
-            QDir(root).filePath(QStringLiteral("apps/") + QString::fromStdString(programName()));
+        QDir().mkpath(QDir(root).filePath(QStringLiteral("apps")));
+        QString folder = QDir(root).filePath(QStringLiteral("apps/") + QString::fromStdString(programName()));
+        // held for the whole run; a second copy of the program running meanwhile gets its own folder
+        static QLockFile held(folder + QStringLiteral(".lock"));
+        held.setStaleLockTime(0); // only a dead owner frees it
+        if (!held.tryLock())
+            folder += QStringLiteral("-%1").arg(QCoreApplication::applicationPid());
         QDir().mkpath(folder);
         const QDir dir(folder);
         // the data folder two levels up, as the setting names it: "..\..\" then DATA
@@ -128,6 +133,11 @@ void ensureApplication() {
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
     g_standardMessages = qInstallMessageHandler(quietMessages);
+}
+
+void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 namespace {

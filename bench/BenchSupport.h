@@ -13,13 +13,18 @@ namespace benchsupport {
 QString largeDataFolder();
 
 // This benchmark program's own application folder on the large data set
-// (build/bench-data/apps/<program>/): the shipped LABEL.mdb, USER_BASE.mdb and pictures, its own
-// settings and user database, and a DBPATH.ini that points at the shared data folder. Programs
-// run one after another or side by side never touch each other's files.
+// (build/bench-data/apps/<program>/, or <program>-<process id> while another copy of the same
+// program holds that one): the shipped LABEL.mdb, USER_BASE.mdb and pictures, its own settings
+// and user database, and a DBPATH.ini that points at the shared data folder. Programs run one
+// after another or side by side never touch each other's files.
 QString largeAppFolder();
 
 // A QApplication on the offscreen platform for benchmarks that need Qt's GUI classes.
 void ensureApplication();
+
+// What the program's event loop does between two user steps: pending events (paints included)
+// and the deletions asked for with deleteLater, which a bare processEvents() leaves waiting.
+void settle();
 
 // Runs `routine` once the benchmarks have ended, before the program's own exit: windows and
 // databases kept for a whole run go while the application and Qt's globals still live.

@@ -173,6 +173,7 @@ struct Fixture {
         page = std::make_unique<frmTxtSearch>(s, frame);
         frame.ShowChild(*page);
         page->G_FormResize();
+        benchsupport::settle(); // shown and exposed: a paint from now on paints
         std::fprintf(stderr, "catalogue %s, group %s of %d lines\n", qPrintable(bestCatalogue),
                      qPrintable(group), groupLines);
     }
@@ -512,7 +513,7 @@ void BM_Memory_GroupPages(benchmark::State& state) {
             f.page->ShowTIF(group, 1);
             f.page->lblGrNo->setText(group);
             f.page->dispGR(group);
-            QCoreApplication::processEvents();
+            benchsupport::settle();
             if (n == 20) {
                 rss20 = benchsupport::residentBytes();
                 heap20 = benchsupport::heapInUseBytes();
