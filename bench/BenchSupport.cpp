@@ -85,8 +85,7 @@ QString largeAppFolder() {
         // held for the whole run; a second copy of the program running meanwhile gets its own folder
         static QLockFile held(folder + QStringLiteral(".lock"));
         held.setStaleLockTime(0); // only a dead owner frees it
-        if (!held.tryLock())
-            folder += QStringLiteral("-%1").arg(QCoreApplication::applicationPid());
+        if (!held.tryLock()) folder += QStringLiteral("-%1").arg(QCoreApplication::applicationPid());
         QDir().mkpath(folder);
         const QDir dir(folder);
         // the data folder two levels up, as the setting names it: "..\..\" then DATA

@@ -506,7 +506,7 @@ void BM_Memory_GroupPages(benchmark::State& state) {
     while (rs.next())
         groups << rs.field(0);
     const double startRss = benchsupport::residentBytes();
-    double rss20 = 0, heap20 = 0, rss200 = 0, heap200 = 0;
+    double rss20 = 0, heap20 = 0, rss100 = 0, heap100 = 0, rss200 = 0, heap200 = 0;
     for (auto _ : state) {
         for (int n = 1; n <= 200; ++n) {
             const QString& group = groups[(n - 1) % groups.size()];
@@ -518,6 +518,10 @@ void BM_Memory_GroupPages(benchmark::State& state) {
                 rss20 = benchsupport::residentBytes();
                 heap20 = benchsupport::heapInUseBytes();
             }
+            if (n == 100) { // every group shown once; the next 100 show them again
+                rss100 = benchsupport::residentBytes();
+                heap100 = benchsupport::heapInUseBytes();
+            }
         }
         rss200 = benchsupport::residentBytes();
         heap200 = benchsupport::heapInUseBytes();
@@ -528,9 +532,11 @@ void BM_Memory_GroupPages(benchmark::State& state) {
     state.counters["groups"] = groups.size();
     state.counters["rss_start_MB"] = startRss / MB;
     state.counters["rss_20_MB"] = rss20 / MB;
+    state.counters["rss_100_MB"] = rss100 / MB;
     state.counters["rss_200_MB"] = rss200 / MB;
     state.counters["rss_growth_MB"] = (rss200 - rss20) / MB;
     state.counters["heap_20_MB"] = heap20 / MB;
+    state.counters["heap_100_MB"] = heap100 / MB;
     state.counters["heap_200_MB"] = heap200 / MB;
     state.counters["heap_growth_MB"] = (heap200 - heap20) / MB;
     if (rss200 - rss20 > 10 * MB)

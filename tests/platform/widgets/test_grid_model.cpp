@@ -16,7 +16,8 @@ TEST(GridModel, FillsWithNewPicturesAndColoursKeepTheTablesSmall) {
     m.setMaxCols(3);
     const GridBlock heading{0, 0, 1, 0, 1, 1, false};
     m.applyStyle(heading, GridStyleField::Bold, 1);
-    const GridBlock column{0, -1, 1, 0, 2, 2, true};
+    m.setMaxRows(1);
+    const GridBlock column{0, -1, 1, 1, 2, 2, true};
     m.applyStyle(column, GridStyleField::Fore, 0x0000FF); // every row of column 2, later ones too
     QPixmap last;
     for (int fill = 0; fill < 200; ++fill) {
