@@ -254,6 +254,7 @@ void BM_PriceImport_BareSqlite(benchmark::State& st) {
     sqlite3_close(tav);
 }
 BENCHMARK(BM_PriceImport_BareSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+TAV_BENCHMARK_FLOOR("BM_PriceImport_100000Lines/iterations:3", 1.5, "BM_PriceImport_BareSqlite/iterations:3");
 
 struct Search {
     const char* partNo;
