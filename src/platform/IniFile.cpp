@@ -1,5 +1,7 @@
 #include "IniFile.h"
 
+#include "platform/GridFiles.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringList>
@@ -217,7 +219,7 @@ bool IniFile::write(const QString& path, const QString& section, const QString& 
 
     QSaveFile save(path);
     if (!save.open(QIODevice::WriteOnly)) return false;
-    if (save.write(out) != out.size()) {
+    if (!WriteAllBytes(save, out, nullptr)) {
         save.cancelWriting();
         return false;
     }
