@@ -54,7 +54,7 @@ class XmlDocument {
 public:
     XmlDocument();
 
-    bool parse(const QByteArray& bytes);
+    bool parse(const QByteArray& received);
     bool isValid() const { return m_valid; }
     QString error() const { return m_error; }
     // The encoding named by the declaration of the last parsed bytes ("" when none).
