@@ -63,7 +63,8 @@ std::vector<PhotoRow> RemotePhotoRows(AppState& s, const QString& partNo, bool* 
         QStringLiteral("SELECT PIPTNO, PIILPG, PIFTYP FROM WOGAM0LIB.WOGPILPF WHERE PIPTNO = %1 AND "
                        "PIDFLG <> 'D'")
             .arg(platform::Http::sqlQuote(partNo));
-    const core::WebReply reply = core::WebSearch(s, sql, QString());
+    const core::WebReply reply = core::WebSearch(
+        s, sql, QString(), {{QStringLiteral("PIPTNO"), QStringLiteral("PIILPG"), QStringLiteral("PIFTYP")}});
     if (reached) *reached = reply.reached;
     std::vector<PhotoRow> rows;
     for (const auto& r : reply.rows)

@@ -90,6 +90,13 @@ QHash<QString, QString> XmlElement::childTexts() const {
     return out;
 }
 
+XmlElement XmlElement::firstChild() const {
+    pugi::xml_node c = node(m_node).first_child();
+    while (c && c.type() != pugi::node_element)
+        c = c.next_sibling();
+    return XmlElement(c.internal_object());
+}
+
 XmlElement XmlElement::nextSibling() const {
     pugi::xml_node c = node(m_node).next_sibling();
     while (c && c.type() != pugi::node_element)

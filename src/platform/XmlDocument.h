@@ -39,6 +39,7 @@ public:
     // search answer (a "vo" element) as a map from column to value.
     QHash<QString, QString> childTexts() const;
 
+    XmlElement firstChild() const;  // the first child element, or null
     XmlElement nextSibling() const; // the next element sibling, or null
 
 private:

@@ -56,6 +56,12 @@ TEST(XmlDocument, RowsReadAsColumnMapsWithTextsAsReceived) {
     EXPECT_FALSE(second.contains("PIILPG"));
     EXPECT_EQ(rows[0].nextSibling().name(), "vo"); // the comment is passed over
     EXPECT_TRUE(rows[1].nextSibling().isNull());
+    // the first child element, past comments and text
+    XmlDocument mixed;
+    ASSERT_TRUE(mixed.parse("<a><!-- c -->text<b/><c/></a>"));
+    EXPECT_EQ(mixed.root().firstChild().name(), "b");
+    EXPECT_EQ(mixed.root().firstChild().nextSibling().name(), "c");
+    EXPECT_TRUE(mixed.root().firstChild().firstChild().isNull());
 }
 
 TEST(XmlDocument, AttributesAndMissingElementsReadAsEmpty) {
