@@ -96,6 +96,13 @@ PhotoServer ReadPhotoServer(const AppState& s) {
     read("FOLDER", p.folder);
     p.passive = core::ReadIni(kSection, QStringLiteral("PASSIVE"), s.g_IniPath).trimmed().toUpper() !=
                 QLatin1String("N");
+    auto readPositive = [&](const char* key, int& into) {
+        bool ok = false;
+        const int v = core::ReadIni(kSection, QString::fromLatin1(key), s.g_IniPath).trimmed().toInt(&ok);
+        if (ok && v > 0) into = v;
+    };
+    readPositive("TIMEOUT", p.timeoutSeconds);
+    readPositive("MAXKB", p.maxKb);
     return p;
 }
 
