@@ -68,12 +68,6 @@ void setWidth(QWidget* w, int width) {
 void setHeight(QWidget* w, int height) {
     w->resize(w->width(), twipsToPixels(std::max(0, height)));
 }
-void setBack(QWidget* w, int bgr) {
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, platform::colorFromBgr(bgr));
-    w->setPalette(p);
-}
 
 } // namespace
 
@@ -83,14 +77,14 @@ frmTxtSearch::frmTxtSearch(core::AppState& s, ui::FrameHost& host, QWidget* pare
     ui::WindowRegistry::Register(this);
     setAttribute(Qt::WA_DeleteOnClose);
     resize(twipsToPixels(14550), twipsToPixels(9705));
-    setBack(this, kWhite);
+    ui::FillBackground(this, kWhite);
     buildControls();
 
     // load
     rowIndex.clear();
     lblGrNmDesc->clear();
     sprParts2->setMaxRows(0);
-    setBack(panGroupViewerTool, kToolBand);
+    ui::FillBackground(panGroupViewerTool, kToolBand);
     GroupViewer->setViewerBackColor(kViewerBack);
     imgChkView->setPixmap(m_s.g_IllView ? m_host.Pictures().imgViewO : m_host.Pictures().imgViewX);
     ui::SetFormFont(m_s, this, QStringLiteral("GulimChe"));
@@ -120,12 +114,12 @@ void frmTxtSearch::buildControls() {
     picHGubun = NewControl<QWidget>(this, "picHGubun", 7950, 795, 60, 8715);
     picHGubun->setCursor(Qt::SizeHorCursor);
     for (QWidget* w : {picYGubun, picHGubun}) {
-        setBack(w, kWhite);
+        ui::FillBackground(w, kWhite);
         w->installEventFilter(this);
     }
 
     panImgView = NewControl<QWidget>(this, "panImgView", 8010, 1290, 6555, 8205);
-    setBack(panImgView, kViewerBack);
+    ui::FillBackground(panImgView, kViewerBack);
     panImgView->installEventFilter(this);
     GroupViewer = NewControl<platform::IllustrationViewer>(panImgView, "GroupViewer", 15, 0, 6510, 7800);
     lblGrNo = NewControl<QLabel>(panImgView, "lblGrNo");
@@ -161,7 +155,7 @@ void frmTxtSearch::buildControls() {
     connect(btnillPrint, &ui::imgButton::Click, this, &frmTxtSearch::btnillPrint_Click);
 
     panIPage = NewControl<QWidget>(this, "panIPage", 14130, 870, 315, 285);
-    setBack(panIPage, kToolBand);
+    ui::FillBackground(panIPage, kToolBand);
     static constexpr int kPageLefts[] = {30, 345, 660, 975, 1290, 1605, 1920, 2235, 2550, 2850};
     for (int i = 0; i < 10; ++i) {
         QLabel* l = NewControl<QLabel>(panIPage, qPrintable(QStringLiteral("lblNowPage(%1)").arg(i)),
@@ -511,7 +505,7 @@ void frmTxtSearch::G_FormResize() {
 
 void frmTxtSearch::picHGubun_MouseDown(int x) {
     m_hDragging = true;
-    setBack(picHGubun, kSplitterDrag);
+    ui::FillBackground(picHGubun, kSplitterDrag);
     picHGubun->raise();
     m_hGrab = x;
 }
@@ -547,7 +541,7 @@ void frmTxtSearch::G_HGubun() {
     panImgView->setGeometry(twipsToPixels(split + 60), twipsToPixels(1260), twipsToPixels(std::max(0, free)),
                             panImgView->height());
     setLeft(panGroupViewerTool, leftOf(panImgView) + 60);
-    setBack(picHGubun, kWhite);
+    ui::FillBackground(picHGubun, kWhite);
     picHGubun->lower();
     if (GroupViewer->ImageLoaded()) FitIllust();
 }
@@ -555,7 +549,7 @@ void frmTxtSearch::G_HGubun() {
 void frmTxtSearch::picYGubun_MouseDown(int y) {
     if (sprKeyParts->isHidden()) return;
     m_yDragging = true;
-    setBack(picYGubun, kSplitterDrag);
+    ui::FillBackground(picYGubun, kSplitterDrag);
     picYGubun->raise();
     m_yGrab = y;
 }
@@ -584,7 +578,7 @@ void frmTxtSearch::G_YGubunExe() {
     } else {
         ui::PlaceTwips(sprParts2, 150, 780, widthOf(sprParts2), sh - 780 - 180);
     }
-    setBack(picYGubun, kWhite);
+    ui::FillBackground(picYGubun, kWhite);
     m_yDragging = false;
 }
 

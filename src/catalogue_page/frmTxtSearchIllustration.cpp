@@ -12,6 +12,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridColor.h"
 #include "platform/widgets/IllustrationViewer.h"
+#include "ui/LoadOrTell.h"
 #include "ui/WindowRoutines.h"
 #include "ui/frmTTip.h"
 
@@ -150,7 +151,8 @@ bool frmTxtSearch::ShowIllustPage(const QString& catalogNo, const QString& group
 
 void frmTxtSearch::LoadHotspotNames(const QString& catalogNo, const QString& groupNo) {
     hotspotNames.clear();
-    try {
+    // on a database error the hotspots get no names and the user is told
+    ui::LoadOrTell(m_s, [&] {
         const QString key =
             m_s.car.i_PKGb == QLatin1String("K") ? QStringLiteral("CDKEY1") : QStringLiteral("CDPNCD");
         const QString name =
@@ -164,9 +166,7 @@ void frmTxtSearch::LoadHotspotNames(const QString& catalogNo, const QString& gro
             {catalogNo, groupNo});
         while (rs.next())
             if (!hotspotNames.contains(rs.field(0))) hotspotNames.insert(rs.field(0), rs.field(1));
-    } catch (const platform::DbError&) {
-        // the hotspots get no names
-    }
+    });
 }
 
 // ---- hotspots ----
@@ -212,7 +212,7 @@ void frmTxtSearch::GroupViewer_AnnotationClick(const QString& key, const QString
 void frmTxtSearch::SelectKeyRows(const QString& groupNo, const QString& key) {
     // one walk, with no other event in between: a second click cannot re-enter it
     platform::Grid& g = *sprParts2;
-    g.setReDraw(false);
+    platform::ReDrawOff quiet(g);
     const int last = rowIndex.value(groupNo.trimmed() + key.trimmed(), 0);
     g.clearSelection();
     int top = 0;
@@ -225,7 +225,6 @@ void frmTxtSearch::SelectKeyRows(const QString& groupNo, const QString& key) {
         top = r;
     }
     if (top > 0) g.setTopRow(std::min(top, g.maxRows()));
-    g.setReDraw(true);
 }
 
 void frmTxtSearch::GroupViewer_AnnotationDblClick(const QString& key, const QString&) {
@@ -263,8 +262,9 @@ void frmTxtSearch::GroupViewer_AnnotationMouseIn(const QString& key, const QStri
             memo += QStringLiteral("\r\n") + rs.field(0) + QStringLiteral(" : ") + line;
             first = false;
         }
-    } catch (const platform::DbError&) {
-        // the tip shows the name alone
+    } catch (const platform::DbError& e) {
+        // a pointer resting on a hotspot opens no message box: the tip says what failed
+        memo = QStringLiteral("\r\n") + e.text();
     }
     if (!m_tip) {
         m_tip = new ui::frmTTip(m_host.frameWindow(),

@@ -78,12 +78,11 @@ void frmChkMem::SetLang() {
 void frmChkMem::Timer1_Timer() {
     const QStringList& names = fieldNames();
     const QStringList values = fieldValues(m_s);
-    sprMem->setReDraw(false);
+    platform::ReDrawOff quiet(*sprMem);
     for (int i = 0; i < names.size(); ++i) {
         sprMem->setCellText(1, i + 1, names[i]);
         sprMem->setCellText(2, i + 1, values[i]);
     }
-    sprMem->setReDraw(true);
 }
 
 QString frmChkMem::Form_DblClick() {

@@ -59,10 +59,7 @@ frmUGrSearch::frmUGrSearch(core::AppState& s, ui::FrameHost& host, QWidget* pare
     setObjectName(QStringLiteral("frmUGrSearch"));
     ui::WindowRegistry::Register(this);
     if (QWidget* frame = m_host.frameWindow()) setWindowIcon(frame->windowIcon());
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    ui::FillBackground(this, Qt::white);
 
     lblGrSearch = ui::NewControl<QLabel>(this, "lblGrSearch");
     ui::MoveTwips(lblGrSearch, 720, 330);
@@ -105,10 +102,7 @@ frmUGrSearch::frmUGrSearch(core::AppState& s, ui::FrameHost& host, QWidget* pare
     picSBatang->viewport()->setAutoFillBackground(true);
     picSBatang->viewport()->setBackgroundRole(QPalette::Base);
     picSBody = ui::NewControl<QWidget>(picSBatang->viewport(), "picSBody");
-    picSBody->setAutoFillBackground(true);
-    QPalette body = picSBody->palette();
-    body.setColor(QPalette::Window, Qt::white);
-    picSBody->setPalette(body);
+    ui::FillBackground(picSBody, Qt::white);
     picSBody->setFocusPolicy(Qt::ClickFocus);
 
     lblBackIDX = ui::NewControl<QLabel>(this, "lblBackIDX");

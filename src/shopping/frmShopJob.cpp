@@ -21,6 +21,7 @@
 #include "shopping/frmAddShopPNC.h"
 #include "shopping/frmUpQty.h"
 #include "ui/FormLayout.h"
+#include "ui/LoadOrTell.h"
 #include "ui/ModalDialog.h"
 #include "ui/WindowRoutines.h"
 #include "ui/imgButton.h"
@@ -380,50 +381,44 @@ void frmShopJob::showBagTab() {
 // ---- the bag ----
 
 void frmShopJob::LoadShopList() {
-    std::vector<BagLine> lines;
-    try {
-        lines = ReadShopList(m_s, m_sortType);
-    } catch (const platform::DbError& e) {
-        tellFailure(e.text());
-        lines.clear();
-    }
+    bool told = false;
+    const ui::TellFailure tell = [this, &told](const QString& why) {
+        told = true;
+        tellFailure(why);
+    };
+    const auto lines = ui::LoadOrTell(tell, [&] { return ReadShopList(m_s, m_sortType); });
     const int rows = int(lines.size());
-    sprShop->setReDraw(false);
-    sprShop->setMaxRows(0);
-    sprShop->setMaxRows(rows);
-    for (int row = 1; row <= rows; ++row) {
-        const BagLine& line = lines[size_t(row - 1)];
-        sprShop->setCellText(kShopColCarName, row, line.carName);
-        sprShop->setCellText(kShopColPartNo, row, core::PartNoDisplay(line.partNo));
-        sprShop->setCellText(kShopColPnc, row, line.pnc);
-        sprShop->setCellText(kShopColPartName, row, line.partName);
-        sprShop->setCellText(kShopColQuantity, row, QString::number(line.quantity));
-        sprShop->setCellText(kShopColListPrice, row, line.listPrice);
-        sprShop->setCellText(kShopColDiscountPrice, row, line.discountPrice);
-        sprShop->setCellText(kShopColListAmount, row, core::DoubleText(line.listAmount));
-        sprShop->setCellText(kShopColDiscountAmount, row, core::DoubleText(line.discountAmount));
+    {
+        platform::ReDrawOff quiet(*sprShop);
+        platform::FillRows(*sprShop, lines, [&](int row, const BagLine& line) {
+            sprShop->setCellText(kShopColCarName, row, line.carName);
+            sprShop->setCellText(kShopColPartNo, row, core::PartNoDisplay(line.partNo));
+            sprShop->setCellText(kShopColPnc, row, line.pnc);
+            sprShop->setCellText(kShopColPartName, row, line.partName);
+            sprShop->setCellText(kShopColQuantity, row, QString::number(line.quantity));
+            sprShop->setCellText(kShopColListPrice, row, line.listPrice);
+            sprShop->setCellText(kShopColDiscountPrice, row, line.discountPrice);
+            sprShop->setCellText(kShopColListAmount, row, core::DoubleText(line.listAmount));
+            sprShop->setCellText(kShopColDiscountAmount, row, core::DoubleText(line.discountAmount));
+        });
+        if (rows > 0) {
+            sprShop->setCol(kShopColQuantity);
+            sprShop->setCol2(kShopColDiscountAmount);
+            sprShop->setRow(1);
+            sprShop->setRow2(rows);
+            sprShop->setBlockMode(true);
+            sprShop->setTypeHAlign(Grid::HAlign::Right);
+            sprShop->setBlockMode(false);
+        }
     }
-    if (rows > 0) {
-        sprShop->setCol(kShopColQuantity);
-        sprShop->setCol2(kShopColDiscountAmount);
-        sprShop->setRow(1);
-        sprShop->setRow2(rows);
-        sprShop->setBlockMode(true);
-        sprShop->setTypeHAlign(Grid::HAlign::Right);
-        sprShop->setBlockMode(false);
-    }
-    sprShop->setReDraw(true);
 
     m_total = ShopListTotal(m_s, lines);
     lblItems->setText(core::GetLabel(m_s, "FRMSHOPJOB", 1) + QStringLiteral(" : ") + QString::number(rows));
     lblAmount->setText(core::GetLabel(m_s, "FRMSHOPJOB", 6) + QStringLiteral(" : ") +
                        core::DoubleText(m_total));
     SetShopJobButtons();
-    try {
-        RefreshShopIcon(m_s);
-    } catch (const platform::DbError&) {
-        // without the user database the bag picture stays as it is
-    }
+    // without the user database the bag picture stays as it is (told once with the list)
+    if (!told) ui::LoadOrTell(tell, [this] { RefreshShopIcon(m_s); });
 }
 
 void frmShopJob::SetShopJobButtons() {
@@ -723,50 +718,30 @@ void frmShopJob::btnShop2Job_Click() {
 }
 
 void frmShopJob::FindJobTitles(const QString& codeFilter, const QString& descFilter) {
-    std::vector<JobTitle> titles;
-    try {
-        titles = shopping::FindJobTitles(m_s, codeFilter, descFilter);
-    } catch (const platform::DbError& e) {
-        tellFailure(e.text());
-    }
-    const int rows = int(titles.size());
-    sprJobTitle->setReDraw(false);
-    sprJobTitle->setMaxRows(0);
-    sprJobTitle->setMaxRows(rows);
-    for (int row = 1; row <= rows; ++row) {
-        const JobTitle& t = titles[size_t(row - 1)];
+    const auto titles = ui::LoadOrTell([this](const QString& why) { tellFailure(why); },
+                                       [&] { return shopping::FindJobTitles(m_s, codeFilter, descFilter); });
+    platform::FillRows(*sprJobTitle, titles, [&](int row, const JobTitle& t) {
         sprJobTitle->setCellText(kJobColMode, row, t.mode);
         sprJobTitle->setCellText(kJobColCode, row, t.code);
         sprJobTitle->setCellText(kJobColDesc, row, t.description);
         sprJobTitle->setCellText(kJobColDate, row, JobDateText(t.date));
-    }
-    sprJobTitle->setReDraw(true);
-    if (rows > 0) sprJobTitle_Click(1, 1);
+    });
+    if (!titles.empty()) sprJobTitle_Click(1, 1);
     SetShopJobButtons();
 }
 
 void frmShopJob::LoadJobLines(const QString& code) {
-    std::vector<JobLine> lines;
-    try {
-        lines = ReadJobLines(m_s, code);
-    } catch (const platform::DbError& e) {
-        tellFailure(e.text());
-    }
+    const auto lines = ui::LoadOrTell([this](const QString& why) { tellFailure(why); },
+                                      [&] { return ReadJobLines(m_s, code); });
     const bool pnc = lblSelJobType->text() == kJobModePnc;
-    const int rows = int(lines.size());
-    sprJobList->setReDraw(false);
-    sprJobList->setMaxRows(0);
-    sprJobList->setMaxRows(rows);
-    for (int row = 1; row <= rows; ++row) {
-        const JobLine& l = lines[size_t(row - 1)];
+    platform::FillRows(*sprJobList, lines, [&](int row, const JobLine& l) {
         sprJobList->setCellText(kLineColCarName, row, pnc ? m_s.car.i_CarNm : l.carName);
         sprJobList->setCellText(kLineColPartNo, row, core::PartNoDisplay(l.partNo));
         sprJobList->setCellText(kLineColPnc, row, l.pnc);
         sprJobList->setCellText(kLineColPartName, row, l.partName);
         sprJobList->setCellText(kLineColQuantity, row, QString::number(l.quantity));
         sprJobList->setCellText(kLineColCatalogNo, row, l.catalogNo);
-    }
-    sprJobList->setReDraw(true);
+    });
 }
 
 void frmShopJob::sprJobTitle_Click(int col, int row) {
@@ -955,11 +930,8 @@ void frmShopJob::convertJob(bool markedOnly) {
         tellFailure(e.text());
         added = 0;
     }
-    try {
-        RefreshShopIcon(m_s);
-    } catch (const platform::DbError&) {
-        // the bag picture stays as it is
-    }
+    // the bag picture stays as it is when the bag cannot be read
+    ui::LoadOrTell([this](const QString& why) { tellFailure(why); }, [this] { RefreshShopIcon(m_s); });
     // "done" only when something went into the bag
     Dialogs::message(this, core::GetLabel(m_s, added > 0 ? "FORM" : "SHOPMSG", added > 0 ? 37 : 8), QString(),
                      MsgIcon::Information);
