@@ -371,7 +371,9 @@ QPixmap frmUGrSearch::thumbnail(const QString& entry, bool* found) {
     const QString key = entry.toCaseFolded();
     auto it = m_thumbs.constFind(key);
     if (it == m_thumbs.constEnd()) {
-        const QImage image = m_pack->image(entry); // null when missing or undecodable
+        // kept at the size of its tile, never the picture's own (null when missing, undecodable or
+        // too large for a thumbnail)
+        const QImage image = m_pack->thumbnail(entry, QSize(twipsToPixels(kThumbW), twipsToPixels(kThumbH)));
         it = m_thumbs.insert(key, image.isNull() ? QPixmap() : QPixmap::fromImage(image));
     }
     *found = !it->isNull();
