@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 
+#include <QLocale>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -20,6 +21,19 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// The locale that numbers and dates are shown in, for as long as the guard lives: a test that
+// expects a format pins it, and the locale before it comes back however the test ends.
+class LocaleGuard {
+public:
+    explicit LocaleGuard(const QLocale& locale) : m_before(QLocale()) { QLocale::setDefault(locale); }
+    ~LocaleGuard() { QLocale::setDefault(m_before); }
+    LocaleGuard(const LocaleGuard&) = delete;
+    LocaleGuard& operator=(const LocaleGuard&) = delete;
+
+private:
+    QLocale m_before;
 };
 
 // Creates a database at path and runs the SQL script on it.
