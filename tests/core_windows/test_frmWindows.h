@@ -6,8 +6,8 @@
 #include "core/Labels.h"
 #include "ui/ModalDialog.h"
 
-#include "ui/imgButton.h"
 #include "platform/widgets/Dialogs.h"
+#include "ui/imgButton.h"
 
 #include <QCoreApplication>
 #include <QDialog>

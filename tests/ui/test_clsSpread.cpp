@@ -1,14 +1,14 @@
-#include "ui/clsSpread.h"
 #include "platform/widgets/Grid.h"
+#include "ui/clsSpread.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 
-using ui::clsSpread;
 using platform::bgr;
 using platform::Grid;
+using ui::clsSpread;
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "ui/clsStandardScrollBar.h"
 #include "platform/widgets/MessageHook.h"
+#include "ui/clsStandardScrollBar.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

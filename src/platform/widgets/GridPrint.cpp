@@ -2,9 +2,9 @@
 // long as the paper, the heading rows at the top of every page. Pages run across the bands of
 // one run of rows, then on to the next rows.
 
+#include "platform/GridFiles.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
-#include "platform/GridFiles.h"
 #include "platform/widgets/GridModel.h"
 #include "platform/widgets/GridView.h"
 
