@@ -451,12 +451,56 @@ void Grid::syncColumn(int col) {
     m_view->setColumnHidden(col - 1, hidden);
     if (!hidden) m_hHeader->resizeSection(col - 1, colPx(col));
     m_syncing = quiet;
+    fillLastColumn();
 }
 
 void Grid::syncAllColumns() {
     for (int c = 1; c <= m_model->maxCols(); ++c)
         syncColumn(c);
     syncHeader();
+}
+
+void Grid::fitColumnsToTexts() {
+    m_textNeed.assign(size_t(m_model->maxCols() + 1), 0);
+    const QFontMetrics base(font());
+    for (int c = 1; c <= m_model->maxCols(); ++c) {
+        if (colHidden(c)) continue;
+        int need = 0;
+        for (int row = 1; row <= m_model->maxRows(); ++row) {
+            const QString text = cellText(c, row);
+            if (text.isEmpty()) continue;
+            const GridCell* cell = cursorCell(m_model, c, row);
+            const QFont f = cell ? m_model->styleOf(*cell).font : font();
+            need = std::max(need, (f == font() ? base : QFontMetrics(f)).horizontalAdvance(text));
+        }
+        m_textNeed[size_t(c)] = need > 0 ? need + 2 * kGridTextPad : 0;
+    }
+    fillLastColumn();
+}
+
+void Grid::fillLastColumn() {
+    int last = 0;
+    for (int c = m_model->maxCols(); c >= 1 && !last; --c)
+        if (!m_view->isColumnHidden(c - 1)) last = c;
+    if (!last) return;
+    int free = m_view->viewport()->width();
+    for (int c = 1; c <= last; ++c)
+        if (!m_view->isColumnHidden(c - 1)) free -= colPx(c);
+    const bool quiet = m_syncing;
+    m_syncing = true;
+    for (int c = 1; c <= last; ++c) {
+        if (m_view->isColumnHidden(c - 1)) continue;
+        int size = colPx(c);
+        if (c == last) {
+            size += std::max(0, free);
+        } else if (free > 0 && size_t(c) < m_textNeed.size() && m_textNeed[size_t(c)] > size) {
+            const int extra = std::min(free, m_textNeed[size_t(c)] - size);
+            size += extra;
+            free -= extra;
+        }
+        if (m_hHeader->sectionSize(c - 1) != size) m_hHeader->resizeSection(c - 1, size);
+    }
+    m_syncing = quiet;
 }
 
 void Grid::syncRowHeight(int row) {
@@ -1095,6 +1139,7 @@ void Grid::focusChanged(bool in) {
 bool Grid::eventFilter(QObject* watched, QEvent* event) {
     if (!m_view) return QWidget::eventFilter(watched, event);
     auto* w = qobject_cast<QWidget*>(watched);
+    if (w == m_view->viewport() && event->type() == QEvent::Resize) fillLastColumn();
     if (w && (w == m_view->viewport() || w == m_hHeader->viewport() || w == m_vHeader->viewport())) {
         switch (event->type()) {
         case QEvent::MouseMove: {

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 class QPrinter;
 class QPainter;
 class QPageLayout;
@@ -40,6 +42,9 @@ struct GridPrintPlan;
 // (1 point = 20 twips = 4/3 pixel at 96 dpi). CellFromPoint and MouseMove use twips relative to
 // the grid's top-left corner (15 twips = 1 pixel); RightClick reports pixels.
 // Colours are 24-bit blue-green-red values (GridColor.h).
+//
+// The last shown column reaches to the right edge of the view when the columns leave room there
+// (fitColumnsToTexts lets the columns whose texts are cut take that room first).
 //
 // A new grid has no rows and no columns, one heading row, the row header shown, SingleRow
 // selection, read-only cells and cell tips on (a tip shows only when a TextTipFetch handler
@@ -160,6 +165,11 @@ public:
     // True when a data cell's text is wider than its room: it is painted cut short with an
     // ellipsis, and its tip shows the whole text unless a TextTipFetch handler gives another.
     bool cellTextElided(int col, int row) const;
+    // Measures the longest text of every shown column's data cells: while the columns leave room
+    // in the view, a column whose texts are wider than it takes what they need of that room (for
+    // a list filled at once; measured again at the next call). Without it only the last shown
+    // column takes the room left.
+    void fitColumnsToTexts();
     // Sorts data rows row..row2 (-1: all) by the keys, first key first; equal rows keep their
     // order. Text is compared without regard to case. Keys with SortOrder::None (or another
     // value) and keys outside the columns are passed over; false when no key is left.
@@ -251,6 +261,10 @@ private:
     int colPx(int col) const;
     void syncColumn(int col);
     void syncAllColumns();
+    // The room that the columns leave in the view: the columns measured by fitColumnsToTexts
+    // take what their longest texts need of it, left to right, and the last shown column takes
+    // what is left. No column gets narrower than its own width.
+    void fillLastColumn();
     void syncRowHeight(int row);
     void syncRowHeights(int first, int last);
     void syncSpans();
@@ -292,6 +306,7 @@ private:
     bool m_colHeadersShow = true;
     bool m_rowHeadersShow = true;
     double m_rowHeaderWidth = -1;  // characters; -1 = wide enough for the row numbers
+    std::vector<int> m_textNeed;   // pixels each column's texts need (fitColumnsToTexts), by column
     double m_defaultRowHeight = 0; // points; 0 = from the font
     bool m_syncing = false;
     int m_resetTop = 1;
