@@ -84,6 +84,7 @@ void frmChkMem::Timer1_Timer() {
         sprMem->setCellText(2, i + 1, values[i]);
     }
     sprMem->setReDraw(true);
+    sprMem->fitColumnsToTexts();
 }
 
 QString frmChkMem::Form_DblClick() {

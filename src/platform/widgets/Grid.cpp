@@ -473,7 +473,8 @@ void Grid::fitColumnsToTexts() {
             const QFont f = cell ? m_model->styleOf(*cell).font : font();
             need = std::max(need, (f == font() ? base : QFontMetrics(f)).horizontalAdvance(text));
         }
-        m_textNeed[size_t(c)] = need > 0 ? need + 2 * kGridTextPad : 0;
+        // the text, its margins and the grid line
+        m_textNeed[size_t(c)] = need > 0 ? need + 2 * kGridTextPad + 1 : 0;
     }
     fillLastColumn();
 }
@@ -1169,6 +1170,7 @@ void Grid::changeEvent(QEvent* event) {
     m_model->setBaseFont(font());
     m_vHeader->setDefaultSectionSize(defaultRowPx());
     syncAllColumns();
+    if (!m_textNeed.empty()) fitColumnsToTexts(); // the texts' widths in the new face
     syncRowHeights(1, m_model->maxRows());
     m_view->viewport()->update();
 }
