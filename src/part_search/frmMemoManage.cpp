@@ -234,6 +234,8 @@ void frmMemoManage::SetLang() {
     sprGroupMemo->setCellText(kGGroup, Grid::SpreadHeader, core::GetLabel(m_s, "SPREAD", 3));
     sprGroupMemo->setCellText(kGKey, Grid::SpreadHeader, core::GetLabel(m_s, "SPREAD", 39));
     sprGroupMemo->setCellText(kGMemo, Grid::SpreadHeader, core::GetLabel(m_s, "SPREAD", 6));
+    for (Grid* g : {sprPartMemo, sprGroupMemo})
+        g->fitColumnsToTexts();
     cboFindType->clear();
     cboFindType->addItem(core::GetLabel(m_s, "SPREAD", 3));
     cboFindType->addItem(core::GetLabel(m_s, "SPREAD", 39));
@@ -290,6 +292,7 @@ void frmMemoManage::ShowPartMemoList(const std::vector<PartMemoRow>& rows) {
         g.setCellText(kPMemo, r, m.memo);
     }
     g.setReDraw(true);
+    g.fitColumnsToTexts();
 }
 
 void frmMemoManage::ShowGroupMemoList(const std::vector<CalloutMemoRow>& rows) {
@@ -309,6 +312,7 @@ void frmMemoManage::ShowGroupMemoList(const std::vector<CalloutMemoRow>& rows) {
         g.setCellText(kGMemo, r, m.memo);
     }
     g.setReDraw(true);
+    g.fitColumnsToTexts();
 }
 
 void frmMemoManage::LoadMemoCatalogList() {

@@ -97,6 +97,7 @@ void frmAddShopPNC::Offer(const std::vector<PncCandidate>& candidates, const QSt
         sprPNoList->setCellText(7, row, CandidateQuantityText(c));
     }
     sprPNoList->setReDraw(true);
+    sprPNoList->fitColumnsToTexts();
 }
 
 bool frmAddShopPNC::rowFits(int row) const {

@@ -413,6 +413,7 @@ void frmShopJob::LoadShopList() {
         sprShop->setBlockMode(false);
     }
     sprShop->setReDraw(true);
+    sprShop->fitColumnsToTexts();
 
     m_total = ShopListTotal(m_s, lines);
     lblItems->setText(core::GetLabel(m_s, "FRMSHOPJOB", 1) + QStringLiteral(" : ") + QString::number(rows));
@@ -741,6 +742,7 @@ void frmShopJob::FindJobTitles(const QString& codeFilter, const QString& descFil
         sprJobTitle->setCellText(kJobColDate, row, JobDateText(t.date));
     }
     sprJobTitle->setReDraw(true);
+    sprJobTitle->fitColumnsToTexts();
     if (rows > 0) sprJobTitle_Click(1, 1);
     SetShopJobButtons();
 }
@@ -767,6 +769,7 @@ void frmShopJob::LoadJobLines(const QString& code) {
         sprJobList->setCellText(kLineColCatalogNo, row, l.catalogNo);
     }
     sprJobList->setReDraw(true);
+    sprJobList->fitColumnsToTexts();
 }
 
 void frmShopJob::sprJobTitle_Click(int col, int row) {

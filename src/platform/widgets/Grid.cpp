@@ -462,6 +462,7 @@ void Grid::syncAllColumns() {
 
 void Grid::fitColumnsToTexts() {
     m_textNeed.assign(size_t(m_model->maxCols() + 1), 0);
+    m_headingNeed.assign(size_t(m_model->maxCols() + 1), 0);
     const QFontMetrics base(font());
     for (int c = 1; c <= m_model->maxCols(); ++c) {
         if (colHidden(c)) continue;
@@ -475,6 +476,16 @@ void Grid::fitColumnsToTexts() {
         }
         // the text, its margins and the grid line
         m_textNeed[size_t(c)] = need > 0 ? need + 2 * kGridTextPad + 1 : 0;
+        // the headings of the column itself (a joined heading has the room of all its columns)
+        int heading = 0;
+        for (int k = 0; m_colHeadersShow && k < m_model->headerRows(); ++k) {
+            if (m_model->spanAt(c, -k)) continue;
+            const QString text = cellText(c, SpreadHeader + k).replace(u'\n', u' ');
+            if (!text.trimmed().isEmpty())
+                heading =
+                    std::max(heading, QFontMetrics(cellFont(c, SpreadHeader + k)).horizontalAdvance(text));
+        }
+        m_headingNeed[size_t(c)] = heading > 0 ? heading + 2 * kGridTextPad + 1 : 0;
     }
     fillLastColumn();
 }
@@ -484,14 +495,18 @@ void Grid::fillLastColumn() {
     for (int c = m_model->maxCols(); c >= 1 && !last; --c)
         if (!m_view->isColumnHidden(c - 1)) last = c;
     if (!last) return;
+    // a measured column is at least as wide as its heading
+    auto base = [this](int c) {
+        return size_t(c) < m_headingNeed.size() ? std::max(colPx(c), m_headingNeed[size_t(c)]) : colPx(c);
+    };
     int free = m_view->viewport()->width();
     for (int c = 1; c <= last; ++c)
-        if (!m_view->isColumnHidden(c - 1)) free -= colPx(c);
+        if (!m_view->isColumnHidden(c - 1)) free -= base(c);
     const bool quiet = m_syncing;
     m_syncing = true;
     for (int c = 1; c <= last; ++c) {
         if (m_view->isColumnHidden(c - 1)) continue;
-        int size = colPx(c);
+        int size = base(c);
         if (c == last) {
             size += std::max(0, free);
         } else if (free > 0 && size_t(c) < m_textNeed.size() && m_textNeed[size_t(c)] > size) {

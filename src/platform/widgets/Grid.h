@@ -165,10 +165,11 @@ public:
     // True when a data cell's text is wider than its room: it is painted cut short with an
     // ellipsis, and its tip shows the whole text unless a TextTipFetch handler gives another.
     bool cellTextElided(int col, int row) const;
-    // Measures the longest text of every shown column's data cells: while the columns leave room
-    // in the view, a column whose texts are wider than it takes what they need of that room (for
-    // a list filled at once; measured again at the next call). Without it only the last shown
-    // column takes the room left.
+    // Measures every shown column's headings and the longest text of its data cells: a column
+    // is at least as wide as its own headings, and while the columns leave room in the view, a
+    // column whose data texts are wider than it takes what they need of that room (for a list
+    // filled at once, or new headings; measured again at the next call and when the font
+    // changes). Without it only the last shown column takes the room left.
     void fitColumnsToTexts();
     // Sorts data rows row..row2 (-1: all) by the keys, first key first; equal rows keep their
     // order. Text is compared without regard to case. Keys with SortOrder::None (or another
@@ -305,9 +306,10 @@ private:
     bool m_reDraw = true;
     bool m_colHeadersShow = true;
     bool m_rowHeadersShow = true;
-    double m_rowHeaderWidth = -1;  // characters; -1 = wide enough for the row numbers
-    std::vector<int> m_textNeed;   // pixels each column's texts need (fitColumnsToTexts), by column
-    double m_defaultRowHeight = 0; // points; 0 = from the font
+    double m_rowHeaderWidth = -1;   // characters; -1 = wide enough for the row numbers
+    std::vector<int> m_textNeed;    // pixels each column's data texts need (fitColumnsToTexts), by column
+    std::vector<int> m_headingNeed; // pixels each column's own headings need (fitColumnsToTexts)
+    double m_defaultRowHeight = 0;  // points; 0 = from the font
     bool m_syncing = false;
     int m_resetTop = 1;
     int m_batchSpanLow = 0, m_batchHeightLow = 0; // lowest row given a span or height during ReDraw off
