@@ -98,7 +98,7 @@ void FitHeadingWidths(Grid& grid) {
 
 void WriteList(core::AppState& s, Grid& grid, const std::vector<PageLine>& lines, const ListPlan& plan,
                const ListPictures& pictures) {
-    grid.setReDraw(false);
+    platform::ReDrawOff quiet(grid);
     grid.setMaxRows(0);
     grid.setMaxRows(int(plan.rows.size()));
     ui::clsSpread colours;
@@ -148,7 +148,6 @@ void WriteList(core::AppState& s, Grid& grid, const std::vector<PageLine>& lines
         grid.setCellText(colPartName, row, line.name);
         grid.setCellText(colOrdinal, row, ordinal);
     }
-    grid.setReDraw(true);
 }
 
 } // namespace catalogue_page

@@ -14,6 +14,7 @@
 #include "platform/Twips.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/IllustrationViewer.h"
+#include "ui/ChildActivation.h"
 #include "ui/FormLayout.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
@@ -68,12 +69,6 @@ void setWidth(QWidget* w, int width) {
 void setHeight(QWidget* w, int height) {
     w->resize(w->width(), twipsToPixels(std::max(0, height)));
 }
-void setBack(QWidget* w, int bgr) {
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, platform::colorFromBgr(bgr));
-    w->setPalette(p);
-}
 
 } // namespace
 
@@ -81,16 +76,17 @@ frmTxtSearch::frmTxtSearch(core::AppState& s, ui::FrameHost& host, QWidget* pare
     : QWidget(parent), m_s(s), m_host(host) {
     setObjectName(QStringLiteral("frmTxtSearch"));
     ui::WindowRegistry::Register(this);
+    ui::OnChildActivated(this, [this] { Form_Activate(); });
     setAttribute(Qt::WA_DeleteOnClose);
     resize(twipsToPixels(14550), twipsToPixels(9705));
-    setBack(this, kWhite);
+    ui::FillBackground(this, kWhite);
     buildControls();
 
     // load
     rowIndex.clear();
     lblGrNmDesc->clear();
     sprParts2->setMaxRows(0);
-    setBack(panGroupViewerTool, kToolBand);
+    ui::FillBackground(panGroupViewerTool, kToolBand);
     GroupViewer->setViewerBackColor(kViewerBack);
     imgChkView->setPixmap(m_s.g_IllView ? m_host.Pictures().imgViewO : m_host.Pictures().imgViewX);
     ui::SetFormFont(m_s, this, QStringLiteral("GulimChe"));
@@ -100,7 +96,15 @@ frmTxtSearch::frmTxtSearch(core::AppState& s, ui::FrameHost& host, QWidget* pare
     connectEvents();
 }
 
-frmTxtSearch::~frmTxtSearch() = default;
+frmTxtSearch::~frmTxtSearch() {
+    // the attribute-code dialog was built for this page's vehicle
+    delete m_setUCC.data();
+}
+
+void frmTxtSearch::closeEvent(QCloseEvent* event) {
+    delete m_setUCC.data();
+    QWidget::closeEvent(event);
+}
 
 void frmTxtSearch::PriceSwitchesChanged() {
     ui::ApplyPriceColumns(m_s, *sprParts2);
@@ -120,12 +124,12 @@ void frmTxtSearch::buildControls() {
     picHGubun = NewControl<QWidget>(this, "picHGubun", 7950, 795, 60, 8715);
     picHGubun->setCursor(Qt::SizeHorCursor);
     for (QWidget* w : {picYGubun, picHGubun}) {
-        setBack(w, kWhite);
+        ui::FillBackground(w, kWhite);
         w->installEventFilter(this);
     }
 
     panImgView = NewControl<QWidget>(this, "panImgView", 8010, 1290, 6555, 8205);
-    setBack(panImgView, kViewerBack);
+    ui::FillBackground(panImgView, kViewerBack);
     panImgView->installEventFilter(this);
     GroupViewer = NewControl<platform::IllustrationViewer>(panImgView, "GroupViewer", 15, 0, 6510, 7800);
     lblGrNo = NewControl<QLabel>(panImgView, "lblGrNo");
@@ -161,7 +165,7 @@ void frmTxtSearch::buildControls() {
     connect(btnillPrint, &ui::imgButton::Click, this, &frmTxtSearch::btnillPrint_Click);
 
     panIPage = NewControl<QWidget>(this, "panIPage", 14130, 870, 315, 285);
-    setBack(panIPage, kToolBand);
+    ui::FillBackground(panIPage, kToolBand);
     static constexpr int kPageLefts[] = {30, 345, 660, 975, 1290, 1605, 1920, 2235, 2550, 2850};
     for (int i = 0; i < 10; ++i) {
         QLabel* l = NewControl<QLabel>(panIPage, qPrintable(QStringLiteral("lblNowPage(%1)").arg(i)),
@@ -278,13 +282,42 @@ void frmTxtSearch::RefreshList() {
         dispTxt();
 }
 
-void frmTxtSearch::fillList(const std::optional<LineCondition>& condition) {
+void frmTxtSearch::datMatch_Plus(const QString& groupNo) {
+    fillList(MatchMode::On, groupNo);
+}
+
+void frmTxtSearch::datMatch_UCC(const QString& groupNo) {
+    fillList(MatchMode::Ucc, groupNo);
+}
+
+void frmTxtSearch::datMatchAll_Plus(const QString& groupNo) {
+    fillList(MatchMode::All, groupNo);
+}
+
+void frmTxtSearch::datMatch(MatchMode mode, const QString& groupNo) {
+    switch (mode) {
+    case MatchMode::On:
+        datMatch_Plus(groupNo);
+        break;
+    case MatchMode::Ucc:
+        datMatch_UCC(groupNo);
+        break;
+    case MatchMode::All:
+        datMatchAll_Plus(groupNo);
+        break;
+    }
+}
+
+void frmTxtSearch::fillList(MatchMode mode, const QString& groupNo) {
     rowIndex.clear();
     m_fillError.clear();
+    const std::optional<LineCondition> condition =
+        groupNo.isEmpty() ? TextCondition(m_host.FindText(), m_host.FindType(), m_s.g_Lang)
+                          : std::optional<LineCondition>(GroupCondition(groupNo));
     if (!condition) return;
     try {
-        m_lines = ReadPageLines(m_s.pcDb(), m_s.car, *condition, m_s.g_Lang);
-        m_plan = PlanList(MatchModeOf(m_s.g_TxtMatchMode), m_s.car, m_s.partLineMap, m_lines);
+        m_lines = ReadPageLines(m_s.pcDb(), m_s.car, *condition, m_s.g_Lang, PageLineList(mode));
+        m_plan = PlanList(mode, m_s.car, m_s.partLineMap, m_lines);
         const ui::PictureStock& p = m_host.Pictures();
         WriteList(m_s, *sprParts2, m_lines, m_plan, ListPictures{p.imgMemo, p.imgPart});
         rowIndex = m_plan.rowIndex;
@@ -305,7 +338,7 @@ void frmTxtSearch::fillTextSearch() {
     if (m_host.Web().loggedIn)
         QEV_datMatch(m_s.g_TxtMatchMode != QLatin1String("ALL"), QString());
     else
-        fillList(TextCondition(m_host.FindText(), m_host.FindType(), m_s.g_Lang));
+        datMatch(MatchModeOf(m_s.g_TxtMatchMode), QString());
 }
 
 void frmTxtSearch::QEV_datMatch(bool match, const QString& groupNo) {
@@ -345,7 +378,7 @@ void frmTxtSearch::dispGR(const QString& groupNo) {
     if (m_host.Web().loggedIn)
         QEV_datMatch(m_s.g_TxtMatchMode != QLatin1String("ALL"), groupNo);
     else
-        fillList(GroupCondition(groupNo));
+        datMatch(GroupFillOf(m_s.g_TxtMatchMode), groupNo);
     if (wait) wait->Unload();
 }
 
@@ -422,7 +455,9 @@ void frmTxtSearch::btnSetUCC_Click() {
     if (!openAttributeDialog) return;
     const QWidget* frame = m_host.frameWindow();
     const QPoint origin = frame ? frame->pos() : QPoint();
-    openAttributeDialog(origin + QPoint(btnSetUCC->x() + twipsToPixels(2100), twipsToPixels(2100)));
+    delete m_setUCC.data();
+    m_setUCC =
+        openAttributeDialog(origin + QPoint(btnSetUCC->x() + twipsToPixels(2100), twipsToPixels(2100)));
 }
 
 void frmTxtSearch::btnTxtSearchHelp_Click() {
@@ -511,7 +546,7 @@ void frmTxtSearch::G_FormResize() {
 
 void frmTxtSearch::picHGubun_MouseDown(int x) {
     m_hDragging = true;
-    setBack(picHGubun, kSplitterDrag);
+    ui::FillBackground(picHGubun, kSplitterDrag);
     picHGubun->raise();
     m_hGrab = x;
 }
@@ -547,7 +582,7 @@ void frmTxtSearch::G_HGubun() {
     panImgView->setGeometry(twipsToPixels(split + 60), twipsToPixels(1260), twipsToPixels(std::max(0, free)),
                             panImgView->height());
     setLeft(panGroupViewerTool, leftOf(panImgView) + 60);
-    setBack(picHGubun, kWhite);
+    ui::FillBackground(picHGubun, kWhite);
     picHGubun->lower();
     if (GroupViewer->ImageLoaded()) FitIllust();
 }
@@ -555,7 +590,7 @@ void frmTxtSearch::G_HGubun() {
 void frmTxtSearch::picYGubun_MouseDown(int y) {
     if (sprKeyParts->isHidden()) return;
     m_yDragging = true;
-    setBack(picYGubun, kSplitterDrag);
+    ui::FillBackground(picYGubun, kSplitterDrag);
     picYGubun->raise();
     m_yGrab = y;
 }
@@ -584,7 +619,7 @@ void frmTxtSearch::G_YGubunExe() {
     } else {
         ui::PlaceTwips(sprParts2, 150, 780, widthOf(sprParts2), sh - 780 - 180);
     }
-    setBack(picYGubun, kWhite);
+    ui::FillBackground(picYGubun, kWhite);
     m_yDragging = false;
 }
 

@@ -12,12 +12,12 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridColor.h"
 #include "platform/widgets/IllustrationViewer.h"
+#include "ui/ChildActivation.h"
+#include "ui/LoadOrTell.h"
 #include "ui/WindowRoutines.h"
 #include "ui/frmTTip.h"
 
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPrinter>
 
@@ -150,7 +150,8 @@ bool frmTxtSearch::ShowIllustPage(const QString& catalogNo, const QString& group
 
 void frmTxtSearch::LoadHotspotNames(const QString& catalogNo, const QString& groupNo) {
     hotspotNames.clear();
-    try {
+    // on a database error the hotspots get no names and the user is told
+    ui::LoadOrTell(m_s, [&] {
         const QString key =
             m_s.car.i_PKGb == QLatin1String("K") ? QStringLiteral("CDKEY1") : QStringLiteral("CDPNCD");
         const QString name =
@@ -164,9 +165,7 @@ void frmTxtSearch::LoadHotspotNames(const QString& catalogNo, const QString& gro
             {catalogNo, groupNo});
         while (rs.next())
             if (!hotspotNames.contains(rs.field(0))) hotspotNames.insert(rs.field(0), rs.field(1));
-    } catch (const platform::DbError&) {
-        // the hotspots get no names
-    }
+    });
 }
 
 // ---- hotspots ----
@@ -188,9 +187,7 @@ void frmTxtSearch::ShowHS(const QString& key) {
 }
 
 bool frmTxtSearch::isActiveChild() const {
-    if (const auto* sub = qobject_cast<const QMdiSubWindow*>(parentWidget()))
-        return sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
-    return isVisible();
+    return ui::IsActiveChild(this);
 }
 
 void frmTxtSearch::GroupViewer_AnnotationClick(const QString& key, const QString&) {
@@ -212,7 +209,7 @@ void frmTxtSearch::GroupViewer_AnnotationClick(const QString& key, const QString
 void frmTxtSearch::SelectKeyRows(const QString& groupNo, const QString& key) {
     // one walk, with no other event in between: a second click cannot re-enter it
     platform::Grid& g = *sprParts2;
-    g.setReDraw(false);
+    platform::ReDrawOff quiet(g);
     const int last = rowIndex.value(groupNo.trimmed() + key.trimmed(), 0);
     g.clearSelection();
     int top = 0;
@@ -225,7 +222,6 @@ void frmTxtSearch::SelectKeyRows(const QString& groupNo, const QString& key) {
         top = r;
     }
     if (top > 0) g.setTopRow(std::min(top, g.maxRows()));
-    g.setReDraw(true);
 }
 
 void frmTxtSearch::GroupViewer_AnnotationDblClick(const QString& key, const QString&) {
@@ -238,10 +234,7 @@ void frmTxtSearch::G_CalloutMemoChanged(const QString& key, bool hasMemo) {
         m_s.pageMemoMap.insert(key, QStringLiteral("O"));
     else
         m_s.pageMemoMap.remove(key);
-    if (lstNowHS.contains(key)) {
-        ShowHS(key); // it stays highlighted; its own colour comes back with the next highlight
-        return;
-    }
+    // the callout shows at once whether it has memos, also while it is the one highlighted
     restoreHotspotColour(key);
     GroupViewer->Redraw();
 }
@@ -263,8 +256,9 @@ void frmTxtSearch::GroupViewer_AnnotationMouseIn(const QString& key, const QStri
             memo += QStringLiteral("\r\n") + rs.field(0) + QStringLiteral(" : ") + line;
             first = false;
         }
-    } catch (const platform::DbError&) {
-        // the tip shows the name alone
+    } catch (const platform::DbError& e) {
+        // a pointer resting on a hotspot opens no message box: the tip says what failed
+        memo = QStringLiteral("\r\n") + e.text();
     }
     if (!m_tip) {
         m_tip = new ui::frmTTip(m_host.frameWindow(),
@@ -272,10 +266,14 @@ void frmTxtSearch::GroupViewer_AnnotationMouseIn(const QString& key, const QStri
     }
     m_tip->lblTip->setText(text + memo);
     const int w = pixelsToTwips(m_tip->lblTip->width()), h = pixelsToTwips(m_tip->lblTip->height());
-    const QPoint at = GroupViewer->mapToGlobal(QPoint(twipsToPixels(x), twipsToPixels(y)));
-    int left = pixelsToTwips(at.x()) + 765;
+    // from the frame's outer corner: the viewer's place in its panel and the panel's on the page,
+    // the page's place in the frame taken as fixed
+    const QWidget* frame = m_host.frameWindow();
+    const QPoint frameAt = frame ? frame->pos() : QPoint();
+    int left = pixelsToTwips(GroupViewer->x()) + pixelsToTwips(panImgView->x()) + pixelsToTwips(frameAt.x()) +
+               x + 765;
     if (m_s.g_ScreenWidth > 0 && left + w > m_s.g_ScreenWidth) left = m_s.g_ScreenWidth - w - 120;
-    const int top = pixelsToTwips(at.y()) + 930;
+    const int top = pixelsToTwips(GroupViewer->y()) + pixelsToTwips(frameAt.y()) + 2760 + y + 930;
     m_tip->lblTip->move(twipsToPixels(45), twipsToPixels(45));
     m_tip->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(w + 120),
                        twipsToPixels(h + 120));

@@ -35,6 +35,7 @@ frmChkMem::frmChkMem(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
     sprMem->setRowHeadersShow(false);
     sprMem->setColWidth(1, 12);
     sprMem->setColWidth(2, 17);
+    sprMem->fitColumnsToTexts(); // the names and values take the room the grid leaves
     connect(sprMem, &platform::Grid::DblClick, this, [this](int, int) { Form_DblClick(); });
 
     Timer1 = new QTimer(this);
@@ -78,13 +79,11 @@ void frmChkMem::SetLang() {
 void frmChkMem::Timer1_Timer() {
     const QStringList& names = fieldNames();
     const QStringList values = fieldValues(m_s);
-    sprMem->setReDraw(false);
+    platform::ReDrawOff quiet(*sprMem);
     for (int i = 0; i < names.size(); ++i) {
         sprMem->setCellText(1, i + 1, names[i]);
         sprMem->setCellText(2, i + 1, values[i]);
     }
-    sprMem->setReDraw(true);
-    sprMem->fitColumnsToTexts();
 }
 
 QString frmChkMem::Form_DblClick() {

@@ -53,10 +53,7 @@ frmWait::frmWait(AppState& s, QWidget* parent)
     lblMsg->setStyleSheet(QStringLiteral("color: #1f3d66;"));
 
     lblProgress = NewControl<QLabel>(this, "lblProgress");
-    lblProgress->setAutoFillBackground(true);
-    QPalette pal = lblProgress->palette();
-    pal.setColor(QPalette::Window, QColor(0x3F, 0x6F, 0xB5));
-    lblProgress->setPalette(pal);
+    FillBackground(lblProgress, QColor(0x3F, 0x6F, 0xB5));
     setBarWidth(kBarStart);
 
     Timer1 = NewControl<QTimer>(this, "Timer1");

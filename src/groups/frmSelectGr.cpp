@@ -85,19 +85,14 @@ void frmSelectGr::SetLang() {
 
 void frmSelectGr::Fill(const std::vector<GroupRow>& rows) {
     m_rows = rows;
-    sprGrList->setReDraw(false);
-    sprGrList->setMaxRows(0);
-    for (const GroupRow& r : m_rows) {
-        const int row = sprGrList->maxRows() + 1;
-        sprGrList->setMaxRows(row);
+    platform::FillRows(*sprGrList, m_rows, [this](int row, const GroupRow& r) {
         sprGrList->setRow(row);
         int last = 0;
         m_spread.SetRowForeColor(row, r.fits ? kBlue : kRed, last);
         sprGrList->setCellText(1, row, r.group);
         sprGrList->setCellText(2, row, r.name);
         sprGrList->setCellText(3, row, r.condition);
-    }
-    sprGrList->setReDraw(true);
+    });
     ui::GrowGridToRows(*sprGrList, kRowsShown);
 }
 

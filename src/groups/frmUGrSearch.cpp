@@ -11,6 +11,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/GridColor.h"
 #include "platform/widgets/MessageHook.h"
+#include "ui/ChildActivation.h"
 #include "ui/FormLayout.h"
 #include "ui/PlainText.h"
 #include "ui/WindowRegistry.h"
@@ -58,11 +59,9 @@ frmUGrSearch::frmUGrSearch(core::AppState& s, ui::FrameHost& host, QWidget* pare
     : QWidget(parent), m_s(s), m_host(host) {
     setObjectName(QStringLiteral("frmUGrSearch"));
     ui::WindowRegistry::Register(this);
+    ui::OnChildActivated(this, [this] { Form_Activate(); });
     if (QWidget* frame = m_host.frameWindow()) setWindowIcon(frame->windowIcon());
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    ui::FillBackground(this, Qt::white);
 
     lblGrSearch = ui::NewControl<QLabel>(this, "lblGrSearch");
     ui::MoveTwips(lblGrSearch, 720, 330);
@@ -105,10 +104,7 @@ frmUGrSearch::frmUGrSearch(core::AppState& s, ui::FrameHost& host, QWidget* pare
     picSBatang->viewport()->setAutoFillBackground(true);
     picSBatang->viewport()->setBackgroundRole(QPalette::Base);
     picSBody = ui::NewControl<QWidget>(picSBatang->viewport(), "picSBody");
-    picSBody->setAutoFillBackground(true);
-    QPalette body = picSBody->palette();
-    body.setColor(QPalette::Window, Qt::white);
-    picSBody->setPalette(body);
+    ui::FillBackground(picSBody, Qt::white);
     picSBody->setFocusPolicy(Qt::ClickFocus);
 
     lblBackIDX = ui::NewControl<QLabel>(this, "lblBackIDX");
@@ -249,11 +245,6 @@ void frmUGrSearch::Form_Activate() {
 void frmUGrSearch::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     Form_Activate();
-}
-
-bool frmUGrSearch::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) Form_Activate();
-    return QWidget::event(event);
 }
 
 void frmUGrSearch::resizeEvent(QResizeEvent* event) {

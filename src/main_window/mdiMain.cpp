@@ -75,13 +75,6 @@ protected:
     }
 };
 
-void fillBackground(QWidget* w, const QColor& colour) {
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, colour);
-    w->setPalette(pal);
-}
-
 QLabel* pictureBox(QWidget* parent, const char* name, const QRect& geometry) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
@@ -146,7 +139,7 @@ mdiMain::mdiMain(core::AppState& s, QWidget* parent) : QMainWindow(parent), m_s(
 
     loadPictures();
     setWindowIcon(QIcon(ui::Picture(m_s, QStringLiteral("icon_app"))));
-    fillBackground(this, Qt::white);
+    ui::FillBackground(this, Qt::white);
 
     auto* centre = new QWidget(this);
     centre->setObjectName(QStringLiteral("MDIForm"));
@@ -263,7 +256,7 @@ void mdiMain::buildTopStrip() {
     mPanTop->setObjectName(QStringLiteral("mPanTop"));
     mPanTop->setFrameShape(QFrame::NoFrame);
     mPanTop->setFixedHeight(twipsToPixels(1425));
-    fillBackground(mPanTop, kStripColour);
+    ui::FillBackground(mPanTop, kStripColour);
     top->onPaint = [this](QPainter& p) { paintTopStrip(p); };
     top->onResize = [this] { layOutTopStrip(); };
 
@@ -276,7 +269,7 @@ void mdiMain::buildTopStrip() {
     panVinInfo = new QFrame(mPanTop);
     panVinInfo->setObjectName(QStringLiteral("panVinInfo"));
     panVinInfo->setGeometry(TwipsRect(2115, 570, 4035, 795));
-    fillBackground(panVinInfo, kPanelGrey);
+    ui::FillBackground(panVinInfo, kPanelGrey);
     panVinInfo->hide();
     lbl_Pdate = caption(panVinInfo, QStringLiteral("lbl_Pdate"), TwipsRect(60, 30, 1620, 255), true);
     lbl_ExColor = caption(panVinInfo, QStringLiteral("lbl_ExColor"), TwipsRect(60, 285, 1620, 255), true);
@@ -321,7 +314,7 @@ void mdiMain::buildTopStrip() {
     panTGr = new QFrame(mPanTop);
     panTGr->setObjectName(QStringLiteral("panTGr"));
     panTGr->setGeometry(TwipsRect(7710, 60, 7560, 1380));
-    fillBackground(panTGr, kStripColour);
+    ui::FillBackground(panTGr, kStripColour);
     cboFindType = new QComboBox(panTGr);
     cboFindType->setObjectName(QStringLiteral("cboFindType"));
     // the kinds of search are wide enough for the longest language; the find box and its button
@@ -368,7 +361,7 @@ void mdiMain::buildLeftStrip() {
     mPanLeft->setObjectName(QStringLiteral("mPanLeft"));
     mPanLeft->setFrameShape(QFrame::NoFrame);
     mPanLeft->setFixedWidth(twipsToPixels(765));
-    fillBackground(mPanLeft, kStripColour);
+    ui::FillBackground(mPanLeft, kStripColour);
     left->onResize = [this] { layOutLeftStrip(); };
     static constexpr std::array<int, 4> tabTop{0, 885, 1920, 2805};
     for (int i = 0; i < kLeftTabCount; ++i) {

@@ -11,6 +11,7 @@
 #include "core/Settings.h"
 #include "platform/SafePath.h"
 #include "ui/DataText.h"
+#include "ui/FormLayout.h"
 #include "ui/imgButton.h"
 
 #include <QCoreApplication>
@@ -24,10 +25,7 @@ namespace main_window {
 namespace {
 
 void fillSwatch(QLabel* swatch, const QColor& colour) {
-    swatch->setAutoFillBackground(true);
-    QPalette pal = swatch->palette();
-    pal.setColor(QPalette::Window, colour);
-    swatch->setPalette(pal);
+    ui::FillBackground(swatch, colour);
     swatch->update();
 }
 

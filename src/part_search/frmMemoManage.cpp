@@ -121,10 +121,8 @@ frmMemoManage::frmMemoManage(core::AppState& s, QWidget* parent)
 
     panPartMemo = NewControl<QWidget>(this, "panPartMemo", 60, 1410, 9585, 6390);
     panGroupMemo = NewControl<QWidget>(this, "panGroupMemo", 60, 1410, 9585, 6390);
-    for (QWidget* pan : {panPartMemo, panGroupMemo}) {
+    for (QWidget* pan : {panPartMemo, panGroupMemo})
         FillBackground(pan, kPageInner);
-        pan->setAutoFillBackground(true);
-    }
 
     lbl_PartNo = NewControl<QLabel>(panPartMemo, "lbl_PartNo", 300, 180, 1850, 255);
     lbl_PartNo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -281,28 +279,18 @@ void frmMemoManage::FindCallout() {
 void frmMemoManage::ShowPartMemoList(const std::vector<PartMemoRow>& rows) {
     if (rows.empty()) return; // nothing found: the list keeps what it showed
     Grid& g = *sprPartMemo;
-    g.setReDraw(false);
-    g.setMaxRows(0);
-    g.setMaxRows(int(rows.size()));
-    for (int r = 1; r <= int(rows.size()); ++r) {
-        const PartMemoRow& m = rows[size_t(r - 1)];
+    platform::FillRows(g, rows, [&g](int r, const PartMemoRow& m) {
         g.setCellText(kPDate, r, m.date);
         g.setCellText(kPPartNo, r, m.partNo);
         g.setCellText(kPSeq, r, QString::number(m.seq));
         g.setCellText(kPMemo, r, m.memo);
-    }
-    g.setReDraw(true);
-    g.fitColumnsToTexts();
+    });
 }
 
 void frmMemoManage::ShowGroupMemoList(const std::vector<CalloutMemoRow>& rows) {
     if (rows.empty()) return;
     Grid& g = *sprGroupMemo;
-    g.setReDraw(false);
-    g.setMaxRows(0);
-    g.setMaxRows(int(rows.size()));
-    for (int r = 1; r <= int(rows.size()); ++r) {
-        const CalloutMemoRow& m = rows[size_t(r - 1)];
+    platform::FillRows(g, rows, [&g](int r, const CalloutMemoRow& m) {
         g.setCellText(kGDate, r, m.date);
         g.setCellText(kGCatalog, r, m.catalogNo);
         g.setCellText(kGGroup, r, m.groupNo);
@@ -310,9 +298,7 @@ void frmMemoManage::ShowGroupMemoList(const std::vector<CalloutMemoRow>& rows) {
         g.setCellText(kGKey, r, m.callout);
         g.setCellText(kGSeq, r, QString::number(m.seq));
         g.setCellText(kGMemo, r, m.memo);
-    }
-    g.setReDraw(true);
-    g.fitColumnsToTexts();
+    });
 }
 
 void frmMemoManage::LoadMemoCatalogList() {

@@ -130,9 +130,8 @@ void frmPartList::FindPart(const QString& text) {
     }
     m_rows.emplace(std::move(rows));
     m_rowsEnd = false;
-    sprPartList->setReDraw(false);
+    platform::ReDrawOff quiet(*sprPartList);
     appendBatch();
-    sprPartList->setReDraw(true);
 }
 
 void frmPartList::appendBatch() {
@@ -162,9 +161,10 @@ void frmPartList::sprPartList_TopLeftChange(int newTop) {
     if (newTop < sprPartList->maxRows() - kPagingMargin && !lastInView) return;
     m_reading = true;
     const int top = sprPartList->topRow();
-    sprPartList->setReDraw(false);
-    appendBatch();
-    sprPartList->setReDraw(true);
+    {
+        platform::ReDrawOff quiet(*sprPartList);
+        appendBatch();
+    }
     sprPartList->setTopRow(top);
     m_reading = false;
 }

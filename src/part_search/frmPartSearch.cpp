@@ -16,6 +16,7 @@
 #include "shopping/ShopOrder.h"
 #include "shopping/frmAddPtPrice.h"
 #include "ui/CapitalLetters.h"
+#include "ui/ChildActivation.h"
 #include "ui/ComboHistory.h"
 #include "ui/FormLayout.h"
 #include "ui/Label_VCenter.h"
@@ -82,11 +83,9 @@ frmPartSearch::frmPartSearch(core::AppState& s, ui::FrameHost& host, QWidget* pa
     : QWidget(parent), m_s(s), m_host(host) {
     setObjectName(QStringLiteral("frmPartSearch"));
     ui::WindowRegistry::Register(this);
+    ui::OnChildActivated(this, [this] { Form_Activate(); });
     showModal = [](QDialog& d) { return ui::ShowModal(d); };
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    ui::FillBackground(this, Qt::white);
     if (QWidget* frame = host.frameWindow()) resize(frame->size());
 
     auto button = [&](const char* picture, const char* name, QWidget* on, int left, int top) {
@@ -120,10 +119,7 @@ frmPartSearch::frmPartSearch(core::AppState& s, ui::FrameHost& host, QWidget* pa
     panPtSearch->setObjectName(QStringLiteral("panPtSearch"));
     ui::PlaceTwips(panPtSearch, 150, 840, 6975, 8235);
     Image2 = ui::NewControl<QLabel>(panPtSearch, "Image2", 0, 150, 6960, 315);
-    Image2->setAutoFillBackground(true);
-    QPalette strip = Image2->palette();
-    strip.setColor(QPalette::Window, platform::colorFromBgr(kStripColor));
-    Image2->setPalette(strip);
+    ui::FillBackground(Image2, kStripColor);
     lbl_PartInfoCaption = ui::NewControl<QLabel>(panPtSearch, "lbl_PartInfoCaption", 450, 180, 6000, 255);
     ui::StyleBandCaption(lbl_PartInfoCaption);
 
@@ -421,7 +417,7 @@ void frmPartSearch::fillWhereUsed(const QString& partNo) {
     const std::vector<WhereUsedRow> rows = WhereUsed(m_s, partNo);
     ui::clsSpread look;
     look.SetSpread(sprPCParts);
-    sprPCParts->setReDraw(false);
+    platform::ReDrawOff quiet(*sprPCParts);
     sprPCParts->setMaxRows(int(rows.size()));
     int row = 0;
     for (const WhereUsedRow& r : rows) {
@@ -433,8 +429,6 @@ void frmPartSearch::fillWhereUsed(const QString& partNo) {
         sprPCParts->setCellText(kColGroup, row, r.groupNo);
         sprPCParts->setCellText(kColPnc, row, r.pnc);
     }
-    sprPCParts->setReDraw(true);
-    sprPCParts->fitColumnsToTexts();
 }
 
 void frmPartSearch::showPartList(const QString& text) {

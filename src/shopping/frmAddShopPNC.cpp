@@ -8,6 +8,7 @@
 #include "platform/widgets/Grid.h"
 #include "shopping/ShopOrder.h"
 #include "ui/FormLayout.h"
+#include "ui/LoadOrTell.h"
 #include "ui/WindowRoutines.h"
 #include "ui/clsSpread.h"
 #include "ui/imgButton.h"
@@ -52,6 +53,7 @@ frmAddShopPNC::frmAddShopPNC(AppState& s, QWidget* parent)
         sprPNoList->setColWidth(col, widths[size_t(col - 1)]);
     sprPNoList->setColHidden(6, true);
     sprPNoList->setColHidden(7, true);
+    sprPNoList->fitColumnsToTexts(); // the remark, chosen by, takes the room left
     btnOK = NewControl<imgButton>(this, "btnOK", LoadButtonPictures(s, QStringLiteral("btn_ok")));
     btnCancel = NewControl<imgButton>(this, "btnCancel", LoadButtonPictures(s, QStringLiteral("btn_cancel")));
     for (imgButton* b : {btnOK, btnCancel})
@@ -76,28 +78,28 @@ void frmAddShopPNC::SetLang() {
 
 void frmAddShopPNC::Offer(const std::vector<PncCandidate>& candidates, const QString& jobPnc) {
     m_added = 0;
-    sprPNoList->setReDraw(false);
-    sprPNoList->clearSelection();
-    sprPNoList->setMaxRows(0);
-    clsSpread colours;
-    colours.SetSpread(sprPNoList);
-    PncMatchState state;
-    for (const PncCandidate& c : candidates) {
-        const bool fits = MatchPncCandidate(m_s, c, state);
-        const int row = sprPNoList->maxRows() + 1;
-        sprPNoList->setMaxRows(row);
-        int last = 0;
-        colours.SetRowForeColor(row, fits ? kFitColour : kNoFitColour, last);
-        sprPNoList->setCellText(1, row, c.partNo);
-        sprPNoList->setCellText(2, row, c.partName);
-        sprPNoList->setCellText(3, row, CandidateSpecText(m_s, c));
-        sprPNoList->setCellText(4, row, CandidatePeriodText(c));
-        sprPNoList->setCellText(5, row, c.remark);
-        sprPNoList->setCellText(6, row, jobPnc);
-        sprPNoList->setCellText(7, row, CandidateQuantityText(c));
+    {
+        platform::ReDrawOff quiet(*sprPNoList);
+        sprPNoList->clearSelection();
+        sprPNoList->setMaxRows(0);
+        clsSpread colours;
+        colours.SetSpread(sprPNoList);
+        PncMatchState state;
+        for (const PncCandidate& c : candidates) {
+            const bool fits = MatchPncCandidate(m_s, c, state);
+            const int row = sprPNoList->maxRows() + 1;
+            sprPNoList->setMaxRows(row);
+            int last = 0;
+            colours.SetRowForeColor(row, fits ? kFitColour : kNoFitColour, last);
+            sprPNoList->setCellText(1, row, c.partNo);
+            sprPNoList->setCellText(2, row, c.partName);
+            sprPNoList->setCellText(3, row, CandidateSpecText(m_s, c));
+            sprPNoList->setCellText(4, row, CandidatePeriodText(c));
+            sprPNoList->setCellText(5, row, c.remark);
+            sprPNoList->setCellText(6, row, jobPnc);
+            sprPNoList->setCellText(7, row, CandidateQuantityText(c));
+        }
     }
-    sprPNoList->setReDraw(true);
-    sprPNoList->fitColumnsToTexts();
 }
 
 bool frmAddShopPNC::rowFits(int row) const {
@@ -122,11 +124,8 @@ void frmAddShopPNC::btnOK_Click() {
         const AddOutcome outcome = AddPartToShopList(m_s, entry, this);
         if (outcome == AddOutcome::Added || outcome == AddOutcome::Raised) ++m_added;
     }
-    try {
-        RefreshShopIcon(m_s);
-    } catch (const platform::DbError&) {
-        // the bag picture stays as it is
-    }
+    // the bag picture stays as it is when the bag cannot be read
+    ui::LoadOrTell(m_s, [this] { RefreshShopIcon(m_s); });
     if (onAdded) onAdded(m_added);
     accept();
 }

@@ -21,6 +21,7 @@
 #include "shopping/frmAddShopPNC.h"
 #include "shopping/frmUpQty.h"
 #include "ui/FormLayout.h"
+#include "ui/LoadOrTell.h"
 #include "ui/ModalDialog.h"
 #include "ui/WindowRoutines.h"
 #include "ui/imgButton.h"
@@ -110,6 +111,7 @@ frmShopJob::frmShopJob(core::AppState& s, QWidget* owner)
     sprShop->setRowHeight(0, 18);
     sprShop->setSelectMode(Grid::SelectMode::MultiRow);
     sprShop->setColWidth(0, 4);
+    sprShop->fitColumnsToTexts(); // car and part names take the room the columns leave
     connect(sprShop, &Grid::Click, this, &frmShopJob::sprShop_Click);
     connect(sprShop, &Grid::DblClick, this, &frmShopJob::sprShop_DblClick);
     // the select-all box over the grid's top-left corner
@@ -286,6 +288,8 @@ void frmShopJob::buildJobTab(int panelWidth, int panelHeight) {
     connect(btnSaveJobList, &imgButton::Click, this, &frmShopJob::btnSaveJobList_Click);
     connect(btnJobOmvex, &imgButton::Click, this, &frmShopJob::btnJobOmvex_Click);
     connect(chkSelAllJobList, &QCheckBox::clicked, this, &frmShopJob::chkSelAllJobList_Click);
+    for (Grid* g : {sprJobTitle, sprJobList})
+        g->fitColumnsToTexts(); // job texts take the room the columns leave
     connect(sprJobTitle, &Grid::Click, this, &frmShopJob::sprJobTitle_Click);
     connect(sprJobTitle, &Grid::DblClick, this, &frmShopJob::sprJobTitle_DblClick);
     connect(sprJobList, &Grid::DblClick, this, &frmShopJob::sprJobList_DblClick);
@@ -304,9 +308,9 @@ void frmShopJob::SetLang() {
     btnShopDel->setToolTip(label("ICON", 13));
     btnShopClose->setToolTip(label("BUTTON", 2));
     btnShop2Job->setToolTip(label("ICON", 28));
-    btnPrint->setToolTip(label("OUTPUTS", 1));
-    btnEmail->setToolTip(label("OUTPUTS", 2));
-    btnSave->setToolTip(label("OUTPUTS", 3));
+    btnPrint->setToolTip(label("ICON", 21));
+    btnEmail->setToolTip(label("ICON", 26));
+    btnSave->setToolTip(label("ICON", 17));
     btnOmvex->setToolTip(label("OUTPUTS", 4));
     btnJobOmvex->setToolTip(label("OUTPUTS", 4));
     btnSaveJobList->setToolTip(label("OUTPUTS", 5));
@@ -380,51 +384,44 @@ void frmShopJob::showBagTab() {
 // ---- the bag ----
 
 void frmShopJob::LoadShopList() {
-    std::vector<BagLine> lines;
-    try {
-        lines = ReadShopList(m_s, m_sortType);
-    } catch (const platform::DbError& e) {
-        tellFailure(e.text());
-        lines.clear();
-    }
+    bool told = false;
+    const ui::TellFailure tell = [this, &told](const QString& why) {
+        told = true;
+        tellFailure(why);
+    };
+    const auto lines = ui::LoadOrTell(tell, [&] { return ReadShopList(m_s, m_sortType); });
     const int rows = int(lines.size());
-    sprShop->setReDraw(false);
-    sprShop->setMaxRows(0);
-    sprShop->setMaxRows(rows);
-    for (int row = 1; row <= rows; ++row) {
-        const BagLine& line = lines[size_t(row - 1)];
-        sprShop->setCellText(kShopColCarName, row, line.carName);
-        sprShop->setCellText(kShopColPartNo, row, core::PartNoDisplay(line.partNo));
-        sprShop->setCellText(kShopColPnc, row, line.pnc);
-        sprShop->setCellText(kShopColPartName, row, line.partName);
-        sprShop->setCellText(kShopColQuantity, row, QString::number(line.quantity));
-        sprShop->setCellText(kShopColListPrice, row, line.listPrice);
-        sprShop->setCellText(kShopColDiscountPrice, row, line.discountPrice);
-        sprShop->setCellText(kShopColListAmount, row, core::DoubleText(line.listAmount));
-        sprShop->setCellText(kShopColDiscountAmount, row, core::DoubleText(line.discountAmount));
+    {
+        platform::ReDrawOff quiet(*sprShop);
+        platform::FillRows(*sprShop, lines, [&](int row, const BagLine& line) {
+            sprShop->setCellText(kShopColCarName, row, line.carName);
+            sprShop->setCellText(kShopColPartNo, row, core::PartNoDisplay(line.partNo));
+            sprShop->setCellText(kShopColPnc, row, line.pnc);
+            sprShop->setCellText(kShopColPartName, row, line.partName);
+            sprShop->setCellText(kShopColQuantity, row, QString::number(line.quantity));
+            sprShop->setCellText(kShopColListPrice, row, line.listPrice);
+            sprShop->setCellText(kShopColDiscountPrice, row, line.discountPrice);
+            sprShop->setCellText(kShopColListAmount, row, core::DoubleText(line.listAmount));
+            sprShop->setCellText(kShopColDiscountAmount, row, core::DoubleText(line.discountAmount));
+        });
+        if (rows > 0) {
+            sprShop->setCol(kShopColQuantity);
+            sprShop->setCol2(kShopColDiscountAmount);
+            sprShop->setRow(1);
+            sprShop->setRow2(rows);
+            sprShop->setBlockMode(true);
+            sprShop->setTypeHAlign(Grid::HAlign::Right);
+            sprShop->setBlockMode(false);
+        }
     }
-    if (rows > 0) {
-        sprShop->setCol(kShopColQuantity);
-        sprShop->setCol2(kShopColDiscountAmount);
-        sprShop->setRow(1);
-        sprShop->setRow2(rows);
-        sprShop->setBlockMode(true);
-        sprShop->setTypeHAlign(Grid::HAlign::Right);
-        sprShop->setBlockMode(false);
-    }
-    sprShop->setReDraw(true);
-    sprShop->fitColumnsToTexts();
 
     m_total = ShopListTotal(m_s, lines);
     lblItems->setText(core::GetLabel(m_s, "FRMSHOPJOB", 1) + QStringLiteral(" : ") + QString::number(rows));
     lblAmount->setText(core::GetLabel(m_s, "FRMSHOPJOB", 6) + QStringLiteral(" : ") +
                        core::DoubleText(m_total));
     SetShopJobButtons();
-    try {
-        RefreshShopIcon(m_s);
-    } catch (const platform::DbError&) {
-        // without the user database the bag picture stays as it is
-    }
+    // without the user database the bag picture stays as it is (told once with the list)
+    if (!told) ui::LoadOrTell(tell, [this] { RefreshShopIcon(m_s); });
 }
 
 void frmShopJob::SetShopJobButtons() {
@@ -724,52 +721,30 @@ void frmShopJob::btnShop2Job_Click() {
 }
 
 void frmShopJob::FindJobTitles(const QString& codeFilter, const QString& descFilter) {
-    std::vector<JobTitle> titles;
-    try {
-        titles = shopping::FindJobTitles(m_s, codeFilter, descFilter);
-    } catch (const platform::DbError& e) {
-        tellFailure(e.text());
-    }
-    const int rows = int(titles.size());
-    sprJobTitle->setReDraw(false);
-    sprJobTitle->setMaxRows(0);
-    sprJobTitle->setMaxRows(rows);
-    for (int row = 1; row <= rows; ++row) {
-        const JobTitle& t = titles[size_t(row - 1)];
+    const auto titles = ui::LoadOrTell([this](const QString& why) { tellFailure(why); },
+                                       [&] { return shopping::FindJobTitles(m_s, codeFilter, descFilter); });
+    platform::FillRows(*sprJobTitle, titles, [&](int row, const JobTitle& t) {
         sprJobTitle->setCellText(kJobColMode, row, t.mode);
         sprJobTitle->setCellText(kJobColCode, row, t.code);
         sprJobTitle->setCellText(kJobColDesc, row, t.description);
         sprJobTitle->setCellText(kJobColDate, row, JobDateText(t.date));
-    }
-    sprJobTitle->setReDraw(true);
-    sprJobTitle->fitColumnsToTexts();
-    if (rows > 0) sprJobTitle_Click(1, 1);
+    });
+    if (!titles.empty()) sprJobTitle_Click(1, 1);
     SetShopJobButtons();
 }
 
 void frmShopJob::LoadJobLines(const QString& code) {
-    std::vector<JobLine> lines;
-    try {
-        lines = ReadJobLines(m_s, code);
-    } catch (const platform::DbError& e) {
-        tellFailure(e.text());
-    }
+    const auto lines = ui::LoadOrTell([this](const QString& why) { tellFailure(why); },
+                                      [&] { return ReadJobLines(m_s, code); });
     const bool pnc = lblSelJobType->text() == kJobModePnc;
-    const int rows = int(lines.size());
-    sprJobList->setReDraw(false);
-    sprJobList->setMaxRows(0);
-    sprJobList->setMaxRows(rows);
-    for (int row = 1; row <= rows; ++row) {
-        const JobLine& l = lines[size_t(row - 1)];
+    platform::FillRows(*sprJobList, lines, [&](int row, const JobLine& l) {
         sprJobList->setCellText(kLineColCarName, row, pnc ? m_s.car.i_CarNm : l.carName);
         sprJobList->setCellText(kLineColPartNo, row, core::PartNoDisplay(l.partNo));
         sprJobList->setCellText(kLineColPnc, row, l.pnc);
         sprJobList->setCellText(kLineColPartName, row, l.partName);
         sprJobList->setCellText(kLineColQuantity, row, QString::number(l.quantity));
         sprJobList->setCellText(kLineColCatalogNo, row, l.catalogNo);
-    }
-    sprJobList->setReDraw(true);
-    sprJobList->fitColumnsToTexts();
+    });
 }
 
 void frmShopJob::sprJobTitle_Click(int col, int row) {
@@ -958,11 +933,8 @@ void frmShopJob::convertJob(bool markedOnly) {
         tellFailure(e.text());
         added = 0;
     }
-    try {
-        RefreshShopIcon(m_s);
-    } catch (const platform::DbError&) {
-        // the bag picture stays as it is
-    }
+    // the bag picture stays as it is when the bag cannot be read
+    ui::LoadOrTell([this](const QString& why) { tellFailure(why); }, [this] { RefreshShopIcon(m_s); });
     // "done" only when something went into the bag
     Dialogs::message(this, core::GetLabel(m_s, added > 0 ? "FORM" : "SHOPMSG", added > 0 ? 37 : 8), QString(),
                      MsgIcon::Information);
@@ -1003,8 +975,7 @@ void frmShopJob::btnjobBackup_Click() {
     QString error;
     switch (BackupJobs(m_s, path, &error)) {
     case JobFileResult::Done:
-        // the catalogue's own "done" label speaks of the bag: the backup says what it did
-        Dialogs::message(this, core::GetLabel(m_s, "SHOPMSG", 14), QString(), MsgIcon::Information);
+        Dialogs::message(this, core::GetLabel(m_s, "FORM", 5), QString(), MsgIcon::Information);
         break;
     case JobFileResult::OpenDatabase:
         Dialogs::message(this, core::GetLabel(m_s, "SHOPMSG", 11), QString(), MsgIcon::Critical);

@@ -178,18 +178,19 @@ void frmUpdate::btnFind_Click() {
 
 void frmUpdate::appendRows(const std::vector<PriceRow>& rows) {
     const int from = sprPrice->maxRows();
-    sprPrice->setReDraw(false);
-    sprPrice->setMaxRows(from + int(rows.size()));
-    int r = from;
-    for (const PriceRow& row : rows) {
-        ++r;
-        sprPrice->setCellText(kColPartNo, r, row.partNo);
-        sprPrice->setCellText(kColName, r, row.name);
-        sprPrice->setCellText(kColPrice, r, row.price);
-        sprPrice->setCellText(kColRate, r, row.dcRate);
-        sprPrice->setCellText(kColDcPrice, r, row.dcPrice);
+    {
+        platform::ReDrawOff quiet(*sprPrice);
+        sprPrice->setMaxRows(from + int(rows.size()));
+        int r = from;
+        for (const PriceRow& row : rows) {
+            ++r;
+            sprPrice->setCellText(kColPartNo, r, row.partNo);
+            sprPrice->setCellText(kColName, r, row.name);
+            sprPrice->setCellText(kColPrice, r, row.price);
+            sprPrice->setCellText(kColRate, r, row.dcRate);
+            sprPrice->setCellText(kColDcPrice, r, row.dcPrice);
+        }
     }
-    sprPrice->setReDraw(true);
     if (!rows.empty()) m_lastRowId = rows.back().rowId;
     m_findAtEnd = int(rows.size()) < kPageRows;
 }
@@ -269,8 +270,7 @@ void frmUpdate::btnUpdate_Click() {
         sprPrice->setCellText(kColDcPrice, row, core::SingleText(changes[i].dcPrice));
     }
     m_changedRows.clear();
-    // (FORM 37 is the notice of a job turned into the bag)
-    Dialogs::message(this, core::GetLabel(m_s, "FRMUPDATE", 6), QString(), MsgIcon::Information);
+    Dialogs::message(this, core::GetLabel(m_s, "FORM", 37), QString(), MsgIcon::Information);
 }
 
 void frmUpdate::btnFileUp_Click() {

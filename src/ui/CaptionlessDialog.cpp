@@ -9,13 +9,6 @@
 
 namespace ui {
 
-void FillBackground(QWidget* w, int bgr) {
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, platform::colorFromBgr(bgr));
-    w->setPalette(pal);
-}
-
 CaptionlessDialog::CaptionlessDialog(core::AppState& s, const DialogLook& look, QWidget* parent)
     : QDialog(parent), m_state(s) {
     setObjectName(QString::fromLatin1(look.name));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/FormLayout.h"
 #include "ui/Localized.h"
 
 #include <QDialog>
@@ -22,9 +23,6 @@ struct DialogLook {
     bool modal = false;  // modal even when shown with show()
     bool movable = true; // dragged by its background and closed with Esc (DialogMover)
 };
-
-// Fills a widget's background with a 24-bit blue-green-red colour.
-void FillBackground(QWidget* w, int bgr);
 
 // The base of the program's dialogs: a window without the system's caption, registered for the
 // language switch, of fixed size, with its background colour, dragged by its background and

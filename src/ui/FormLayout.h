@@ -2,6 +2,7 @@
 
 #include "platform/Twips.h"
 
+#include <QColor>
 #include <QRect>
 #include <QWidget>
 
@@ -48,6 +49,13 @@ W* NewControl(QWidget* parent, const char* name, int left, int top, int width, i
     W* w = NewControl<W>(parent, name, std::forward<Args>(args)...);
     PlaceTwips(w, left, top, width, height);
     return w;
+}
+
+// Fills a widget's background with a colour (a 24-bit blue-green-red value, or a QColor).
+void FillBackground(QWidget* w, int bgr);
+void FillBackground(QWidget* w, const QColor& colour);
+inline void FillBackground(QWidget* w, Qt::GlobalColor colour) {
+    FillBackground(w, QColor(colour));
 }
 
 // The rounded title band of a caption-less dialog: 120 twips in from the left, top and right,

@@ -83,13 +83,6 @@ const std::array<const char*, 7> kBuiltInLargeGroups{"ENGINE", "TRANS MISSION", 
                                                      "TRIM",   "ELECTRONIC",    "--Select--"};
 const std::array<const char*, 3> kCarTypes{"Passenger", "Commercial", "R/V"};
 
-void paintBack(QWidget* w, int bgr) {
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, platform::colorFromBgr(bgr));
-    w->setPalette(pal);
-}
-
 // An option button is unchecked even when it is the checked one of its exclusive group.
 void uncheck(QRadioButton* b) {
     if (!b->isChecked()) return;
@@ -155,7 +148,7 @@ frmFindModel::frmFindModel(core::AppState& s, VehicleHost& host, QWidget* parent
     panVIN = new QWidget(this);
     panVIN->setObjectName(QStringLiteral("panVIN"));
     PlaceTwips(panVIN, kPanelLeft, kVinTop, kPanelWidth, 1050);
-    paintBack(panVIN, kDetailColor);
+    ui::FillBackground(panVIN, kDetailColor);
     lbl_VIN = label("lbl_VIN", panVIN);
     PlaceTwips(lbl_VIN, 120, 330, 1000, 300);
     cboFindText = new QLineEdit(panVIN);
@@ -181,7 +174,7 @@ frmFindModel::frmFindModel(core::AppState& s, VehicleHost& host, QWidget* parent
     panCar = new QWidget(this);
     panCar->setObjectName(QStringLiteral("panCar"));
     PlaceTwips(panCar, kPanelLeft, kCarTopFirst, kPanelWidth, kCarHeightFirst);
-    paintBack(panCar, kBoxColor);
+    ui::FillBackground(panCar, kBoxColor);
     cboCMREG = new QComboBox(panCar);
     cboCMREG->setObjectName(QStringLiteral("cboCMREG"));
     PlaceTwips(cboCMREG, 120, 150, 1200, 330);
@@ -210,7 +203,7 @@ frmFindModel::frmFindModel(core::AppState& s, VehicleHost& host, QWidget* parent
     panBase = new QWidget(panCar);
     panBase->setObjectName(QStringLiteral("panBase"));
     PlaceTwips(panBase, 0, kBaseTop, kPanelWidth, 2595);
-    paintBack(panBase, kBoxColor);
+    ui::FillBackground(panBase, kBoxColor);
     panBase->installEventFilter(this);
     lblViewUccDetail = label("lblViewUccDetail", panBase);
     PlaceTwips(lblViewUccDetail, 90, 30, 7800, 210);
@@ -581,8 +574,8 @@ void frmFindModel::btnfindModel_Click() {
 void frmFindModel::ShowModelDetail() {
     panCar->setGeometry(panCar->x(), twipsToPixels(kVinTop), panCar->width(),
                         twipsToPixels(pixelsToTwips(panBase->height()) + kCarHeightFirst + 90));
-    paintBack(panCar, kDetailColor);
-    paintBack(panBase, kDetailColor);
+    ui::FillBackground(panCar, kDetailColor);
+    ui::FillBackground(panBase, kDetailColor);
     lblModel->move(lblModel->x(), twipsToPixels(750));
     panVIN->hide();
     lblVIN->hide();
@@ -595,8 +588,8 @@ void frmFindModel::ShowModelDetail() {
 void frmFindModel::ShowVinAndModel() {
     panCar->setGeometry(panCar->x(), twipsToPixels(kCarTopFirst), panCar->width(),
                         twipsToPixels(kCarHeightFirst));
-    paintBack(panCar, kBoxColor);
-    paintBack(panBase, kBoxColor);
+    ui::FillBackground(panCar, kBoxColor);
+    ui::FillBackground(panBase, kBoxColor);
     lblModel->move(lblModel->x(), twipsToPixels(2220));
     panVIN->show();
     lblVIN->show();
@@ -685,14 +678,10 @@ bool frmFindModel::vinBoxKeyPress(QKeyEvent* event) {
 void frmFindModel::LoadVinHistory() {
     const auto rows = VinHistory(m_s);
     if (rows.empty()) return; // an empty history leaves the list as it was
-    sprCarNm->setReDraw(false);
-    sprCarNm->setMaxRows(0);
-    sprCarNm->setMaxRows(int(rows.size()));
-    for (int i = 0; i < int(rows.size()); ++i) {
-        sprCarNm->setCellText(1, i + 1, rows[size_t(i)].vin);
-        sprCarNm->setCellText(2, i + 1, rows[size_t(i)].carName);
-    }
-    sprCarNm->setReDraw(true);
+    platform::FillRows(*sprCarNm, rows, [this](int row, const VinHistoryEntry& e) {
+        sprCarNm->setCellText(1, row, e.vin);
+        sprCarNm->setCellText(2, row, e.carName);
+    });
     const int rowTwips = int(sprCarNm->rowHeight(1) * 20);
     const int shown = std::min(int(rows.size()), kVisibleHistoryRows);
     sprCarNm->resize(sprCarNm->width(), twipsToPixels(shown * rowTwips + 30));

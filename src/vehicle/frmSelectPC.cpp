@@ -91,15 +91,10 @@ void frmSelectPC::Offer(std::vector<CatalogCandidate> candidates, TakeOptions op
     m_into = into ? into : &m_s.car;
     m_chosen = -1;
     m_detailOpened = false;
-    sprPCNM->setReDraw(false);
-    sprPCNM->setMaxRows(0);
-    for (const CatalogCandidate& c : m_candidates) {
-        const int row = sprPCNM->maxRows() + 1;
-        sprPCNM->setMaxRows(row);
+    platform::FillRows(*sprPCNM, m_candidates, [this](int row, const CatalogCandidate& c) {
         sprPCNM->setCellText(1, row, c.CMBPNO);
         sprPCNM->setCellText(2, row, c.CMCRNM);
-    }
-    sprPCNM->setReDraw(true);
+    });
     // The design height shows one row in our fonts: the grid grows to show the rows offered (ten
     // at most, then it scrolls), so that the user sees every catalogue to choose from.
     ui::GrowGridToRows(*sprPCNM, kRowsShown);

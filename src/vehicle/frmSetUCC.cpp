@@ -9,6 +9,7 @@
 #include "core_windows/frmChkMem.h"
 #include "ui/DataText.h"
 #include "ui/FormLayout.h"
+#include "ui/LoadOrTell.h"
 #include "ui/ModalDialog.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
@@ -22,6 +23,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+
+#include <utility>
 
 namespace vehicle {
 
@@ -60,10 +63,7 @@ frmSetUCC::frmSetUCC(core::AppState& s, VehicleHost& host, QWidget* parent)
         auto* pan = new QWidget(panBase);
         pan->setObjectName(QStringLiteral("panUCC_%1").arg(k));
         ui::PlaceTwips(pan, kPanelLeft[size_t(k)], kPanelTop, kPanelWidth[size_t(k)], kOptionStep + 120);
-        pan->setAutoFillBackground(true);
-        QPalette white = pan->palette();
-        white.setColor(QPalette::Window, Qt::white);
-        pan->setPalette(white);
+        ui::FillBackground(pan, Qt::white);
         panUCC[size_t(k)] = pan;
         auto* first = new QRadioButton(pan);
         first->setObjectName(k == 0 ? QStringLiteral("optUCDT_0") : QStringLiteral("optUC0%1_0").arg(k));
@@ -78,10 +78,7 @@ frmSetUCC::frmSetUCC(core::AppState& s, VehicleHost& host, QWidget* parent)
         ui::PlaceTwips(head, kPanelLeft[size_t(column)], 0, kPanelWidth[size_t(column)], 495);
         head->setAlignment(Qt::AlignCenter);
         head->setWordWrap(true);
-        head->setAutoFillBackground(true);
-        QPalette band = head->palette();
-        band.setColor(QPalette::Window, platform::colorFromBgr(kHeadBand));
-        head->setPalette(band);
+        ui::FillBackground(head, kHeadBand);
         lblUCCHead[size_t(h)] = head;
     }
 
@@ -130,14 +127,14 @@ void frmSetUCC::ClearOptArray(int column) {
 
 void frmSetUCC::SetUCC(const QString& catalogNo, const QString& carGroup) {
     int most = 1;
+    // a catalogue that cannot be read offers no codes; the user is told once
+    bool told = false;
+    const ui::TellFailure tell = [this, &told](const QString& why) {
+        if (!std::exchange(told, true)) ui::ShowError(m_s, why);
+    };
     for (int k = 0; k < kColumns; ++k) {
         ClearOptArray(k);
-        QStringList codes;
-        try {
-            codes = AttributeCodesOf(m_s, catalogNo, k);
-        } catch (const platform::DbError&) {
-            // a catalogue that cannot be read offers no codes
-        }
+        const QStringList codes = ui::LoadOrTell(tell, [&] { return AttributeCodesOf(m_s, catalogNo, k); });
         auto& buttons = optUCC[size_t(k)];
         for (int i = 0; i < codes.size(); ++i) {
             QRadioButton* b = buttons.front();
@@ -219,14 +216,13 @@ void frmSetUCC::btnOK_Click() {
     SaveUCC();
     m_host.DispCarInfo();
     const auto& c = m_s.car;
-    try {
-        // a VIN vehicle's part lines depend on its codes: they are matched anew before the
-        // groups, which count only groups with a fitting line
+    // a VIN vehicle's part lines depend on its codes: they are matched anew before the groups,
+    // which count only groups with a fitting line; on a database error the maps keep what was
+    // built and the user is told
+    ui::LoadOrTell(m_s, [&] {
         if (!c.i_VIN.isEmpty() && !c.i_OptStr.isEmpty()) m_host.GetMatchParts();
         core::MatchSubGroups(m_s);
-    } catch (const platform::DbError&) {
-        // the maps keep what was built; the dialog reports nothing
-    }
+    });
     refreshActiveWindow();
     close();
 }

@@ -6,6 +6,7 @@
 #include "core/AppState.h"
 #include "core/Labels.h"
 #include "ui/FormLayout.h"
+#include "ui/LoadOrTell.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
 
@@ -227,9 +228,8 @@ void frmVINList::viewVinSerial(const QString& text, int stage, const QString& ki
     // the cursor reads the databases in their order from 5_VIN: every caller begins there
     (void)stage;
     m_cursor = std::make_unique<VinCandidateCursor>(m_s, text, kind);
-    sprVINList->setReDraw(false);
+    platform::ReDrawOff quiet(*sprVINList);
     readCursor(Lines::Distinct);
-    sprVINList->setReDraw(true);
 }
 
 void frmVINList::VINLstShow(platform::Recordset rows, const VinQuery& overflow) {
@@ -237,9 +237,8 @@ void frmVINList::VINLstShow(platform::Recordset rows, const VinQuery& overflow) 
     m_overflow = overflow;
     m_rows.emplace(std::move(rows));
     m_rowsEnd = m_rows->atEnd();
-    sprVINList->setReDraw(false);
+    platform::ReDrawOff quiet(*sprVINList);
     readRows(Lines::First);
-    sprVINList->setReDraw(true);
 }
 
 void frmVINList::SortVinList(bool descending) {
@@ -256,14 +255,13 @@ void frmVINList::sprVINList_TopLeftChange(int newTop) {
     if (newTop < sprVINList->maxRows() - kPagingMargin) return;
     m_reading = true;
     const int top = sprVINList->topRow();
-    try {
+    // a failed page ends this step: the list keeps what it has and the user is told
+    ui::LoadOrTell(m_s, [this] {
         if (m_cursor)
             readCursor(Lines::All);
         else
             readRows(Lines::All);
-    } catch (const platform::DbError&) {
-        // a failed page ends this step; the list keeps what it has
-    }
+    });
     sprVINList->setTopRow(top);
     m_reading = false;
 }

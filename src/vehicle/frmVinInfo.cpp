@@ -9,6 +9,7 @@
 #include "core/Settings.h"
 #include "ui/DataText.h"
 #include "ui/FormLayout.h"
+#include "ui/LoadOrTell.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
 
@@ -61,15 +62,12 @@ QLabel* value(QWidget* parent, const char* name, int left, int top, int width) {
 
 QWidget* swatch(QWidget* parent, const char* name, int left, int top) {
     auto* w = ui::NewControl<QWidget>(parent, name, left, top, 495, 225);
-    w->setAutoFillBackground(true);
     w->hide();
     return w;
 }
 
 void paintSwatch(QWidget* w, const QColor& colour) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, colour);
-    w->setPalette(pal);
+    ui::FillBackground(w, colour);
     w->show();
 }
 
@@ -242,12 +240,9 @@ void frmVinInfo::ShowExColor(const QString& code, const QString& keyGroup) {
         hideBoth();
         return;
     }
-    std::optional<VinExteriorColour> row;
-    try {
-        row = FindVinExteriorColour(m_s, code, keyGroup);
-    } catch (const platform::DbError&) {
-        // an unreadable table counts as a colour without a row
-    }
+    // an unreadable table is told and counts as a colour without a row
+    const std::optional<VinExteriorColour> row =
+        ui::LoadOrTell(m_s, [&] { return FindVinExteriorColour(m_s, code, keyGroup); });
     if (!row) {
         // the codes keep what they showed
         hideBoth();
@@ -267,12 +262,8 @@ void frmVinInfo::ShowInColor(const QString& code) {
         picInColor->hide();
         return;
     }
-    std::optional<InteriorColour> row;
-    try {
-        row = FindInteriorColour(m_s, code);
-    } catch (const platform::DbError&) {
-        // as a colour without a row
-    }
+    const std::optional<InteriorColour> row =
+        ui::LoadOrTell(m_s, [&] { return FindInteriorColour(m_s, code); });
     if (!row) {
         ui::SetDataText(lblInColorDesc, QString());
         picInColor->hide();
@@ -287,40 +278,36 @@ void frmVinInfo::FillVinOptions() {
     ui::clsSpread colours;
     colours.SetSpread(sprVinOpt);
     const QStringList fields = VinInfoListFields(m_s.car.i_OptStr);
-    sprVinOpt->setReDraw(false);
-    sprVinOpt->setMaxRows(0);
     sprVINOpt2->setMaxRows(0);
-    for (const QString& field : fields) {
-        const int row = sprVinOpt->maxRows() + 1;
-        sprVinOpt->setMaxRows(row);
+    platform::FillRows(*sprVinOpt, fields, [&](int row, const QString& field) {
         sprVinOpt->setRow(row);
         colours.SetRowBackColor(row, row % 2 == 1 ? kOddBack : kEvenBack);
         sprVinOpt->setCellText(1, row, field);
         sprVinOpt->setCellText(2, row, optionText(field));
-    }
-    sprVinOpt->setReDraw(true);
+    });
     m_sortedCodes = VinInfoTableCodes(fields);
 
     colours.SetSpread(sprVINOpt2);
     show();
 
-    sprVINOpt2->setReDraw(false);
-    const int cols = sprVINOpt2->maxCols();
-    for (int i = 0; i < m_sortedCodes.size(); ++i) {
-        if (i % cols == 0) {
-            const int row = sprVINOpt2->maxRows() + 1;
-            sprVINOpt2->setMaxRows(row);
+    {
+        platform::ReDrawOff quiet(*sprVINOpt2);
+        const int cols = sprVINOpt2->maxCols();
+        for (int i = 0; i < m_sortedCodes.size(); ++i) {
+            if (i % cols == 0) {
+                const int row = sprVINOpt2->maxRows() + 1;
+                sprVINOpt2->setMaxRows(row);
+                sprVINOpt2->setRow(row);
+                sprVINOpt2->setRowHeight(row, kTableRowHeight);
+            }
+            const int col = i % cols + 1;
+            const int row = sprVINOpt2->maxRows();
+            colours.SetCellBackColor(col, row, col % 2 == 1 ? kOddBack : kEvenBack);
+            sprVINOpt2->setCol(col);
             sprVINOpt2->setRow(row);
-            sprVINOpt2->setRowHeight(row, kTableRowHeight);
+            sprVINOpt2->setText(m_sortedCodes[i]);
         }
-        const int col = i % cols + 1;
-        const int row = sprVINOpt2->maxRows();
-        colours.SetCellBackColor(col, row, col % 2 == 1 ? kOddBack : kEvenBack);
-        sprVINOpt2->setCol(col);
-        sprVINOpt2->setRow(row);
-        sprVINOpt2->setText(m_sortedCodes[i]);
     }
-    sprVINOpt2->setReDraw(true);
     colours.SetSpread(nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include "frmVinSearch.h"
 #include "core/TextRoutines.h"
+#include "ui/ChildActivation.h"
 #include "ui/ErrorBoundary.h"
 
 #include "CandidateListHookup.h"
@@ -16,6 +17,7 @@
 #include "core/UserDb.h"
 #include "core_windows/frmHelp.h"
 #include "ui/FormLayout.h"
+#include "ui/LoadOrTell.h"
 #include "ui/ModalDialog.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
@@ -52,13 +54,6 @@ void fillSwatch(QLabel* swatch, const QColor& colour) {
     pm.fill(colour);
     swatch->setPixmap(pm);
     swatch->show();
-}
-
-void paintWhite(QWidget* w) {
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    w->setPalette(pal);
 }
 
 // The VIN rows of a serial or a VIN beginning in D_VIN or OLD_VIN, under the candidate list's
@@ -105,6 +100,7 @@ frmVinSearch::frmVinSearch(core::AppState& s, VehicleHost& host, QWidget* parent
     : QWidget(parent), m_s(s), m_host(host) {
     setObjectName(QStringLiteral("frmVinSearch"));
     ui::WindowRegistry::Register(this);
+    ui::OnChildActivated(this, [this] { Form_Activate(); });
     showModal = [](QDialog& d) { return ui::ShowModal(d); };
     resize(twipsToPixels(15000), twipsToPixels(10500));
 
@@ -132,7 +128,7 @@ frmVinSearch::frmVinSearch(core::AppState& s, VehicleHost& host, QWidget* parent
     btnVinSearchHelp = button("btn_help", "btnVinSearchHelp", this);
 
     panVin1 = NewControl<QWidget>(this, "panVin1", 150, 795, 7995, 3645);
-    paintWhite(panVin1);
+    ui::FillBackground(panVin1, Qt::white);
     lblVIN = label(panVin1, "lblVIN", 90, 180, 1860, 330, true);
     txtVIN = NewControl<QLineEdit>(panVin1, "txtVIN", 1980, 150, 3600, 360);
     txtVIN->installEventFilter(this);
@@ -177,7 +173,7 @@ frmVinSearch::frmVinSearch(core::AppState& s, VehicleHost& host, QWidget* parent
     lblNowVIN->hide();
 
     panVin2 = NewControl<QWidget>(this, "panVin2", 150, 4590, 7995, 3000);
-    paintWhite(panVin2);
+    ui::FillBackground(panVin2, Qt::white);
     sprBPCNO = NewControl<Grid>(panVin2, "sprBPCNO", 90, 90, 7815, 2800);
     sprBPCNO->setMaxCols(2);
     sprBPCNO->setRowHeadersShow(false);
@@ -246,11 +242,8 @@ void frmVinSearch::ClearFrm() {
 }
 
 void frmVinSearch::FindVin(const QString& vin) {
-    try {
-        findVin(vin);
-    } catch (const platform::DbError&) {
-        // a database that cannot answer finds nothing: the window stays cleared
-    }
+    // a database that cannot answer finds nothing: the window stays cleared and the user is told
+    ui::LoadOrTell(m_s, [&] { findVin(vin); });
 }
 
 void frmVinSearch::findVin(const QString& typed) {
@@ -436,20 +429,12 @@ void frmVinSearch::DispCarInfo() {
 // ---- history ----
 
 void frmVinSearch::LoadVinHistory() {
-    std::vector<VinHistoryEntry> entries;
-    try {
-        entries = VinHistory(m_s);
-    } catch (const platform::DbError&) {
-        return;
-    }
+    const auto entries = ui::LoadOrTell(m_s, [this] { return VinHistory(m_s); });
     if (entries.empty()) return;
-    sprCarNm->setMaxRows(0);
-    for (const auto& e : entries) {
-        const int row = sprCarNm->maxRows() + 1;
-        sprCarNm->setMaxRows(row);
+    platform::FillRows(*sprCarNm, entries, [this](int row, const VinHistoryEntry& e) {
         sprCarNm->setCellText(1, row, e.vin);
         sprCarNm->setCellText(2, row, e.carName);
-    }
+    });
     const int shown = std::min(sprCarNm->maxRows(), 10);
     const int rowTwips = int(sprCarNm->rowHeight(1) * 20);
     sprCarNm->resize(sprCarNm->width(), twipsToPixels(rowTwips * shown + 30));

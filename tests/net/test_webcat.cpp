@@ -552,3 +552,239 @@ TEST(WebcatProgram, ExistingDatabaseIsKeptAndBadArgumentsAreRefused) {
         EXPECT_TRUE(why.startsWith("webcat-server: ")) << why.toStdString();
     }
 }
+
+// Clients that send too much, too slowly or nothing at all, each against a service of its own.
+
+namespace {
+
+const QByteArray kGuestLogin =
+    "GET /Login?cmd=doLLogin&urusid=GUEST&urpswd=GUEST HTTP/1.1\r\nHost: x\r\n\r\n";
+
+struct Flood {
+    qint64 sent = 0; // bytes the service took before it closed
+    QByteArray answer;
+};
+
+// Sends head, then up to total bytes of filler in pieces, as long as the service takes them.
+Flood flood(quint16 port, const QByteArray& head, char filler, qint64 total) {
+    nettest::RawConnection c(port);
+    Flood f;
+    const QByteArray piece(1024 * 1024, filler);
+    bool taken = c.send(head);
+    while (taken && f.sent < total) {
+        taken = c.send(piece);
+        if (taken) f.sent += piece.size();
+    }
+    f.answer = c.receive(5000);
+    return f;
+}
+
+} // namespace
+
+TEST(WebcatProgram, RequestHeadsAreHeldToTheirLimits) {
+    testsupport::TempFolder dir;
+    nettest::Webcat server(dir.path());
+    ASSERT_TRUE(server.ok()) << server.error().toStdString();
+    const quint16 port = quint16(server.base().section(':', 1).toUInt());
+    // a request line of n bytes, and a head with n bytes in one header line, or n header lines
+    auto line = [](int n) {
+        QByteArray start = "GET /Login?cmd=doLLogin&urusid=GUEST&urpswd=GUEST&pad=";
+        return start + QByteArray(n - start.size() - 9, 'p') + " HTTP/1.1";
+    };
+    auto header = [](int n) { return "X-Pad: " + QByteArray(n - 7, 'h'); };
+    auto headers = [](int n) {
+        QByteArray out;
+        for (int i = 0; i < n; ++i)
+            out += "X-Pad-" + QByteArray::number(i) + ": h\r\n";
+        return out;
+    };
+    struct Case {
+        const char* what;
+        QByteArray head;
+        const char* status;
+    } cases[] = {
+        {"request line at the limit", line(8192) + "\r\nHost: x\r\n\r\n", "200"},
+        {"request line past it", line(8193) + "\r\nHost: x\r\n\r\n", "414"},
+        {"header line at the limit", line(100) + "\r\n" + header(8192) + "\r\n\r\n", "200"},
+        {"header line past it", line(100) + "\r\n" + header(8193) + "\r\n\r\n", "431"},
+        {"64 header lines", line(100) + "\r\n" + headers(64) + "\r\n", "200"},
+        {"65 header lines", line(100) + "\r\n" + headers(65) + "\r\n", "431"},
+        {"a request line without an end", line(8192) + "p", "414"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nettest::RawConnection conn(port);
+        conn.send(c.head);
+        const QByteArray answer = conn.receive(5000);
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 " + QByteArray(c.status))) << answer.left(200).constData();
+        if (QByteArray(c.status) == "200") {
+            EXPECT_TRUE(answer.contains("<result>9</result>")) << answer.left(300).constData();
+        }
+    }
+}
+
+TEST(WebcatProgram, AConnectionServesRequestsInTurnUntilItIsClosed) {
+    testsupport::TempFolder dir;
+    nettest::Webcat server(dir.path());
+    ASSERT_TRUE(server.ok()) << server.error().toStdString();
+    nettest::RawConnection c(quint16(server.base().section(':', 1).toUInt()));
+    // two requests sent at once, the second with a body of its own, then one more after them
+    c.send(kGuestLogin + "GET /Logout?cmd=doLLogout&urusid=GUEST HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello");
+    const QByteArray first = c.receive(5000);
+    EXPECT_TRUE(first.contains("<result>9</result>")) << first.constData();
+    EXPECT_FALSE(first.contains("Connection: close"));
+    QByteArray second = first.mid(first.indexOf("</Login>") + 8);
+    if (!second.contains("</Logout>")) second += c.receive(5000);
+    EXPECT_TRUE(second.contains("<Logout>") && second.contains("<result>9</result>")) << second.constData();
+    c.send("GET /Logout?cmd=doLLogout&urusid=GUEST HTTP/1.1\r\nConnection: close\r\n\r\n");
+    const QByteArray third = c.receive(5000);
+    EXPECT_TRUE(third.contains("<result>3</result>")) << third.constData();
+    EXPECT_TRUE(third.contains("Connection: close"));
+    EXPECT_TRUE(c.closedByPeerWithin(5000));
+}
+
+TEST(WebcatProgram, RefusalsCloseTheConnection) {
+    testsupport::TempFolder dir;
+    nettest::Webcat server(dir.path());
+    ASSERT_TRUE(server.ok()) << server.error().toStdString();
+    const quint16 port = quint16(server.base().section(':', 1).toUInt());
+    struct Case {
+        const char* what;
+        QByteArray head;
+        const char* status;
+    } cases[] = {
+        {"body too large", "GET /Login HTTP/1.1\r\nHost: x\r\nContent-Length: 419430400\r\n\r\n", "413"},
+        {"chunked body", "POST /Login HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n", "411"},
+        {"length not a number", "GET /Login HTTP/1.1\r\nHost: x\r\nContent-Length: 12ab\r\n\r\n", "400"},
+        {"two lengths", "GET /Login HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\n", "400"},
+        {"request line not understood", "GET /Login HTTP/1.1 more\r\nHost: x\r\n\r\n", "400"},
+        {"header line not understood", "GET /Login HTTP/1.1\r\nno colon here\r\n\r\n", "400"},
+        {"other version", "GET /Login HTTP/2.0\r\nHost: x\r\n\r\n", "505"},
+        {"other method", "DELETE /Login HTTP/1.1\r\nHost: x\r\n\r\n", "405"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nettest::RawConnection conn(port);
+        // a request sent right after the refused head, as a body the service does not read would
+        // be: it is never taken as a request of its own
+        conn.send(c.head + kGuestLogin);
+        const QByteArray answer = conn.receive(5000);
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 " + QByteArray(c.status))) << answer.left(200).constData();
+        EXPECT_TRUE(answer.contains("Connection: close")) << answer.left(200).constData();
+        const QByteArray more = conn.receive(3000);
+        EXPECT_FALSE(more.contains("HTTP/1.1")) << more.left(200).constData();
+        EXPECT_TRUE(conn.closedByPeerWithin(5000));
+    }
+    // the same request on a connection of its own is answered
+    EXPECT_TRUE(nettest::rawExchange(port, kGuestLogin).contains("<result>9</result>"));
+}
+
+TEST(WebcatProgram, EndlessRequestsCostTheServiceNoMemory) {
+    testsupport::TempFolder dir;
+    nettest::Webcat server(dir.path());
+    ASSERT_TRUE(server.ok()) << server.error().toStdString();
+    const quint16 port = quint16(server.base().section(':', 1).toUInt());
+    ASSERT_TRUE(nettest::rawExchange(port, kGuestLogin).contains("<result>9</result>"));
+    const qint64 before = nettest::peakResidentBytes(server.pid());
+    ASSERT_GT(before, 0);
+
+    constexpr qint64 MiB = 1024 * 1024;
+    struct Case {
+        const char* what;
+        QByteArray head;
+        char filler;
+        qint64 bytes;
+        const char* status;
+    } cases[] = {
+        {"a body sent after its refusal",
+         "GET /Login HTTP/1.1\r\nHost: x\r\nContent-Length: 419430400\r\n\r\n", 'b', 400 * MiB, "413"},
+        {"a request line of 512 MiB", "GET /Login?cmd=", 'q', 512 * MiB, "414"},
+        {"a header line of 256 MiB", "GET /Login HTTP/1.1\r\nX-Pad: ", 'h', 256 * MiB, "431"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Flood f = flood(port, c.head, c.filler, c.bytes);
+        EXPECT_LT(f.sent, 64 * MiB) << "the service went on reading";
+        EXPECT_TRUE(f.answer.startsWith("HTTP/1.1 " + QByteArray(c.status)))
+            << f.answer.left(200).constData();
+    }
+    // a million short header lines
+    QByteArray lines;
+    while (lines.size() < MiB)
+        lines += "X-Pad: h\r\n";
+    nettest::RawConnection many(port);
+    qint64 sent = 0;
+    many.send("GET /Login HTTP/1.1\r\n");
+    while (sent < 256 * MiB && many.send(lines))
+        sent += lines.size();
+    EXPECT_LT(sent, 64 * MiB);
+    EXPECT_TRUE(many.receive(5000).startsWith("HTTP/1.1 431"));
+
+    const qint64 after = nettest::peakResidentBytes(server.pid());
+    EXPECT_LT(after - before, 32 * MiB) << "from " << before << " to " << after << " bytes";
+    EXPECT_TRUE(nettest::rawExchange(port, kGuestLogin).contains("<result>9</result>"));
+}
+
+TEST(WebcatProgram, IdleConnectionsOfOneAddressLeaveTheOthersServed) {
+    testsupport::TempFolder dir;
+    nettest::Webcat server(dir.path());
+    ASSERT_TRUE(server.ok()) << server.error().toStdString();
+    const quint16 port = quint16(server.base().section(':', 1).toUInt());
+    // more connections than the service has workers, from one address, that send nothing
+    std::vector<nettest::RawConnection> idle;
+    for (int i = 0; i < 300; ++i) {
+        idle.emplace_back(port, "127.0.0.3");
+        ASSERT_TRUE(idle.back().ok());
+    }
+    platform::HttpOptions quick = options();
+    quick.totalTimeoutMs = 4000;
+    for (int i = 0; i < 3; ++i) {
+        const XmlResult r = Http::getXml(
+            server.base(), "/SQLCommander",
+            {{"query", "SELECT 1 AS A FROM WOGAM0LIB.WOGPILPF LIMIT 1"}, {"cmd", "search"}}, quick);
+        EXPECT_TRUE(r.ok) << r.error.toStdString();
+    }
+    // all but a few of them were refused at once
+    int refused = 0;
+    for (nettest::RawConnection& c : idle) {
+        const QByteArray answer = c.receive(5000);
+        if (answer.startsWith("HTTP/1.1 503")) ++refused;
+    }
+    EXPECT_GE(refused, 300 - 16);
+    EXPECT_LT(refused, 300);
+}
+
+TEST(WebcatProgram, SlowClientsAreCutOffWhileTheOthersAreServed) {
+    testsupport::TempFolder dir;
+    nettest::Webcat server(dir.path(), {}, {"--request-seconds", "3"});
+    ASSERT_TRUE(server.ok()) << server.error().toStdString();
+    const quint16 port = quint16(server.base().section(':', 1).toUInt());
+    // forty clients, each from an address of its own, that send their request a byte at a time
+    std::vector<nettest::RawConnection> slow;
+    for (int i = 0; i < 40; ++i) {
+        const QByteArray from = "127.0.1." + QByteArray::number(i + 1);
+        slow.emplace_back(port, from.constData());
+        ASSERT_TRUE(slow.back().ok());
+        slow.back().send("GET /Login?cmd=doLLogin&urusid=GUEST&urpswd=GUEST HTTP/1.1\r\nX-Slow: ");
+    }
+    platform::HttpOptions quick = options();
+    quick.totalTimeoutMs = 4000;
+    int served = 0;
+    for (int round = 0; round < 24; ++round) { // six seconds: longer than a whole request may take
+        for (nettest::RawConnection& c : slow)
+            c.send("s");
+        const XmlResult r = Http::getXml(
+            server.base(), "/SQLCommander",
+            {{"query", "SELECT 1 AS A FROM WOGAM0LIB.WOGPILPF LIMIT 1"}, {"cmd", "search"}}, quick);
+        EXPECT_TRUE(r.ok) << "round " << round << ": " << r.error.toStdString();
+        if (r.ok) ++served;
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    EXPECT_EQ(served, 24);
+    for (nettest::RawConnection& c : slow) {
+        const QByteArray answer = c.receive(5000);
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 408")) << answer.left(200).constData();
+        EXPECT_TRUE(answer.contains("did not arrive within 3 seconds")) << answer.constData();
+        EXPECT_TRUE(c.closedByPeerWithin(5000));
+    }
+}

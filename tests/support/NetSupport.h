@@ -66,7 +66,8 @@ public:
     RawConnection& operator=(RawConnection&&) = delete;
 
     bool ok() const { return m_fd >= 0; }
-    // False once the peer no longer takes bytes (it answered and closed).
+    // False once the peer no longer takes bytes (it answered and closed), or takes none for ten
+    // seconds.
     bool send(const QByteArray& bytes);
     // One answer: what arrives until it is complete, the peer closes or nothing comes for ms.
     QByteArray receive(int ms = 10000);
@@ -83,6 +84,10 @@ QByteArray rawExchange(quint16 port, const QByteArray& head, const QByteArray& b
 // One GET of path (with its query, already encoded) from the given address, answered in whole.
 QByteArray rawGet(quint16 port, const QByteArray& path, const char* from = "127.0.0.1");
 
+// The most memory a process has held resident so far (VmHWM of /proc/PID/status), in bytes; -1
+// when it cannot be read.
+qint64 peakResidentBytes(qint64 pid);
+
 // The stand-in service started by the test on its own demo database.
 class Webcat {
 public:
@@ -96,6 +101,7 @@ public:
     QString error() const { return m_error; }
     QString base() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
     QString database() const { return m_db; }
+    qint64 pid() const { return m_process.processId(); }
 
     // Runs the program to its end (for --init-db and argument checks): its exit code, -1 when it
     // did not end in time; its stderr in *err.

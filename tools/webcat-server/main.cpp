@@ -1,13 +1,15 @@
 // webcat-server: a stand-in for the maker's web catalogue service, for the demo and the tests.
 //
-//   webcat-server --db FILE [--port N] [--host ADDRESS] [--charset NAME] [--max-answer BYTES] [--log]
-//                 [--exit-with-parent] [--fail-searches MODE]
+//   webcat-server --db FILE [--port N] [--host ADDRESS] [--charset NAME] [--max-answer BYTES]
+//                 [--request-seconds N] [--log] [--exit-with-parent] [--fail-searches MODE]
 //       serves /Login, /Logout and /SQLCommander from FILE on ADDRESS (127.0.0.1) and port N;
 //       --port 0 (the default) takes a free port. The port is printed on stdout, alone on the
 //       first line, once the service accepts connections. --charset names the charset of the
 //       answers whose request names none (UTF-8). --max-answer caps the size of an answer as
-//       sent (32 MiB; a search whose answer would be larger is refused). --log writes one line per request to
-//       stderr (never a password). --exit-with-parent ends the service when the program that started it ends.
+//       sent (32 MiB; a search whose answer would be larger is refused). --request-seconds gives
+//       the time a whole request, head and body, may take to arrive (10). --log writes one line per
+//       request, refusal and connection cut off to stderr (never a password). --exit-with-parent ends the
+//       service when the program that started it ends.
 //       --fail-searches MODE makes every search fail for the tests of its clients: "500" answers
 //       HTTP 500 with an XML body, "noxml" answers 200 with a body that is no XML, "stall" answers
 //       nothing and holds the connection (up to a minute, or until the service stops).
@@ -17,12 +19,11 @@
 //       detail databases given.
 
 #include "DemoDatabase.h"
+#include "HttpServer.h"
 #include "Service.h"
 
 #include "platform/Charset.h"
 #include "platform/Database.h"
-
-#include <httplib.h>
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -38,15 +39,28 @@
 
 namespace {
 
-constexpr int kWorkers = 32;
-constexpr size_t kMaxBodyBytes = 1024 * 1024;
+// The answer of a search made to fail for the tests of its clients.
+HttpServer::Response failedSearch(const QString& mode, bool log, const std::atomic<bool>& stopping) {
+    if (log) std::fprintf(stderr, "/SQLCommander search: failed on purpose (%s)\n", qPrintable(mode));
+    if (mode == QLatin1String("stall")) {
+        for (int i = 0; i < 1200 && !stopping; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return {503, "text/plain", "stalled\n"};
+    }
+    if (mode == QLatin1String("500"))
+        return {500, "text/xml; charset=UTF-8",
+                "<?xml version=\"1.0\"?><SQLCommander><error><message>internal error</message>"
+                "<vocnt>1</vocnt><vo><CDPTNO>X</CDPTNO></vo></error></SQLCommander>"};
+    return {200, "text/html", "<html><body>maintenance</body>"};
+}
 
 int usage(const char* why) {
     std::fprintf(
         stderr,
         "webcat-server: %s\n"
         "usage: webcat-server --db FILE [--port N] [--host ADDRESS] [--charset NAME] [--max-answer BYTES]"
-        " [--log] [--exit-with-parent] [--fail-searches 500|noxml|stall]\n"
+        " [--request-seconds N] [--log] [--exit-with-parent]\n"
+        "                    [--fail-searches 500|noxml|stall]\n"
         "       webcat-server --init-db FILE [--user ID=PASSWORD]... [--import-lines DETAIL.mdb]..."
         " [--force]\n",
         why);
@@ -60,7 +74,7 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments().mid(1);
 
     QString db, initDb, host = QStringLiteral("127.0.0.1"), charset = QStringLiteral("UTF-8");
-    int port = 0;
+    int port = 0, requestSeconds = 10;
     qint64 maxAnswer = Service::kMaxAnswerBytes;
     bool log = false, withParent = false;
     QString failSearches;
@@ -93,6 +107,11 @@ int main(int argc, char** argv) {
             bool ok = false;
             maxAnswer = v.toLongLong(&ok);
             if (!ok || maxAnswer < 1024) return usage("--max-answer takes a number of bytes, at least 1024");
+        } else if (a == QLatin1String("--request-seconds") && next(&v)) {
+            bool ok = false;
+            requestSeconds = v.toInt(&ok);
+            if (!ok || requestSeconds < 1 || requestSeconds > 3600)
+                return usage("--request-seconds takes a number of seconds from 1 to 3600");
         } else if (a == QLatin1String("--fail-searches") && next(&failSearches)) {
             if (failSearches != QLatin1String("500") && failSearches != QLatin1String("noxml") &&
                 failSearches != QLatin1String("stall"))
@@ -134,78 +153,34 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    httplib::Server server;
+    HttpServer::Limits limits;
+    limits.requestTime = std::chrono::seconds(requestSeconds);
+    HttpServer::Log refusals;
+    if (log) refusals = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
     std::atomic<bool> stopping{false};
-    // Each open connection holds a worker while it is read: enough workers that a few slow
-    // clients leave room for the others, and short time-outs so that a client that sends its
-    // request slowly (or keeps an idle connection) gives its worker back soon.
-    server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-    server.set_read_timeout(2);
-    server.set_write_timeout(10);
-    server.set_keep_alive_timeout(2);
-    server.set_keep_alive_max_count(100);
-    // The service takes no request body: one that gives a length above the limit is refused
-    // before it is read. The HTTP library would read a chunked body, which announces no length,
-    // into memory without a limit, so a chunked body is refused whatever its size.
-    server.set_payload_max_length(kMaxBodyBytes);
-    server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
-        const bool chunked = req.has_header("Transfer-Encoding");
-        const bool tooLong =
-            req.has_header("Content-Length") &&
-            std::strtoull(req.get_header_value("Content-Length").c_str(), nullptr, 10) > kMaxBodyBytes;
-        if (!chunked && !tooLong) return httplib::Server::HandlerResponse::Unhandled;
-        res.status = chunked ? 411 : 413;
-        res.set_header("Connection", "close");
-        res.set_content(chunked ? "a request body must give its length\n" : "the request body is too large\n",
-                        "text/plain");
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    server.Get(R"(.*)", [&](const httplib::Request& req, httplib::Response& res) {
-        Service::Params params;
-        for (const auto& [key, value] : req.params) {
-            const QString k = QString::fromUtf8(key.data(), qsizetype(key.size()));
-            if (!params.contains(k))
-                params.insert(k, QString::fromUtf8(value.data(), qsizetype(value.size())));
-        }
-        if (!failSearches.isEmpty() && req.path == "/SQLCommander" && params.value("cmd") == "search") {
-            if (log)
-                std::fprintf(stderr, "/SQLCommander search: failed on purpose (%s)\n",
-                             qPrintable(failSearches));
-            if (failSearches == QLatin1String("stall")) {
-                for (int i = 0; i < 1200 && !stopping; ++i)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                res.status = 503;
-                return;
+    HttpServer server(
+        limits,
+        [&](const HttpServer::Request& req) {
+            Service::Params params;
+            for (const auto& [key, value] : req.query) {
+                const QString k = QString::fromUtf8(key.data(), qsizetype(key.size()));
+                if (!params.contains(k))
+                    params.insert(k, QString::fromUtf8(value.data(), qsizetype(value.size())));
             }
-            if (failSearches == QLatin1String("500")) {
-                res.status = 500;
-                res.set_content(
-                    "<?xml version=\"1.0\"?><SQLCommander><error><message>internal error</message>"
-                    "<vocnt>1</vocnt><vo><CDPTNO>X</CDPTNO></vo></error></SQLCommander>",
-                    "text/xml; charset=UTF-8");
-            } else {
-                res.status = 200;
-                res.set_content("<html><body>maintenance</body>", "text/html");
-            }
-            return;
-        }
-        const Service::Answer a =
-            service->handle(QString::fromUtf8(req.path.data(), qsizetype(req.path.size())), params,
-                            QString::fromStdString(req.remote_addr));
-        if (log) std::fprintf(stderr, "%s\n", qPrintable(a.log));
-        res.status = a.status;
-        res.set_content(a.body.constData(), size_t(a.body.size()), a.contentType.constData());
-    });
+            if (!failSearches.isEmpty() && req.path == "/SQLCommander" && params.value("cmd") == "search")
+                return failedSearch(failSearches, log, stopping);
+            const Service::Answer a =
+                service->handle(QString::fromUtf8(req.path.data(), qsizetype(req.path.size())), params,
+                                QString::fromStdString(req.remoteAddress));
+            if (log) std::fprintf(stderr, "%s\n", qPrintable(a.log));
+            return HttpServer::Response{a.status, a.contentType, a.body};
+        },
+        refusals);
 
-    const std::string address = host.toStdString();
-    if (port == 0) {
-        port = server.bind_to_any_port(address);
-        if (port <= 0) {
-            std::fprintf(stderr, "webcat-server: cannot listen on %s\n", address.c_str());
-            return 1;
-        }
-    } else if (!server.bind_to_port(address, port)) {
-        std::fprintf(stderr, "webcat-server: cannot listen on %s:%d\n", address.c_str(), port);
+    std::string why;
+    port = server.listen(host.toStdString(), port, &why);
+    if (port <= 0) {
+        std::fprintf(stderr, "webcat-server: %s\n", why.c_str());
         return 1;
     }
 
@@ -217,7 +192,7 @@ int main(int argc, char** argv) {
     });
     std::printf("%d\n", port);
     std::fflush(stdout);
-    const bool ok = server.listen_after_bind();
+    const bool ok = server.run();
     // The server may have ended by itself: wake the stopper so it can be joined.
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();

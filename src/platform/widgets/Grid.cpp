@@ -603,6 +603,8 @@ void Grid::setReDraw(bool on) {
         }
         if (inserted) syncHeader();
     }
+    // a list whose columns follow their texts is measured again after its fill
+    if (!m_textNeed.empty()) fitColumnsToTexts();
     m_view->setUpdatesEnabled(true);
     // painting resumes at once, as the windows expect when they show the first rows of a long fill
     if (isVisible()) m_view->repaint();

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <iterator>
 #include <vector>
 
 class QPrinter;
@@ -169,7 +170,8 @@ public:
     // is at least as wide as its own headings, and while the columns leave room in the view, a
     // column whose data texts are wider than it takes what they need of that room (for a list
     // filled at once, or new headings; measured again at the next call and when the font
-    // changes). Without it only the last shown column takes the room left.
+    // changes). Once called, every switch of ReDraw back on measures again. Without it only the
+    // last shown column takes the room left.
     void fitColumnsToTexts();
     // Sorts data rows row..row2 (-1: all) by the keys, first key first; equal rows keep their
     // order. Text is compared without regard to case. Keys with SortOrder::None (or another
@@ -326,5 +328,33 @@ private:
     int m_tipBack = 0xE1FFFF, m_tipFore = 0;
     bool m_tipFontSet = false;
 };
+
+// Repainting of a grid suspended for a scope (ReDraw off): when the guard ends, also through an
+// error, the grid paints once. A guard inside another, or on a grid whose ReDraw is already off,
+// leaves it off; the outer one switches it on.
+class ReDrawOff {
+public:
+    explicit ReDrawOff(Grid& grid) : m_grid(grid), m_wasOn(grid.reDraw()) { grid.setReDraw(false); }
+    ~ReDrawOff() {
+        if (m_wasOn) m_grid.setReDraw(true);
+    }
+    ReDrawOff(const ReDrawOff&) = delete;
+    ReDrawOff& operator=(const ReDrawOff&) = delete;
+
+private:
+    Grid& m_grid;
+    bool m_wasOn;
+};
+
+// Fills the grid with one row per item of `items`, with repainting suspended: the old rows go,
+// then fillRow(row, item) writes each row (rows from 1).
+template <class Items, class FillRow> void FillRows(Grid& grid, const Items& items, FillRow fillRow) {
+    ReDrawOff quiet(grid);
+    grid.setMaxRows(0);
+    grid.setMaxRows(int(std::size(items)));
+    int row = 0;
+    for (const auto& item : items)
+        fillRow(++row, item);
+}
 
 } // namespace platform

@@ -14,6 +14,7 @@
 
 #include <climits>
 #include <cmath>
+#include <stdexcept>
 #include <tuple>
 #include <vector>
 
@@ -869,4 +870,48 @@ TEST(Grid, CellsCanBeEditedOnlyInEditableColumns) {
     QApplication::processEvents();
     EXPECT_EQ(g.cellText(2, 3), "typed");
     EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{2, 3}}));
+}
+
+// The scoped guard suspends repainting until it ends, also when the fill throws; a guard inside
+// another leaves it off until the outer one ends. FillRows replaces the rows with one per item.
+TEST(Grid, ReDrawOffEndsWithItsScopeAndFillRowsWritesOneRowPerItem) {
+    Grid g;
+    g.setMaxCols(2);
+    showGrid(g);
+    QAbstractItemModel* m = viewOf(g)->model();
+    {
+        platform::ReDrawOff outer(g);
+        EXPECT_FALSE(g.reDraw());
+        {
+            platform::ReDrawOff inner(g);
+            g.setMaxRows(3);
+        }
+        EXPECT_FALSE(g.reDraw());
+        EXPECT_EQ(m->rowCount(), 0);
+    }
+    EXPECT_TRUE(g.reDraw());
+    EXPECT_EQ(m->rowCount(), 3);
+
+    EXPECT_THROW(
+        {
+            platform::ReDrawOff quiet(g);
+            g.setMaxRows(5);
+            throw std::runtime_error("read failed");
+        },
+        std::runtime_error);
+    EXPECT_TRUE(g.reDraw());
+    EXPECT_EQ(m->rowCount(), 5);
+
+    const std::vector<QString> items{"A", "B"};
+    std::vector<int> rows;
+    platform::FillRows(g, items, [&](int row, const QString& item) {
+        EXPECT_FALSE(g.reDraw());
+        rows.push_back(row);
+        g.setCellText(1, row, item);
+    });
+    EXPECT_TRUE(g.reDraw());
+    EXPECT_EQ(rows, (std::vector<int>{1, 2}));
+    EXPECT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.cellText(1, 2), "B");
+    EXPECT_EQ(m->rowCount(), 2);
 }
