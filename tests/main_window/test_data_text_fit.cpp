@@ -1,6 +1,7 @@
-// Windows filled with the longest texts of the demo data show them whole wherever room is free
-// beside them, in every language: the vehicle panel at the desktop sizes, the bag, the PNC
-// chooser, the memo manager and the part search.
+// Windows on the demo data: filled with its longest texts they show them whole wherever room is
+// free beside them, in every language (the vehicle panel at the desktop sizes, the bag, the PNC
+// chooser, the memo manager and the part search); the main window shows the vehicle found by VIN,
+// its large group and its colours.
 
 #include "CoreFixture.h"
 #include "DemoVehicle.h"
@@ -19,6 +20,7 @@
 #include "shopping/JobToShop.h"
 #include "shopping/frmAddShopPNC.h"
 #include "shopping/frmShopJob.h"
+#include "ui/DataText.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -26,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -207,5 +211,63 @@ TEST(DataTextFit, TheBagThePncChooserTheMemoManagerAndThePartSearchShowTheLonges
             settle();
             EXPECT_TRUE(CaptionsFit(&search, lang + " part search"));
         }
+    }
+}
+
+// The main window as the VIN look-up leaves it, in Korean and in English: the vehicle panel's
+// texts, the large-group picture marked, and the swatches in the catalogue's colours, read from
+// what the window paints. With TAV_SCREENSHOT_DIR set the pictures are written there.
+TEST(DataTextFit, TheMainWindowShowsTheVehicleItsLargeGroupAndItsColours) {
+    ASSERT_TRUE(Demo::instance().error.isEmpty()) << qPrintable(Demo::instance().error);
+    for (const QString lang : {"KR", "EG"}) {
+        Started st(lang);
+        ASSERT_TRUE(st.detail) << qPrintable(lang);
+        core::AppState& s = st.s;
+        mdiMain w(s);
+        w.endProgram = [] {};
+        w.resize(1280, 800);
+        w.show();
+        settle();
+        testsupport::SaveShot(&w, "mdiMain_" + lang + "_start");
+
+        maintest::showDemoVehicle(s, w);
+        w.SelectLargeGr(1);
+        w.G_LeftTab_Click(0);
+        settle();
+        testsupport::SaveShot(&w, "mdiMain_" + lang);
+        const QImage shot = w.grab().toImage();
+        ASSERT_EQ(shot.size(), w.size());
+
+        EXPECT_EQ(ui::DataText(w.lblCarName),
+                  s.catalogDb().scalar("SELECT CMCRNM FROM MDBCATPF WHERE CMBPNO = 'AVD15'").toString());
+        EXPECT_EQ(w.lblPdate->text(), "2017/06/14");
+        auto ex = s.catalogDb().query("SELECT * FROM MDBEXRPF WHERE ERHKGB = 'HK1' AND ERECRD = 'WNK'");
+        ASSERT_TRUE(ex.next());
+        EXPECT_EQ(w.lblExColor[0]->text(), ex.field("ERECR1"));
+        EXPECT_EQ(w.lblExColor[1]->text(), ex.field("ERECR2"));
+        EXPECT_EQ(w.lblInColor->text(), "GRY");
+        // each swatch paints its colour
+        const std::array<QColor, 2> tones{
+            maintest::rgb(ex.field("ERRG11"), ex.field("ERRG12"), ex.field("ERRG13")),
+            maintest::rgb(ex.field("ERRG21"), ex.field("ERRG22"), ex.field("ERRG23"))};
+        for (int i = 0; i < 2; ++i) {
+            const QPoint centre =
+                w.picExColor[size_t(i)]->mapTo(&w, w.picExColor[size_t(i)]->rect().center());
+            EXPECT_EQ(shot.pixelColor(centre).rgb(), tones[size_t(i)].rgb())
+                << qPrintable(lang) << " swatch " << i;
+        }
+        auto in = s.catalogDb().query("SELECT * FROM MDBICRPF WHERE INICRD = 'GRY'");
+        ASSERT_TRUE(in.next());
+        const QPoint inCentre = w.picInColor->mapTo(&w, w.picInColor->rect().center());
+        EXPECT_EQ(shot.pixelColor(inCentre).rgb(),
+                  maintest::rgb(in.field("INRGB1"), in.field("INRGB2"), in.field("INRGB3")).rgb());
+        // the second large group's picture is the marked one, the others are not
+        for (int i = 0; i < 6; ++i) {
+            const QPixmap& marked = w.pictures.bsTopGrO[size_t(i)];
+            const QPixmap& plain = w.pictures.bsTopGrX[size_t(i)];
+            EXPECT_EQ(w.imgTopGr[size_t(i)]->pixmap().cacheKey(), (i == 1 ? marked : plain).cacheKey())
+                << qPrintable(lang) << " large group " << i;
+        }
+        EXPECT_TRUE(CaptionsFit(&w, lang + " vehicle"));
     }
 }

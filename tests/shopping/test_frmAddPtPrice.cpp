@@ -143,7 +143,7 @@ TEST(frmAddPtPrice, InvalidEntriesAreToldAndNothingIsStored) {
         frmtest::type(d->txtDC, rate);
         d->btnOK_Click();
         ModalWindows::settle();
-        EXPECT_EQ(frmtest::messages(), QStringList{core::GetLabel(e.s, "SHOPMSG", 4)}) << rate;
+        EXPECT_EQ(frmtest::messages(), QStringList{testsupport::LabelText("SHOPMSG", 4)}) << rate;
         EXPECT_FALSE(e.s.g_DbUser->scalar("SELECT 1 FROM PARTPRICE").isValid()) << rate;
         EXPECT_FALSE(e.written.has_value()) << rate;
         EXPECT_FALSE(e.modal.opened().back().isNull()) << rate << ": the dialog stays open";

@@ -64,7 +64,8 @@ struct OutputWindow : shoptest::JobState {
         w->SelectJobShop(tab);
         w->show();
     }
-    QString label(const char* type, int index) { return core::GetLabel(s, type, index); }
+    // the label's text as the label table holds it (not through the program's look-up)
+    QString label(const char* type, int index) { return testsupport::LabelText(type, index, s.g_Lang); }
     QString setting(const char* key) { return core::ReadIni(core::keys::kDirs, key, s.g_IniPath); }
     const platform::DialogRequest* lastMessage() const {
         const auto& r = Dialogs::requests();
@@ -434,7 +435,7 @@ TEST(frmShopJobOutputs, ANameWithoutEndingIsSavedAsTheChosenType) {
         EXPECT_EQ(t.files(), QStringList{c.file}) << c.type;
         const QStringList said = frmtest::messages();
         if (backup)
-            EXPECT_EQ(said, QStringList{t.label("SHOPMSG", 14)});
+            EXPECT_EQ(said, QStringList{t.label("FORM", 5)}); // the backup says it is done
         else
             EXPECT_TRUE(said.isEmpty()) << qPrintable(said.join(" | "));
         ASSERT_FALSE(Dialogs::requests().isEmpty());

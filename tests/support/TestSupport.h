@@ -39,6 +39,11 @@ private:
 // Creates a database at path and runs the SQL script on it.
 std::unique_ptr<platform::Database> makeDatabase(const QString& path, const QString& script = QString());
 
+// The text of a label (FORMLABEL) in a language as the built label table holds it, read
+// straight from the table, not through the program's look-up: what a message test expects. A label
+// missing or empty there fails the test.
+QString LabelText(const char* type, int index, const QString& lang = QStringLiteral("EG"));
+
 QString sourcePath(const QString& relative); // a file of the source tree
 QString stagePath(const QString& relative);  // a file of the built application folder
 QString binPath(const QString& name);        // a program built into build/bin
