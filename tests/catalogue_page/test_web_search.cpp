@@ -374,7 +374,7 @@ TEST(WebSearchWindow, FailuresEmptyTheListAndSaySo) {
          },
          "(HTTP 500)"},
         {"no XML", [](const QByteArray&) { return nettest::RawPeer::answer(200, "<html>oops", "text/html"); },
-         "not well-formed XML"},
+         "not a readable XML document"},
         {"stall", [](const QByteArray&) { return QByteArray(); }, "did not answer within"},
     };
     for (const Case& c : cases) {
@@ -406,7 +406,8 @@ TEST(WebSearchWindow, TheStandInServiceFailingOnPurposeIsShownAsAFailure) {
     const struct {
         const char* mode;
         const char* told;
-    } modes[] = {{"500", "(HTTP 500)"}, {"noxml", "not well-formed XML"}, {"stall", "did not answer within"}};
+    } modes[] = {
+        {"500", "(HTTP 500)"}, {"noxml", "not a readable XML document"}, {"stall", "did not answer within"}};
     for (const auto& [mode, told] : modes) {
         WebPage p;
         testsupport::TempFolder dir;
