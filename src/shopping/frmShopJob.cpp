@@ -112,6 +112,7 @@ frmShopJob::frmShopJob(core::AppState& s, QWidget* owner)
     sprShop->setRowHeight(0, 18);
     sprShop->setSelectMode(Grid::SelectMode::MultiRow);
     sprShop->setColWidth(0, 4);
+    sprShop->fitColumnsToTexts(); // car and part names take the room the columns leave
     connect(sprShop, &Grid::Click, this, &frmShopJob::sprShop_Click);
     connect(sprShop, &Grid::DblClick, this, &frmShopJob::sprShop_DblClick);
     // the select-all box over the grid's top-left corner
@@ -289,6 +290,8 @@ void frmShopJob::buildJobTab(int panelWidth, int panelHeight) {
     connect(btnSaveJobList, &imgButton::Click, this, &frmShopJob::btnSaveJobList_Click);
     connect(btnJobOmvex, &imgButton::Click, this, &frmShopJob::btnJobOmvex_Click);
     connect(chkSelAllJobList, &QCheckBox::clicked, this, &frmShopJob::chkSelAllJobList_Click);
+    for (Grid* g : {sprJobTitle, sprJobList})
+        g->fitColumnsToTexts(); // job texts take the room the columns leave
     connect(sprJobTitle, &Grid::Click, this, &frmShopJob::sprJobTitle_Click);
     connect(sprJobTitle, &Grid::DblClick, this, &frmShopJob::sprJobTitle_DblClick);
     connect(sprJobList, &Grid::DblClick, this, &frmShopJob::sprJobList_DblClick);
