@@ -2,6 +2,7 @@
 
 #include "GroupFilter.h"
 #include "GroupOpener.h"
+#include "groups/GroupBrowserLayout.h"
 #include "platform/widgets/ImagePack.h"
 #include "ui/FrameHost.h"
 #include "ui/Localized.h"
@@ -52,7 +53,7 @@ class frmUGrSearch : public QWidget, public ui::GroupBrowserChild, public ui::Lo
     Q_OBJECT
 public:
     // The tile grid in twips.
-    static constexpr int kTilePitchX = 2715, kTilePitchY = 2520;
+    static constexpr int kTilePitchX = browser_layout::kTilePitchX, kTilePitchY = browser_layout::kTilePitchY;
     static constexpr int kBlue = 0xFF0000, kRed = 0x0000FF; // blue-green-red
 
     frmUGrSearch(core::AppState& s, ui::FrameHost& host, QWidget* parent = nullptr);
