@@ -60,6 +60,12 @@ MatchMode MatchModeOf(const QString& mode) {
     return MatchMode::On;
 }
 
+MatchMode GroupFillOf(const QString& mode) {
+    if (mode.isEmpty() || mode == QLatin1String("ON")) return MatchMode::On;
+    if (mode == QLatin1String("UCC")) return MatchMode::Ucc;
+    return MatchMode::All;
+}
+
 QString MatchModeText(MatchMode mode) {
     switch (mode) {
     case MatchMode::All:
@@ -104,21 +110,32 @@ std::optional<LineCondition> TextCondition(const QString& findText, int findType
     }
 }
 
-PageQuery BuildPageQuery(const CurrentVehicle& car, const LineCondition& condition, const QString& lang) {
+core::LineList PageLineList(MatchMode mode) {
+    switch (mode) {
+    case MatchMode::All:
+        return core::LineList::PageAll;
+    case MatchMode::Ucc:
+        return core::LineList::PageUcc;
+    case MatchMode::On:
+        break;
+    }
+    return core::LineList::PageOn;
+}
+
+PageQuery BuildPageQuery(const CurrentVehicle& car, const LineCondition& condition, const QString& lang,
+                         core::LineList list) {
     PageQuery q;
     q.sql = QStringLiteral("SELECT ") + columnList(lang) +
             QStringLiteral(" FROM MDBCDM03 WHERE CDBPNO = ? AND (") + condition.where + QStringLiteral(")");
     q.params.push_back(car.i_BPCNo);
     q.params.insert(q.params.end(), condition.params.begin(), condition.params.end());
-    q.sql += car.i_PKGb == QLatin1String("P")
-                 ? QStringLiteral(" ORDER BY CDGRNO, CDKEY1, CDOPCT DESC, CDKEY2, CDKEY3")
-                 : QStringLiteral(" ORDER BY CDGRNO, printf('%3s', CDKEY1), CDOPCT DESC, CDKEY2, CDKEY3");
+    q.sql += core::LineOrderBy(list, car.i_PKGb);
     return q;
 }
 
 std::vector<PageLine> ReadPageLines(Database& db, const CurrentVehicle& car, const LineCondition& condition,
-                                    const QString& lang) {
-    const PageQuery q = BuildPageQuery(car, condition, lang);
+                                    const QString& lang, core::LineList list) {
+    const PageQuery q = BuildPageQuery(car, condition, lang, list);
     platform::Recordset rs = db.query(q.sql, q.params);
     std::vector<PageLine> lines;
     while (rs.next()) {

@@ -6,6 +6,7 @@
 
 #include "core/AppState.h"
 #include "core/LineKeySet.h"
+#include "core/LineOrder.h"
 #include "platform/Database.h"
 
 #include <QHash>
@@ -21,8 +22,12 @@ namespace catalogue_page {
 // The list's match mode: ON (fitting lines only), UCC (lines that fit by option or by attribute
 // codes) or ALL (every line, coloured).
 enum class MatchMode { On, Ucc, All };
-// "ALL" and "UCC" as they stand; anything else (the empty mode of every start) is ON.
+// The fill of a text search (and of the key-parts list): "ALL" and "UCC" as they stand; anything
+// else (the empty mode of every start) is ON.
 MatchMode MatchModeOf(const QString& mode);
+// The fill of a group page: "" (the mode of every start) and "ON" are ON, "UCC" is UCC, any other
+// mode is ALL.
+MatchMode GroupFillOf(const QString& mode);
 QString MatchModeText(MatchMode mode);
 
 // Fore colours of the list (blue-green-red).
@@ -60,19 +65,22 @@ LineCondition GroupCondition(const QString& groupNo);
 // to case in any script (platform::LikePattern against foldcase of the column).
 std::optional<LineCondition> TextCondition(const QString& findText, int findType, const QString& lang);
 
-// The query of the lines of the vehicle's catalogue that meet the condition, in list order: group,
-// first key (right-aligned to three characters unless the catalogue's keys are part-name codes),
-// option count descending, then the other two keys. The production-date window is not part of it:
-// the fit tests the date line by line.
+// The query of the lines of the vehicle's catalogue that meet the condition, in the order of the
+// list they are read for (core::LineOrderBy): group, first key, option count descending and, for
+// the parts list in ALL in a "K" catalogue, the other two keys. The production-date window is not
+// part of it: the fit tests the date line by line.
 struct PageQuery {
     QString sql;
     platform::SqlParams params;
 };
-PageQuery BuildPageQuery(const core::CurrentVehicle& car, const LineCondition& condition,
-                         const QString& lang);
+PageQuery BuildPageQuery(const core::CurrentVehicle& car, const LineCondition& condition, const QString& lang,
+                         core::LineList list = core::LineList::PageOn);
 // Runs it and reads every line once.
 std::vector<PageLine> ReadPageLines(platform::Database& db, const core::CurrentVehicle& car,
-                                    const LineCondition& condition, const QString& lang);
+                                    const LineCondition& condition, const QString& lang,
+                                    core::LineList list = core::LineList::PageOn);
+// The order of the parts list in a match mode.
+core::LineList PageLineList(MatchMode mode);
 
 // ---- the fit of one line ----
 

@@ -15,6 +15,7 @@
 #include "platform/Twips.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/IllustrationViewer.h"
+#include "ui/ChildActivation.h"
 #include "ui/FormLayout.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
@@ -73,6 +74,7 @@ frmTxtSearch::frmTxtSearch(core::AppState& s, ui::FrameHost& host, QWidget* pare
     : QWidget(parent), m_s(s), m_host(host) {
     setObjectName(QStringLiteral("frmTxtSearch"));
     ui::WindowRegistry::Register(this);
+    ui::OnChildActivated(this, [this] { Form_Activate(); });
     setAttribute(Qt::WA_DeleteOnClose);
     resize(twipsToPixels(14550), twipsToPixels(9705));
     ui::FillBackground(this, kWhite);
@@ -92,7 +94,15 @@ frmTxtSearch::frmTxtSearch(core::AppState& s, ui::FrameHost& host, QWidget* pare
     connectEvents();
 }
 
-frmTxtSearch::~frmTxtSearch() = default;
+frmTxtSearch::~frmTxtSearch() {
+    // the attribute-code dialog was built for this page's vehicle
+    delete m_setUCC.data();
+}
+
+void frmTxtSearch::closeEvent(QCloseEvent* event) {
+    delete m_setUCC.data();
+    QWidget::closeEvent(event);
+}
 
 void frmTxtSearch::PriceSwitchesChanged() {
     ui::ApplyPriceColumns(m_s, *sprParts2);
@@ -270,13 +280,42 @@ void frmTxtSearch::RefreshList() {
         dispTxt();
 }
 
-void frmTxtSearch::fillList(const std::optional<LineCondition>& condition) {
+void frmTxtSearch::datMatch_Plus(const QString& groupNo) {
+    fillList(MatchMode::On, groupNo);
+}
+
+void frmTxtSearch::datMatch_UCC(const QString& groupNo) {
+    fillList(MatchMode::Ucc, groupNo);
+}
+
+void frmTxtSearch::datMatchAll_Plus(const QString& groupNo) {
+    fillList(MatchMode::All, groupNo);
+}
+
+void frmTxtSearch::datMatch(MatchMode mode, const QString& groupNo) {
+    switch (mode) {
+    case MatchMode::On:
+        datMatch_Plus(groupNo);
+        break;
+    case MatchMode::Ucc:
+        datMatch_UCC(groupNo);
+        break;
+    case MatchMode::All:
+        datMatchAll_Plus(groupNo);
+        break;
+    }
+}
+
+void frmTxtSearch::fillList(MatchMode mode, const QString& groupNo) {
     rowIndex.clear();
     m_fillError.clear();
+    const std::optional<LineCondition> condition =
+        groupNo.isEmpty() ? TextCondition(m_host.FindText(), m_host.FindType(), m_s.g_Lang)
+                          : std::optional<LineCondition>(GroupCondition(groupNo));
     if (!condition) return;
     try {
-        m_lines = ReadPageLines(m_s.pcDb(), m_s.car, *condition, m_s.g_Lang);
-        m_plan = PlanList(MatchModeOf(m_s.g_TxtMatchMode), m_s.car, m_s.partLineMap, m_lines);
+        m_lines = ReadPageLines(m_s.pcDb(), m_s.car, *condition, m_s.g_Lang, PageLineList(mode));
+        m_plan = PlanList(mode, m_s.car, m_s.partLineMap, m_lines);
         const ui::PictureStock& p = m_host.Pictures();
         WriteList(m_s, *sprParts2, m_lines, m_plan, ListPictures{p.imgMemo, p.imgPart});
         rowIndex = m_plan.rowIndex;
@@ -297,7 +336,7 @@ void frmTxtSearch::fillTextSearch() {
     if (m_host.Web().loggedIn)
         QEV_datMatch(m_s.g_TxtMatchMode != QLatin1String("ALL"), QString());
     else
-        fillList(TextCondition(m_host.FindText(), m_host.FindType(), m_s.g_Lang));
+        datMatch(MatchModeOf(m_s.g_TxtMatchMode), QString());
 }
 
 void frmTxtSearch::QEV_datMatch(bool match, const QString& groupNo) {
@@ -337,7 +376,7 @@ void frmTxtSearch::dispGR(const QString& groupNo) {
     if (m_host.Web().loggedIn)
         QEV_datMatch(m_s.g_TxtMatchMode != QLatin1String("ALL"), groupNo);
     else
-        fillList(GroupCondition(groupNo));
+        datMatch(GroupFillOf(m_s.g_TxtMatchMode), groupNo);
     if (wait) wait->Unload();
 }
 
@@ -414,7 +453,9 @@ void frmTxtSearch::btnSetUCC_Click() {
     if (!openAttributeDialog) return;
     const QWidget* frame = m_host.frameWindow();
     const QPoint origin = frame ? frame->pos() : QPoint();
-    openAttributeDialog(origin + QPoint(btnSetUCC->x() + twipsToPixels(2100), twipsToPixels(2100)));
+    delete m_setUCC.data();
+    m_setUCC =
+        openAttributeDialog(origin + QPoint(btnSetUCC->x() + twipsToPixels(2100), twipsToPixels(2100)));
 }
 
 void frmTxtSearch::btnTxtSearchHelp_Click() {

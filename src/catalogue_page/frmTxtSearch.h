@@ -66,6 +66,12 @@ public:
     void dispGR(const QString& groupNo);
     // Fills it with the find box's text search.
     void dispTxt();
+    // The three fills of the parts list from the catalogue's detail database, one per match mode:
+    // the lines of a group, or for an empty group those of the find box's text search. ON lists
+    // the fitting lines, UCC those that fit by option or by attribute codes, ALL every line.
+    void datMatch_Plus(const QString& groupNo);
+    void datMatch_UCC(const QString& groupNo);
+    void datMatchAll_Plus(const QString& groupNo);
     // The list from the web catalogue service, while the user is logged in to it: the lines of a
     // group (or, for an empty group, of the find box's text search), with the vehicle filters in
     // the request when `match` is set. A failed search empties the list and says so in the status
@@ -158,8 +164,10 @@ public:
     void sprParts2_KeyDown(int keyCode, int shift);
 
     // ---- hooks ----
-    // Opens the attribute-code dialog beside a point of the screen (unset: the button does nothing).
-    std::function<void(const QPoint& topLeft)> openAttributeDialog;
+    // Opens the attribute-code dialog beside a point of the screen and gives it (unset: the button
+    // does nothing). The page keeps one at a time: a second click replaces it, and it closes with
+    // the page.
+    std::function<QWidget*(const QPoint& topLeft)> openAttributeDialog;
     // The memo editor, modal, on a callout of the page on screen and on a part of a list row;
     // unset: the memo gestures do nothing. The editor reports what it changed through
     // G_CalloutMemoChanged and G_PartMemoChanged.
@@ -221,6 +229,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -229,7 +238,9 @@ private:
     void setMatchMode(const QString& mode);
     // Reads the lines of a condition, plans them in the current mode and writes the list; a
     // database error empties the list and shows what failed.
-    void fillList(const std::optional<LineCondition>& condition);
+    void fillList(MatchMode mode, const QString& groupNo);
+    // The local fill of a mode.
+    void datMatch(MatchMode mode, const QString& groupNo);
     // The find box's text search, from the web service while logged in to it, else local.
     void fillTextSearch();
     bool frameMinimised() const;
@@ -249,6 +260,7 @@ private:
     int m_yGrab = 0;
     int m_fitMode = 1;
     QPointer<ui::frmTTip> m_tip;
+    QPointer<QWidget> m_setUCC;
 };
 
 } // namespace catalogue_page

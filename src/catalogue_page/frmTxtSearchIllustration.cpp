@@ -12,13 +12,12 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridColor.h"
 #include "platform/widgets/IllustrationViewer.h"
+#include "ui/ChildActivation.h"
 #include "ui/LoadOrTell.h"
 #include "ui/WindowRoutines.h"
 #include "ui/frmTTip.h"
 
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPrinter>
 
@@ -188,9 +187,7 @@ void frmTxtSearch::ShowHS(const QString& key) {
 }
 
 bool frmTxtSearch::isActiveChild() const {
-    if (const auto* sub = qobject_cast<const QMdiSubWindow*>(parentWidget()))
-        return sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
-    return isVisible();
+    return ui::IsActiveChild(this);
 }
 
 void frmTxtSearch::GroupViewer_AnnotationClick(const QString& key, const QString&) {
@@ -237,10 +234,7 @@ void frmTxtSearch::G_CalloutMemoChanged(const QString& key, bool hasMemo) {
         m_s.pageMemoMap.insert(key, QStringLiteral("O"));
     else
         m_s.pageMemoMap.remove(key);
-    if (lstNowHS.contains(key)) {
-        ShowHS(key); // it stays highlighted; its own colour comes back with the next highlight
-        return;
-    }
+    // the callout shows at once whether it has memos, also while it is the one highlighted
     restoreHotspotColour(key);
     GroupViewer->Redraw();
 }
@@ -272,10 +266,14 @@ void frmTxtSearch::GroupViewer_AnnotationMouseIn(const QString& key, const QStri
     }
     m_tip->lblTip->setText(text + memo);
     const int w = pixelsToTwips(m_tip->lblTip->width()), h = pixelsToTwips(m_tip->lblTip->height());
-    const QPoint at = GroupViewer->mapToGlobal(QPoint(twipsToPixels(x), twipsToPixels(y)));
-    int left = pixelsToTwips(at.x()) + 765;
+    // from the frame's outer corner: the viewer's place in its panel and the panel's on the page,
+    // the page's place in the frame taken as fixed
+    const QWidget* frame = m_host.frameWindow();
+    const QPoint frameAt = frame ? frame->pos() : QPoint();
+    int left = pixelsToTwips(GroupViewer->x()) + pixelsToTwips(panImgView->x()) + pixelsToTwips(frameAt.x()) +
+               x + 765;
     if (m_s.g_ScreenWidth > 0 && left + w > m_s.g_ScreenWidth) left = m_s.g_ScreenWidth - w - 120;
-    const int top = pixelsToTwips(at.y()) + 930;
+    const int top = pixelsToTwips(GroupViewer->y()) + pixelsToTwips(frameAt.y()) + 2760 + y + 930;
     m_tip->lblTip->move(twipsToPixels(45), twipsToPixels(45));
     m_tip->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(w + 120),
                        twipsToPixels(h + 120));

@@ -70,8 +70,9 @@ void frmTxtSearch::ShowKeyParts(const QString& groupNo, const QString& key) {
     Grid& g = *sprKeyParts;
     std::vector<PageLine> lines;
     try {
-        lines = ReadPageLines(m_s.pcDb(), m_s.car,
-                              {QStringLiteral("CDGRNO = ? AND CDKEY1 = ?"), {groupNo, key}}, m_s.g_Lang);
+        lines =
+            ReadPageLines(m_s.pcDb(), m_s.car, {QStringLiteral("CDGRNO = ? AND CDKEY1 = ?"), {groupNo, key}},
+                          m_s.g_Lang, core::LineList::KeyParts);
     } catch (const platform::DbError& e) {
         showStatus(3, e.text());
     }

@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "Applicability.h"
+#include "LineOrder.h"
 
 #include <QElapsedTimer>
 
@@ -288,12 +289,8 @@ PartLineQuery BuildPartLineQuery(const CurrentVehicle& car) {
                      .arg(q.params.size());
     }
     if (!q.readsConditions) return q; // without the option-count rule the order decides nothing
-    q.padsFirstKey = car.i_PKGb != QLatin1String("P");
-    if (q.padsFirstKey)
-        q.orderBy = QStringLiteral(
-            " ORDER BY CDGRNO, printf('%3s', CDKEY1) COLLATE NOCASE, CDOPCT DESC, CDKEY2, CDKEY3");
-    else
-        q.orderBy = QStringLiteral(" ORDER BY CDGRNO, CDKEY1, CDOPCT DESC, CDKEY2, CDKEY3");
+    q.padsFirstKey = LineOrderPadsFirstKey(car.i_PKGb);
+    q.orderBy = LineOrderBy(LineList::PartLineMap, car.i_PKGb);
     return q;
 }
 

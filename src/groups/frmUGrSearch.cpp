@@ -11,6 +11,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/GridColor.h"
 #include "platform/widgets/MessageHook.h"
+#include "ui/ChildActivation.h"
 #include "ui/FormLayout.h"
 #include "ui/PlainText.h"
 #include "ui/WindowRegistry.h"
@@ -58,6 +59,7 @@ frmUGrSearch::frmUGrSearch(core::AppState& s, ui::FrameHost& host, QWidget* pare
     : QWidget(parent), m_s(s), m_host(host) {
     setObjectName(QStringLiteral("frmUGrSearch"));
     ui::WindowRegistry::Register(this);
+    ui::OnChildActivated(this, [this] { Form_Activate(); });
     if (QWidget* frame = m_host.frameWindow()) setWindowIcon(frame->windowIcon());
     ui::FillBackground(this, Qt::white);
 
@@ -239,11 +241,6 @@ void frmUGrSearch::Form_Activate() {
 void frmUGrSearch::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     Form_Activate();
-}
-
-bool frmUGrSearch::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) Form_Activate();
-    return QWidget::event(event);
 }
 
 void frmUGrSearch::resizeEvent(QResizeEvent* event) {

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <memory>
+
 namespace main_window {
 
 // What follows a successful local log-in: the main window, which lives until the program ends
@@ -29,9 +31,13 @@ mdiMain* ShowMainWindow(core::AppState& state) {
         vehicle::ConnectCandidateList(state, finder);
         ui::ShowModal(finder);
     };
-    // the attribute-code dialog beside a button of the group browser or the catalogue page
-    const auto openSetUCC = [&state, main](const QPoint& topLeft) -> QWidget* {
+    // the attribute-code dialog beside a button of the group browser or the catalogue page: one
+    // at a time in the program
+    const auto openSetUCC =
+        [&state, main, current = std::make_shared<QPointer<QWidget>>()](const QPoint& topLeft) -> QWidget* {
+        delete current->data();
         auto* dialog = new vehicle::frmSetUCC(state, *main, main);
+        *current = dialog;
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         const auto headings = core::UccHeadings(state, state.car.i_optCarGB);
         for (size_t i = 0; i < headings.size(); ++i)
@@ -81,7 +87,7 @@ mdiMain* ShowMainWindow(core::AppState& state) {
     };
     // tab 1, the catalogue page: its attribute-code button
     main->setUpCataloguePage = [openSetUCC](catalogue_page::frmTxtSearch& page) {
-        page.openAttributeDialog = [openSetUCC](const QPoint& topLeft) { openSetUCC(topLeft); };
+        page.openAttributeDialog = openSetUCC;
     };
     main->UpdateCommands();
     main->Start();

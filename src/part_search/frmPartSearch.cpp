@@ -16,6 +16,7 @@
 #include "shopping/ShopOrder.h"
 #include "shopping/frmAddPtPrice.h"
 #include "ui/CapitalLetters.h"
+#include "ui/ChildActivation.h"
 #include "ui/ComboHistory.h"
 #include "ui/FormLayout.h"
 #include "ui/Label_VCenter.h"
@@ -82,6 +83,7 @@ frmPartSearch::frmPartSearch(core::AppState& s, ui::FrameHost& host, QWidget* pa
     : QWidget(parent), m_s(s), m_host(host) {
     setObjectName(QStringLiteral("frmPartSearch"));
     ui::WindowRegistry::Register(this);
+    ui::OnChildActivated(this, [this] { Form_Activate(); });
     showModal = [](QDialog& d) { return ui::ShowModal(d); };
     ui::FillBackground(this, Qt::white);
     if (QWidget* frame = host.frameWindow()) resize(frame->size());

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Codes.h"
+#include "core/LineOrder.h"
 #include "core/SharedMaps.h"
 #include "platform/Database.h"
 
@@ -21,8 +22,7 @@ QHash<QString, std::vector<PncCandidate>> ReadPncCandidates(AppState& s, const Q
         columns += QStringLiteral(", CDUC%1").arg(i, 2, 10, QLatin1Char('0'));
     for (int i = 1; i <= 30; ++i)
         columns += QStringLiteral(", CDOP%1").arg(i, 2, 10, QLatin1Char('0'));
-    const bool plainKey = s.car.i_PKGb == QLatin1String("P");
-    const QString keyOrder = plainKey ? QStringLiteral("CDKEY1") : QStringLiteral("printf('%3s', CDKEY1)");
+    const QString order = core::LineOrderBy(core::LineList::PncCandidates, s.car.i_PKGb);
     // the PNCs in groups of bound values: one pass over the catalogue's lines per group
     QStringList distinct;
     for (const QString& p : pncs)
@@ -37,9 +37,8 @@ QHash<QString, std::vector<PncCandidate>> ReadPncCandidates(AppState& s, const Q
             marks << QStringLiteral("?%1").arg(params.size());
         }
         auto rs =
-            s.pcDb().query(QStringLiteral("SELECT %1 FROM MDBCDM03 WHERE CDBPNO = ?1 AND CDPNCD IN (%2) "
-                                          "ORDER BY CDGRNO, %3, CAST(CDOPCT AS INTEGER) DESC")
-                               .arg(columns, marks.join(u','), keyOrder),
+            s.pcDb().query(QStringLiteral("SELECT %1 FROM MDBCDM03 WHERE CDBPNO = ?1 AND CDPNCD IN (%2)%3")
+                               .arg(columns, marks.join(u','), order),
                            params);
         while (rs.next()) {
             PncCandidate c;

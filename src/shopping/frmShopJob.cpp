@@ -311,9 +311,9 @@ void frmShopJob::SetLang() {
     btnShopDel->setToolTip(label("ICON", 13));
     btnShopClose->setToolTip(label("BUTTON", 2));
     btnShop2Job->setToolTip(label("ICON", 28));
-    btnPrint->setToolTip(label("OUTPUTS", 1));
-    btnEmail->setToolTip(label("OUTPUTS", 2));
-    btnSave->setToolTip(label("OUTPUTS", 3));
+    btnPrint->setToolTip(label("ICON", 21));
+    btnEmail->setToolTip(label("ICON", 26));
+    btnSave->setToolTip(label("ICON", 17));
     btnOmvex->setToolTip(label("OUTPUTS", 4));
     btnJobOmvex->setToolTip(label("OUTPUTS", 4));
     btnSaveJobList->setToolTip(label("OUTPUTS", 5));
@@ -978,8 +978,7 @@ void frmShopJob::btnjobBackup_Click() {
     QString error;
     switch (BackupJobs(m_s, path, &error)) {
     case JobFileResult::Done:
-        // the catalogue's own "done" label speaks of the bag: the backup says what it did
-        Dialogs::message(this, core::GetLabel(m_s, "SHOPMSG", 14), QString(), MsgIcon::Information);
+        Dialogs::message(this, core::GetLabel(m_s, "FORM", 5), QString(), MsgIcon::Information);
         break;
     case JobFileResult::OpenDatabase:
         Dialogs::message(this, core::GetLabel(m_s, "SHOPMSG", 11), QString(), MsgIcon::Critical);

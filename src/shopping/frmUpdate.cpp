@@ -270,8 +270,7 @@ void frmUpdate::btnUpdate_Click() {
         sprPrice->setCellText(kColDcPrice, row, core::SingleText(changes[i].dcPrice));
     }
     m_changedRows.clear();
-    // (FORM 37 is the notice of a job turned into the bag)
-    Dialogs::message(this, core::GetLabel(m_s, "FRMUPDATE", 6), QString(), MsgIcon::Information);
+    Dialogs::message(this, core::GetLabel(m_s, "FORM", 37), QString(), MsgIcon::Information);
 }
 
 void frmUpdate::btnFileUp_Click() {

@@ -10,10 +10,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextOption>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ui {
@@ -28,10 +30,43 @@ clsMenu::TrackRunner& trackRunner() {
 constexpr int kTextIndent = 17; // pixels left of every caption
 constexpr int kTabChars = 5;    // tab stops every five average characters
 
+constexpr int kExtraWidth = 25; // pixels beside the caption's width
+constexpr int kExtraHeight = 6; // pixels beside its height
+
+// An entry measures its caption in the menu's font, tabs expanded: its width + kExtraWidth, its
+// height + kExtraHeight. The menu itself puts the text after a tab into a column of its own and
+// widens every entry by the widest such text; that is taken off again, so that the menu is as
+// wide as its widest entry.
+class MeasuringStyle : public QProxyStyle {
+public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        const auto* menu = qobject_cast<const QMenu*>(widget);
+        if (type != CT_MenuItem || !item || !menu || item->menuItemType == QStyleOptionMenuItem::Separator)
+            return QProxyStyle::sizeFromContents(type, option, size, widget);
+        const QFontMetrics fm(menu->font());
+        const QSize text =
+            fm.size(Qt::TextSingleLine | Qt::TextExpandTabs, item->text, kTabChars * fm.averageCharWidth());
+        int tabColumn = 0;
+        for (const QAction* a : menu->actions()) {
+            const QString t = a->text();
+            if (const qsizetype tab = t.indexOf(u'\t'); tab >= 0)
+                tabColumn = std::max(tabColumn, menu->fontMetrics().horizontalAdvance(t.mid(tab + 1)));
+        }
+        // an entry the menu found empty would not be laid out at all; the widest one decides the width
+        return QSize(std::max(1, text.width() + kExtraWidth - tabColumn), text.height() + kExtraHeight);
+    }
+};
+
 // The menu of a popup: every entry is drawn from its item's caption and colours.
 class OwnerDrawnMenu : public QMenu {
 public:
-    explicit OwnerDrawnMenu(const clsMenu& owner, QWidget* parent) : QMenu(parent), m_owner(owner) {}
+    explicit OwnerDrawnMenu(const clsMenu& owner, QWidget* parent) : QMenu(parent), m_owner(owner) {
+        auto* style = new MeasuringStyle;
+        style->setParent(this);
+        setStyle(style);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override {

@@ -1,5 +1,6 @@
 #include "frmVinSearch.h"
 #include "core/TextRoutines.h"
+#include "ui/ChildActivation.h"
 #include "ui/ErrorBoundary.h"
 
 #include "CandidateListHookup.h"
@@ -100,6 +101,7 @@ frmVinSearch::frmVinSearch(core::AppState& s, VehicleHost& host, QWidget* parent
     : QWidget(parent), m_s(s), m_host(host) {
     setObjectName(QStringLiteral("frmVinSearch"));
     ui::WindowRegistry::Register(this);
+    ui::OnChildActivated(this, [this] { Form_Activate(); });
     showModal = [](QDialog& d) { return ui::ShowModal(d); };
     resize(twipsToPixels(15000), twipsToPixels(10500));
 

@@ -104,6 +104,28 @@ TEST(frmTxtSearch, TheModeButtonsRefillTheGroupOnScreenAndRecordTheMode) {
     EXPECT_EQ(p.partNumbers().size(), 2);
 }
 
+TEST(frmTxtSearch, EachFillIsItsOwnOperationAndAGroupPageOfAnotherModeListsAll) {
+    Page p;
+    p.page->G_OpenGroup("11010", "11010 : ENGINE");
+    // the three fills, as other windows call them
+    p.page->datMatchAll_Plus("11010");
+    EXPECT_EQ(p.partNumbers().size(), 3);
+    p.page->datMatch_Plus("11010");
+    EXPECT_EQ(p.partNumbers(), QStringList({"11403 A1000", "21510 C3000"}));
+    p.frame.findText = "pan";
+    p.frame.findType = FindPartName;
+    p.page->datMatchAll_Plus(QString()); // an empty group: the find box's search
+    EXPECT_EQ(p.partNumbers(), QStringList({"21510 B2000", "21510 C3000"}));
+    // a mode that is none of "", ON and UCC: a group page lists every line, a text search the
+    // fitting ones
+    p.s.g_TxtMatchMode = "XYZ";
+    p.page->dispGR("11010");
+    EXPECT_EQ(p.partNumbers().size(), 3);
+    EXPECT_EQ(p.page->plan().count, 3);
+    p.page->dispTxt();
+    EXPECT_EQ(p.partNumbers(), QStringList({"21510 C3000"}));
+}
+
 TEST(frmTxtSearch, UccIsOfferedOnlyForAVehicleWithVinAndOptions) {
     Page p;
     p.page->resize(1000, 700);
@@ -226,11 +248,38 @@ TEST(frmTxtSearch, TheHorizontalSplitterMovesOnlyWhileTheKeyPartsListShowsAndKee
 TEST(frmTxtSearch, TheAttributeButtonOpensTheDialogThroughItsHook) {
     Page p;
     QPoint asked(-1, -1);
-    p.page->openAttributeDialog = [&](const QPoint& at) { asked = at; };
+    p.page->openAttributeDialog = [&](const QPoint& at) -> QWidget* {
+        asked = at;
+        return nullptr;
+    };
     p.page->btnSetUCC_Click();
     EXPECT_NE(asked, QPoint(-1, -1));
     p.page->VehicleChanged(); // nothing on screen: the find box is empty, nothing happens
     EXPECT_EQ(p.list().maxRows(), 0);
+}
+
+TEST(frmTxtSearch, TheAttributeDialogIsOneAtATimeAndClosesWithThePage) {
+    Page p;
+    p.frame.ShowChild(*p.page);
+    std::vector<QPointer<QWidget>> dialogs;
+    p.page->openAttributeDialog = [&](const QPoint&) -> QWidget* {
+        auto* d = new QWidget(&p.frame.frame, Qt::Tool);
+        d->show();
+        dialogs.emplace_back(d);
+        return d;
+    };
+    QTest::mouseClick(p.page->btnSetUCC, Qt::LeftButton);
+    QTest::mouseClick(p.page->btnSetUCC, Qt::LeftButton);
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_TRUE(dialogs[0].isNull()) << "a second click replaces the first dialog";
+    ASSERT_FALSE(dialogs[1].isNull());
+    // the page unloads: its dialog goes with it, at once
+    p.page->close();
+    EXPECT_TRUE(dialogs[1].isNull());
+    QTest::mouseClick(p.page->btnSetUCC, Qt::LeftButton);
+    ASSERT_EQ(dialogs.size(), 3u);
+    p.page.reset();
+    EXPECT_TRUE(dialogs[2].isNull());
 }
 
 TEST(frmTxtSearch, SetLangWritesTheHeadingsOfBothLists) {

@@ -190,6 +190,42 @@ TEST(IllustrationPage, TheMemoTipShowsTheNameAndOneLinePerMemoAndStaysOnTheScree
     EXPECT_TRUE(t.page->memoTip()->isHidden());
 }
 
+TEST(IllustrationPage, ThePointerOnAHotspotShowsItsTipBesideTheViewerUntilItLeaves) {
+    Illustrated t;
+    t.frame.frame.move(90, 60);
+    t.page->G_OpenGroup("11010", "");
+    t.s.g_ScreenWidth = 1000000;
+    t.viewer().setZoom(100);
+    t.viewer().centerOn(200, 110);
+    QWidget* port = t.viewer().viewport();
+    const QPoint beside = t.viewer().viewPointOf(QPointF(170, 160));
+    const QPoint on = t.viewer().viewPointOf(QPointF(210, 105));
+    const QPoint further = t.viewer().viewPointOf(QPointF(232, 115));
+    ASSERT_EQ(t.viewer().annotationAt(on), "2");
+    ASSERT_EQ(t.viewer().annotationAt(further), "2");
+    ASSERT_EQ(t.viewer().annotationAt(beside), "");
+    QTest::mouseMove(port, beside);
+    QTest::mouseMove(port, on);
+    ASSERT_NE(t.page->memoTip(), nullptr);
+    EXPECT_TRUE(t.page->memoTip()->isVisible());
+    EXPECT_TRUE(t.page->fTipShown);
+    EXPECT_EQ(t.page->memoTip()->lblTip->text(),
+              "PAN\r\n20200101 : first\r\nline\r\n20200202 : second\r\n           more");
+    // the viewer's place in the panel, the panel's on the page and the frame's on the screen, then
+    // the pointer and the fixed offsets
+    const auto twips = [](int px) { return platform::pixelsToTwips(px); };
+    const int left =
+        twips(t.page->GroupViewer->x()) + twips(t.page->panImgView->x()) + twips(90) + twips(on.x()) + 765;
+    const int top = twips(t.page->GroupViewer->y()) + twips(60) + 2760 + twips(on.y()) + 930;
+    EXPECT_EQ(t.page->memoTip()->pos(), QPoint(twipsToPixels(left), twipsToPixels(top)));
+    // moving on inside the hotspot keeps it up; leaving the hotspot takes it away
+    QTest::mouseMove(port, further);
+    EXPECT_TRUE(t.page->memoTip()->isVisible());
+    QTest::mouseMove(port, beside);
+    EXPECT_FALSE(t.page->memoTip()->isVisible());
+    EXPECT_FALSE(t.page->fTipShown);
+}
+
 TEST(IllustrationPage, ZoomStepsByTensBetweenTwentyAndTwoHundred) {
     Illustrated t;
     t.page->G_OpenGroup("11010", "");
@@ -302,6 +338,25 @@ TEST(IllustrationPage, TheKeyPartsListFollowsTheModeAndItsOwnDateRule) {
     (void)status;
 }
 
+TEST(IllustrationPage, TheKeyPartsHeaderOfAPCatalogueHoldsTheFirstKeyInOnAndUcc) {
+    Illustrated t;
+    t.s.car.i_PKGb = "P"; // key 2's lines have the part-name code 21510
+    t.page->G_OpenGroup("11010", "");
+    t.page->fState = "TXT";
+    t.viewer().setZoom(100);
+    t.viewer().centerOn(200, 110);
+    Grid& keys = *t.page->sprKeyParts;
+    for (const auto& [mode, header] : {std::pair{"ON", "2"}, {"UCC", "2"}, {"ALL", "21510"}}) {
+        t.s.g_TxtMatchMode = mode;
+        keys.setMaxRows(0);
+        QTest::mouseClick(t.viewer().viewport(), Qt::LeftButton, {},
+                          t.viewer().viewPointOf(QPointF(220, 110)));
+        ASSERT_EQ(keys.maxRows(), 3) << mode;
+        EXPECT_EQ(keys.cellText(colHotspot, 1), header) << mode;
+        EXPECT_EQ(keys.cellText(colHotspot, 2), "21510") << mode;
+    }
+}
+
 TEST(IllustrationPage, AListClickTurnsToTheRowsPageAndHighlightsOrRestoresItsHotspot) {
     Illustrated t;
     t.frame.findText = "pump";
@@ -404,6 +459,31 @@ TEST(IllustrationPage, DoubleClicksOpenTheMemoAndThePartSearchThroughTheirHooks)
     EXPECT_EQ(t.viewer().annotationColor("1"), kMemoGreen);
     t.page->G_CalloutMemoChanged("2", false);
     EXPECT_EQ(t.viewer().annotationColor("2"), kPlain);
+}
+
+TEST(IllustrationPage, ACalloutMemoWrittenFromTheIllustrationColoursItsHotspotAtOnce) {
+    Illustrated t;
+    t.page->G_OpenGroup("11010", "");
+    t.viewer().setZoom(100);
+    t.viewer().centerOn(120, 110);
+    // the editor as the program wires it: it writes a memo and says so when it closes
+    t.page->openCalloutMemo = [&](const QString& g, int p, const QString& k) {
+        t.s.userDb().execute("INSERT INTO GRMEMO VALUES ('K10', ?1, ?2, ?3, 1, '20240101', 'new')",
+                             {g, p, k});
+        t.page->G_CalloutMemoChanged(k, true);
+    };
+    ASSERT_EQ(t.viewer().annotationColor("1"), kPlain);
+    const QPoint on = t.viewer().viewPointOf(QPointF(110, 110));
+    QTest::mouseClick(t.viewer().viewport(), Qt::LeftButton, {}, on);
+    EXPECT_EQ(t.viewer().annotationColor("1"), kPink);
+    QTest::mouseDClick(t.viewer().viewport(), Qt::LeftButton, {}, on);
+    // still the one highlighted, it takes the memo colour at once
+    EXPECT_EQ(t.page->lstNowHS, QStringList{"1"});
+    EXPECT_EQ(t.viewer().annotationColor("1"), kMemoGreen);
+    EXPECT_EQ(t.s.pageMemoMap.value("1"), "O");
+    // the next highlight leaves it green
+    t.page->ShowHS("2");
+    EXPECT_EQ(t.viewer().annotationColor("1"), kMemoGreen);
 }
 
 TEST(IllustrationPage, ThePartSearchJumpClicksThePartsFirstRow) {

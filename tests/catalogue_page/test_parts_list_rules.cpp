@@ -318,3 +318,25 @@ TEST(PartsListQuery, ALineIsReadWithEveryColumnTheListShows) {
                            "U3", "*", "LH, RH", "02"}));
     EXPECT_EQ(l.options, QStringList({"O1", "O2"})); // the first empty code ends the list
 }
+
+TEST(PartsListQuery, KeysDifferingInCaseSortAsOneKeyAndStillOpenTheirOwnBlocks) {
+    Catalogue c;
+    c.add({{"CDKEY1", "A"}, {"CDPTNO", "A3"}, {"CDOPCT", 3}});
+    c.add({{"CDKEY1", "a"}, {"CDPTNO", "a2"}, {"CDOPCT", 2}});
+    c.add({{"CDKEY1", "A"}, {"CDPTNO", "A1"}, {"CDOPCT", 1}});
+    for (MatchMode mode : {MatchMode::On, MatchMode::Ucc, MatchMode::All}) {
+        const auto lines = ReadPageLines(*c.db, c.car, GroupCondition("11010"), "EG", PageLineList(mode));
+        QStringList parts;
+        for (const PageLine& l : lines)
+            parts << l.partNo;
+        EXPECT_EQ(parts, QStringList({"A3", "a2", "A1"})) << MatchModeText(mode).toStdString();
+        // three blocks, each its header and its line; the key's rows are those of its last block
+        const ListPlan plan = PlanList(mode, c.car, {}, lines);
+        int headers = 0;
+        for (const ListRow& r : plan.rows)
+            headers += r.header ? 1 : 0;
+        EXPECT_EQ(headers, 3);
+        EXPECT_EQ(plan.rowIndex.value("11010A"), 6);
+        EXPECT_EQ(plan.rowIndex.value("11010a"), 4);
+    }
+}

@@ -68,6 +68,22 @@ TEST(GroupOpener, OffersTheGroupRowsOfTheMatchMode) {
     }
 }
 
+TEST(GroupOpener, TheLastAttributeCodeCountsAsTheFirstDoes) {
+    grouptest::Catalogue cat;
+    cat.s.car.i_VinUCC[10] = "A10";
+    cat.s.g_DbPC->execute("INSERT INTO MDBGDSPF (GDUGNO, GDGRNO, GDUC10) VALUES ('115', '11540', 'X10')");
+    cat.s.g_DbPC->execute("INSERT INTO MDBGDSPF (GDUGNO, GDGRNO, GDUC10) VALUES ('115', '11550', 'A10')");
+    cat.s.g_DbPC->execute("INSERT INTO MDBGNMPF (GNUGNO, GNGRNO, GNGRTY, GNREG1, GNLGEG) VALUES "
+                          "('', '11540', 'S1', 'GEN', 'Seat D'), ('', '11550', 'S1', 'GEN', 'Seat E')");
+    for (const auto& [mode, expected] : {std::pair{"ON", QStringList{"11510", "11550"}},
+                                         {"ALL", QStringList{"11510", "11520", "11530", "11540", "11550"}}}) {
+        cat.s.g_UGrMatchMode = mode;
+        QStringList got = groupsOf(groups::UnitGroupRows(cat.s, "115"));
+        got.sort();
+        EXPECT_EQ(got, expected) << mode;
+    }
+}
+
 TEST(GroupOpener, ConditionTextAndCaption) {
     grouptest::Catalogue cat;
     cat.s.g_UGrMatchMode = "ALL";

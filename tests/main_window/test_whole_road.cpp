@@ -10,6 +10,7 @@
 
 #include "../shopping/PriceTestSupport.h"
 #include "../vehicle/VehicleTestSupport.h"
+#include "NetSupport.h"
 
 #include "catalogue_page/PartsList.h"
 #include "catalogue_page/frmTxtSearch.h"
@@ -17,6 +18,7 @@
 #include "core/LocalAccounts.h"
 #include "core/TextRoutines.h"
 #include "core_windows/frmLogin.h"
+#include "core_windows/frmQEVlogin.h"
 #include "groups/frmSelectGr.h"
 #include "groups/frmUGrSearch.h"
 #include "main_window/ProgramWiring.h"
@@ -33,6 +35,8 @@
 #include "shopping/frmUpdate.h"
 #include "ui/Label_VCenter.h"
 #include "ui/ModalDialog.h"
+#include "ui/frmTTip.h"
+#include "vehicle/frmSetUCC.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -142,6 +146,10 @@ protected:
             newJob->txtJobDesc->setText("Brake service");
             newJob->optPNC->setChecked(true);
             newJob->btnOK_Click();
+        } else if (auto* webLogin = qobject_cast<core_windows::frmQEVlogin*>(&d)) {
+            webLogin->txtID->setText("DEMO");
+            webLogin->txtPW->setText("demo");
+            webLogin->btnOK_Click();
         } else if (auto* candidates = qobject_cast<shopping::frmAddShopPNC*>(&d)) {
             candidates->sprPNoList->setRowSelected(1, true);
             candidates->btnOK_Click();
@@ -212,6 +220,32 @@ protected:
             QTest::mouseDClick(viewer.viewport(), Qt::LeftButton, {}, at);
         else
             QTest::mouseClick(viewer.viewport(), Qt::LeftButton, {}, at);
+    }
+
+    // Whether the frame's left tab `tab` is the one marked.
+    bool tabMarked(int tab) const {
+        return main->imgLeftTab[size_t(tab)]->pixmap().cacheKey() ==
+               main->pictures.bsLeftO[size_t(tab)].cacheKey();
+    }
+    // The window system gives the frame its activation back (a modal window over it closed).
+    void frameActivatedAgain() {
+        main->activateWindow();
+        QCoreApplication::processEvents();
+    }
+    // A point of the illustration's view over no hotspot.
+    QPoint besideTheHotspots() const {
+        const platform::IllustrationViewer& viewer = *page()->GroupViewer;
+        for (int y = 2; y < viewer.viewport()->height(); y += 7)
+            for (int x = 2; x < viewer.viewport()->width(); x += 7)
+                if (viewer.annotationAt(QPoint(x, y)).isEmpty()) return QPoint(x, y);
+        return QPoint(-1, -1);
+    }
+    // The attribute-code dialogs the program has (each is a window of its own).
+    int attributeDialogs() const {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += qobject_cast<vehicle::frmSetUCC*>(w) ? 1 : 0;
+        return n;
     }
 
     testsupport::TempFolder out; // where the dealer writes his files
@@ -347,6 +381,28 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     memo = QStringLiteral("Check the torque / 토크 확인");
     clickHotspot(key, true);
     EXPECT_TRUE(opened.contains("part_search::frmUserMemo"));
+    EXPECT_EQ(p.GroupViewer->annotationColor(key), kMemoHotspot) << "the memo colour at once";
+    // the editor closed over the page: the page's tab is the marked one
+    frameActivatedAgain();
+    EXPECT_TRUE(tabMarked(1));
+    EXPECT_FALSE(tabMarked(0));
+    // a second memo; the pointer on the hotspot shows the part's name and both memos until it leaves
+    memo = QStringLiteral("Second look at the seal");
+    clickHotspot(key, true);
+    const QPoint beside = besideTheHotspots();
+    ASSERT_NE(beside, QPoint(-1, -1));
+    QWidget* port = p.GroupViewer->viewport();
+    QTest::mouseMove(port, beside);
+    QTest::mouseMove(
+        port, p.GroupViewer->viewPointOf(QPointF(p.GroupViewer->annotationRects(key).front().center())));
+    ASSERT_NE(p.memoTip(), nullptr);
+    EXPECT_TRUE(p.memoTip()->isVisible());
+    const QString tip = p.memoTip()->lblTip->text();
+    EXPECT_TRUE(tip.startsWith(p.hotspotNames.value(key))) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("Check the torque / 토크 확인"))) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("Second look at the seal"))) << tip.toStdString();
+    QTest::mouseMove(port, beside);
+    EXPECT_FALSE(p.memoTip()->isVisible());
     QString otherKey;
     for (auto it = p.hotspotNames.cbegin(); it != p.hotspotNames.cend() && otherKey.isEmpty(); ++it)
         if (it.key() != key && !p.GroupViewer->annotationRects(it.key()).isEmpty()) otherKey = it.key();
@@ -483,6 +539,9 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     auto* search = dynamic_cast<part_search::frmPartSearch*>(main->loadedChild(3));
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(main->activeTab(), 3);
+    frameActivatedAgain();
+    EXPECT_TRUE(tabMarked(3));
+    EXPECT_FALSE(tabMarked(0));
     EXPECT_EQ(search->foundPartNo(), partNo);
     EXPECT_TRUE(search->txtPinfo[kPartMemoBox]->Caption().contains(partMemo))
         << search->txtPinfo[kPartMemoBox]->Caption().toStdString();
@@ -531,6 +590,45 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
                 0.005);
     bag->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // the attribute-code dialog of the page (the car of the jump has no VIN), then another vehicle:
+    // the dialog goes with the page it was built for
+    ASSERT_NE(page(), nullptr);
+    ASSERT_TRUE(page()->btnSetUCC->isVisible());
+    QTest::mouseClick(page()->btnSetUCC, Qt::LeftButton);
+    QTest::mouseClick(page()->btnSetUCC, Qt::LeftButton);
+    EXPECT_EQ(attributeDialogs(), 1) << "one at a time";
+    vin = demo.sampleVin(GetParam().other);
+    main->btnReload_Click();
+    EXPECT_EQ(s.car.i_BPCNo, otherCatalogue);
+    EXPECT_EQ(attributeDialogs(), 0);
+
+    // logged in to the web service, which holds every demo catalogue's lines, a group page of this
+    // second catalogue lists its lines from the service
+    testsupport::TempFolder webFolder;
+    QStringList imports;
+    for (const QString& pc : QDir(demo.data("PC")).entryList({"*.mdb"}, QDir::Files, QDir::Name))
+        imports << "--import-lines" << demo.data("PC/" + pc);
+    nettest::Webcat web(webFolder.path(), imports);
+    ASSERT_TRUE(web.ok()) << web.error().toStdString();
+    s.g_QevUrl = web.base();
+    QTest::mouseClick(main->btnQEVLogIn, Qt::LeftButton);
+    ASSERT_TRUE(s.web.loggedIn) << takeMessages().join('|').toStdString();
+    takeMessages(); // the log-in tells its welcome
+    auto* otherBrowser = dynamic_cast<groups::frmUGrSearch*>(main->loadedChild(0));
+    ASSERT_NE(otherBrowser, nullptr);
+    otherBrowser->btnUgrMatchOn_Click();
+    int webLines = 0;
+    for (int i = 0; i < otherBrowser->shownTileCount() && webLines == 0; ++i) {
+        const int before = choosers();
+        otherBrowser->imgUGr_DblClick(i);
+        if (choosers() == before && page() && page()->Tag == "ILL") webLines = page()->plan().count;
+    }
+    EXPECT_GT(webLines, 0) << "no group page of " << otherCatalogue.toStdString() << " listed a line";
+    ASSERT_NE(page(), nullptr);
+    EXPECT_TRUE(page()->lastFillError().isEmpty()) << page()->lastFillError().toStdString();
+    EXPECT_TRUE(s.web.loggedIn);
+    takeMessages();
 
     // the window as the dealer sees it now, for looking at (TAV_SCREENSHOT_DIR names a folder)
     if (const QString shots = qEnvironmentVariable("TAV_SCREENSHOT_DIR"); !shots.isEmpty()) {

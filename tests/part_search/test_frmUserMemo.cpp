@@ -158,6 +158,22 @@ TEST(frmUserMemo, ARefusedInsertLosesNothing) {
     EXPECT_TRUE(shown.front().contains("refused")) << shown.front().toStdString();
 }
 
+TEST(frmUserMemo, ARewriteRefusedHalfWayLosesNothing) {
+    Editor e;
+    e.seed(kPart, {{1, "20200101", "keep me"}, {2, "20200202", "and me"}});
+    // the second of the three rows the rewrite writes back is refused, after the first went in
+    e.db().executeScript("CREATE TRIGGER refuse BEFORE INSERT ON PARTMEMO WHEN NEW.PMSEQ = 2 "
+                         "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    frmUserMemo* d = e.open(kPart);
+    ASSERT_NE(d, nullptr);
+    Editor::typeMemo(d, "new");
+    frmtest::click(d->btnAdd);
+    EXPECT_EQ(e.stored(kPart), QStringList({"1:20200101:keep me", "2:20200202:and me"}));
+    EXPECT_EQ(d->sprUMemo->maxRows(), 2);
+    EXPECT_EQ(d->txtMemo->toPlainText(), "new");
+    EXPECT_EQ(frmtest::messages().size(), 1);
+}
+
 TEST(frmUserMemo, LengthLimitCountsLineBreaksAsTwo) {
     struct Case {
         QString typed;

@@ -146,6 +146,11 @@ TEST_F(PartLookups, WhereUsedListsEachCatalogueGroupAndNameCodeOnceInOrder) {
         const auto& r = rows[i];
         EXPECT_EQ(QStringList({r.carName, r.catalogNo, r.groupNo, r.pnc}).join('|'), expected[int(i)]);
     }
+    // by car name first, whatever the catalogue numbers say
+    QStringList cars;
+    for (const auto& r : WhereUsed(s, "ORD100"))
+        cars << r.carName + "|" + r.catalogNo;
+    EXPECT_EQ(cars, QStringList({"Sedan|A100", "Van|B200", "Zephyr|0A50"}));
     // two name codes in one catalogue give two rows; a catalogue of any region counts
     EXPECT_EQ(WhereUsed(s, "AB12").size(), 3u);
     EXPECT_TRUE(WhereUsed(s, "9999900001").empty());

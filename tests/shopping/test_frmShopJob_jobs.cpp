@@ -211,7 +211,7 @@ TEST(frmShopJobJobs, BackupAndRestoreButtons) {
     const QString path = t.app.file("jobs.jbk");
     Dialogs::queueFileName(path);
     t.w->btnjobBackup_Click();
-    EXPECT_EQ(frmtest::messages().back(), core::GetLabel(t.s, "SHOPMSG", 14));
+    EXPECT_EQ(frmtest::messages().back(), core::GetLabel(t.s, "FORM", 5));
 
     Dialogs::clearRequests();
     Dialogs::queueFileName(path);

@@ -148,6 +148,15 @@ TEST(frmShopJobOutputs, ButtonsFollowTheListsAndTheDealerButtonsTheCatalogueType
     }
 }
 
+TEST(frmShopJobOutputs, TheOutputButtonsTellTheirUseWithTheIconTexts) {
+    OutputWindow t;
+    t.open();
+    EXPECT_EQ(t.w->btnSave->toolTip(), t.label("ICON", 17));
+    EXPECT_EQ(t.w->btnPrint->toolTip(), t.label("ICON", 21));
+    EXPECT_EQ(t.w->btnEmail->toolTip(), t.label("ICON", 26));
+    EXPECT_FALSE(t.label("ICON", 26).isEmpty());
+}
+
 TEST(frmShopJobOutputs, SaveWritesTheTextAndCsvFilesAndRemembersTheFolder) {
     OutputWindow t;
     t.sampleBag();

@@ -221,7 +221,7 @@ TEST(PriceListWindow, TheDiscountPriceFollowsAndIsStoredAsShown) {
         f.w->btnUpdate_Click();
         ASSERT_EQ(Dialogs::requests().size(), 2) << c.name;
         EXPECT_EQ(Dialogs::requests()[0].buttons, MsgButtons::YesNo) << c.name;
-        EXPECT_EQ(Dialogs::requests()[1].text, f.label("FRMUPDATE", 6)) << c.name;
+        EXPECT_EQ(Dialogs::requests()[1].text, f.label("FORM", 37)) << c.name;
         EXPECT_EQ(f.stored("281132B000"),
                   (QVariantList{double(float(c.price)), double(float(c.rate)), double(float(c.dcPrice))}))
             << c.name;

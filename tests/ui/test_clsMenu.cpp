@@ -95,3 +95,32 @@ TEST(clsMenu, ItemsAreDrawnInTheirOwnColours) {
     EXPECT_EQ(QColor(shot.pixel(rb.right() - 2, rb.center().y())), QColor(255, 230, 190)) << "selected";
     menu->hide();
 }
+
+TEST(clsMenu, EachItemMeasuresItsCaptionInTheMenuFontWithRoomBesideIt) {
+    clsMenu root;
+    root.CreatePopup(nullptr);
+    QMenu& menu = *root.hMenu();
+    QFont font = QApplication::font("QMenu");
+    font.setPointSize(font.pointSize() + 5); // the menu font, whatever its size
+    menu.setFont(font);
+    const QStringList captions = {"11", "110\tEngine and transmission", "111\tBody"};
+    for (int i = 0; i < captions.size(); ++i)
+        root.Insert(captions[i], 100 + i);
+    clsMenu* sub = root.InsertPopup("a longer sub-menu caption");
+    const QFontMetrics fm(font);
+    const auto measured = [&](const QString& caption) {
+        return fm.size(Qt::TextSingleLine | Qt::TextExpandTabs, caption, 5 * fm.averageCharWidth());
+    };
+    int widest = 0;
+    for (const QString& c : captions + QStringList{sub->Caption})
+        widest = std::max(widest, measured(c).width());
+    const QList<QAction*> actions = menu.actions();
+    ASSERT_EQ(actions.size(), 4);
+    for (int i = 0; i < actions.size(); ++i) {
+        const QString caption = i < captions.size() ? captions[i] : sub->Caption;
+        const QRect r = menu.actionGeometry(actions[i]);
+        EXPECT_EQ(r.height(), measured(caption).height() + 6) << caption.toStdString();
+        // the menu is as wide as its widest entry
+        EXPECT_EQ(r.width(), widest + 25) << caption.toStdString();
+    }
+}

@@ -377,6 +377,8 @@ void IllustrationViewer::mouseMoveEvent(QMouseEvent* event) {
     QGraphicsView::mouseMoveEvent(event);
     const QPoint pos = event->position().toPoint();
     if (m_mouseMode == Pointer) hoverTo(itemAt(pos), event);
+    // a move over a hotspot is the hotspot's: the page keeps the hotspot's tip up meanwhile
+    if (m_hover) return;
     emit ViewerMouseMove(buttonsOf(event->buttons()), shiftOf(event->modifiers()), pixelsToTwips(pos.x()),
                          pixelsToTwips(pos.y()));
 }

@@ -33,7 +33,9 @@ class AnnotationItem;
 // - Mouse modes: Pointer (hotspot events), ZoomBox (a dragged box is zoomed to), Pan (dragging
 //   moves the page).
 // - Events carry the pointer position in twips from the control's top-left corner (15 twips = 1
-//   pixel). A click is a press and release of the left button over the same annotation.
+//   pixel). A click is a press and release of the left button over the same annotation. In pointer
+//   mode the pointer entering an annotation raises AnnotationMouseIn once and leaving it
+//   AnnotationMouseOut; ViewerMouseMove comes only for moves over no annotation.
 // Colours are 24-bit blue-green-red values.
 class IllustrationViewer : public QGraphicsView {
     Q_OBJECT

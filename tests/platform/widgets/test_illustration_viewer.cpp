@@ -176,7 +176,10 @@ TEST(IllustrationViewer, PointerModeRaisesHotspotEventsWithTwipsPositions) {
     const QPoint inside = s.v.viewPointOf(QPointF(110, 110));
     const QPoint outside = s.v.viewPointOf(QPointF(300, 250));
     QTest::mouseMove(port, outside);
+    EXPECT_EQ(moved.count(), 1);
     QTest::mouseMove(port, inside);
+    // a move over a hotspot is the hotspot's own: no move of the viewer comes with it
+    EXPECT_EQ(moved.count(), 1);
     ASSERT_EQ(in.count(), 1);
     EXPECT_EQ(in[0][0].toString(), "7");
     EXPECT_EQ(in[0][1].toString(), "BOLT");
@@ -190,7 +193,8 @@ TEST(IllustrationViewer, PointerModeRaisesHotspotEventsWithTwipsPositions) {
     EXPECT_EQ(dbl[0][1].toString(), "BOLT");
     QTest::mouseMove(port, outside);
     EXPECT_EQ(out.count(), 1);
-    EXPECT_GE(moved.count(), 3);
+    EXPECT_EQ(in.count(), 1);
+    EXPECT_EQ(moved.count(), 2);
     // a press on the hotspot released beside it is no click
     const int clicks = click.count();
     QTest::mousePress(port, Qt::LeftButton, {}, inside);
