@@ -196,7 +196,7 @@ void BM_OpenGroupPage(benchmark::State& state) {
     f.s.g_TxtMatchMode = QStringLiteral("ON");
     for (auto _ : state) {
         f.showPage();
-        f.page->Tag = QStringLiteral("ILL");
+        f.page->Tag = catalogue_page::PageTag::Illustration;
         f.page->lblGrNo->setText(f.group);
         f.page->dispGR(f.group);
         f.page->sprParts2->repaint();
@@ -217,7 +217,7 @@ BENCHMARK(BM_ListFillOnly)->Unit(benchmark::kMillisecond);
 
 void BM_MatchModeSwitch(benchmark::State& state) {
     Fixture& f = fixture();
-    f.page->Tag = QStringLiteral("ILL");
+    f.page->Tag = catalogue_page::PageTag::Illustration;
     f.page->lblGrNo->setText(f.group);
     bool all = false;
     for (auto _ : state) {
@@ -265,8 +265,8 @@ BENCHMARK(BM_PanFrame)->Unit(benchmark::kMillisecond);
 void BM_HotspotClickSelectsRows(benchmark::State& state) {
     Fixture& f = fixture();
     f.s.g_TxtMatchMode = QStringLiteral("ON");
-    f.page->fState = QStringLiteral("UGR");
-    f.page->Tag = QStringLiteral("ILL");
+    f.page->fState = catalogue_page::PageFill::UnitGroup;
+    f.page->Tag = catalogue_page::PageTag::Illustration;
     f.showPage();
     f.page->dispGR(f.group);
     int key = 0;

@@ -274,7 +274,7 @@ void frmTxtSearch::btnMatchAll_Click() {
 // ---- fills ----
 
 void frmTxtSearch::RefreshList() {
-    if (Tag == QLatin1String("ILL"))
+    if (Tag == PageTag::Illustration)
         dispGR(lblGrNo->text());
     else
         dispTxt();
@@ -390,8 +390,8 @@ void frmTxtSearch::dispTxt() {
 // ---- entries ----
 
 void frmTxtSearch::G_OpenGroup(const QString& groupNo, const QString& caption, bool chosen) {
-    Tag = QStringLiteral("ILL");
-    fState = QStringLiteral("UGR");
+    Tag = PageTag::Illustration;
+    fState = PageFill::UnitGroup;
     lblGrNmDesc->setText(caption);
     lblGrNmDesc->adjustSize();
     lblGrNo->setText(groupNo);
@@ -420,8 +420,8 @@ void frmTxtSearch::G_TextSearch() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     fillTextSearch();
     QApplication::restoreOverrideCursor();
-    fState = QStringLiteral("TXT");
-    Tag = QStringLiteral("TXT");
+    fState = PageFill::TextSearch;
+    Tag = PageTag::TextSearch;
     m_host.ShowChild(*this);
     setLeft(picHGubun, pixelsToTwips(frameGeometry().width()) - 300);
     setTop(picYGubun, pixelsToTwips(frameGeometry().height()) - 90);

@@ -219,7 +219,7 @@ bool frmUGrSearch::ShowsTiles() const {
 
 void frmUGrSearch::ShowLargeGroup(int index, bool matchAll) {
     txtFindText->clear();
-    fState = QStringLiteral("LGR");
+    fState = State::LargeGroup;
     if (matchAll)
         UGrMatchAll(index);
     else

@@ -62,7 +62,7 @@ public:
     // ---- ui::GroupBrowserChild ----
     QWidget* childWidget() override { return this; }
     void VehicleChanged() override;
-    bool HasLargeGroup() const override { return !fState.isEmpty(); }
+    bool HasLargeGroup() const override { return fState != State::None; }
     bool ShowsTiles() const override;
     void ShowLargeGroup(int index, bool matchAll) override;
 
@@ -76,8 +76,10 @@ public:
     void UGrStrMatch(const QString& findText);
     void UGrStrMatchAll(const QString& findText);
 
-    // "LGR" once the frame filled the browser for a large group.
-    QString fState;
+    // LargeGroup ("LGR" in the catalogue's texts) once the frame filled the browser for a large
+    // group.
+    enum class State { None, LargeGroup };
+    State fState = State::None;
 
     // ---- hooks ----
     // Where an opened group goes (the catalogue page); nothing opens while it is unset.

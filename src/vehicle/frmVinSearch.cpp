@@ -272,7 +272,7 @@ void frmVinSearch::findCandidates(const QString& text) {
         overflow = VinQuery{};
     }
     m_list = std::make_unique<frmVINList>(m_s, window());
-    m_list->m_Tag = QStringLiteral("VIN");
+    m_list->m_Tag = frmVINList::Opener::VinSearch;
     m_list->vinSearch = this;
     m_list->VINLstShow(std::move(rows), overflow);
     showModal(*m_list);
