@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 #include "platform/widgets/Grid.h"
 #include "ui/FormLayout.h"
+#include "ui/GridFit.h"
 #include "ui/LoadOrTell.h"
 
 #include <QApplication>
@@ -29,14 +30,8 @@ platform::Grid* Make(QWidget* window, const QRect& twips, double carNameChars,
     list->setTextTipEnabled(false);
     list->hide();
     QObject::connect(list, &Grid::Click, list, [take](int, int row) { take(row); });
-    QObject::connect(list, &Grid::MouseMove, list, [list](int, int, int x, int y) {
-        int col = -1, row = -1;
-        list->cellFromPoint(x, y, col, row);
-        if (row < 1 || row > list->maxRows()) return;
-        list->clearSelection();
-        list->setRowSelected(row, true);
-        list->setActiveCell(1, row);
-    });
+    QObject::connect(list, &Grid::MouseMove, list,
+                     [list](int, int, int x, int y) { ui::SelectRowUnderPointer(*list, x, y); });
     QObject::connect(list, &Grid::KeyDown, list, [list, take](int& key, int) {
         if (key == 13) {
             take(list->activeRow());

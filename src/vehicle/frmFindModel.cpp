@@ -18,6 +18,7 @@
 #include "core_windows/frmWait.h"
 #include "ui/DataText.h"
 #include "ui/FormLayout.h"
+#include "ui/GridFit.h"
 #include "ui/ModalDialog.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
@@ -34,6 +35,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
 #include <QRadioButton>
@@ -611,7 +613,8 @@ bool frmFindModel::eventFilter(QObject* watched, QEvent* event) {
         } else if (event->type() == QEvent::KeyPress) {
             return vinBoxKeyPress(static_cast<QKeyEvent*>(event));
         }
-    } else if (watched == panBase && event->type() == QEvent::MouseButtonPress) {
+    } else if (watched == panBase && event->type() == QEvent::MouseButtonPress &&
+               ui::OnBareBackground(panBase, static_cast<QMouseEvent*>(event))) {
         panBase_Click();
         return true;
     }
