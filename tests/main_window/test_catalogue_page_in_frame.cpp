@@ -79,7 +79,7 @@ TEST(CataloguePageInFrame, GoShowsNoLargeGroupChosenAndGivesTheFocusBackToTheFin
     QTest::mouseClick(f.w->btnGo, Qt::LeftButton, {}, f.w->btnGo->rect().center());
     frmTxtSearch* page = f.w->CataloguePage();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->Tag, "TXT");
+    EXPECT_EQ(page->Tag, catalogue_page::PageTag::TextSearch);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(f.w->imgTopGr[size_t(i)]->pixmap().cacheKey(), f.w->pictures.bsTopGrX[size_t(i)].cacheKey())
             << i;
