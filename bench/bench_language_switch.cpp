@@ -7,6 +7,7 @@
 #include "core/AppState.h"
 #include "core/SharedMaps.h"
 #include "core/Startup.h"
+#include "core/TextRoutines.h"
 #include "core_windows/frmAbout.h"
 #include "core_windows/frmHelp.h"
 #include "core_windows/frmQEVlogin.h"
@@ -44,7 +45,9 @@ struct Session {
             s.catalogDb().scalar(QStringLiteral("SELECT CMBPNO FROM MDBCATPF LIMIT 1")).toString();
         s.car.i_CarNm = QStringLiteral("bench car");
         main->DispCarInfo();
-        core_windows::frmHelp::Open(s, main.get(), QStringLiteral("vhelp00.htm"), false);
+        auto* help = new core_windows::frmHelp(s, main.get());
+        help->Navigate(core::HelpPagePath(s, QStringLiteral("vhelp00.htm")));
+        help->show();
         (new core_windows::frmAbout(s, main.get()))->show();
         core_windows::frmWait::Open(s, main.get());
         (new core_windows::frmQEVlogin(s, s.web, main.get()))->show();

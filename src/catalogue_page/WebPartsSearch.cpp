@@ -182,14 +182,14 @@ WebAnswer ReadWebAnswer(const platform::XmlDocument& document, const QString& la
 WebAnswer RunWebSearch(core::AppState& s, const QString& statement) {
     if (s.g_QevUrl.trimmed().isEmpty()) {
         WebAnswer none;
-        none.error = QStringLiteral("No web catalogue server is configured (setting [QEV] QEVURL).");
+        none.error = core::WebFailureText(s, {platform::HttpFailure::NoAddress, QString(), 0, QString()});
         return none;
     }
     const platform::XmlResult r = Http::getXml(s.g_QevUrl, QStringLiteral("/SQLCommander"),
                                                WebSearchQuery(statement, s.g_Lang), s.httpOptions);
     if (!r.ok) {
         WebAnswer failed;
-        failed.error = r.error;
+        failed.error = core::WebFailureText(s, r.failure);
         return failed;
     }
     return ReadWebAnswer(r.document, s.g_Lang);

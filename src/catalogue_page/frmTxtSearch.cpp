@@ -461,7 +461,7 @@ void frmTxtSearch::btnSetUCC_Click() {
 }
 
 void frmTxtSearch::btnTxtSearchHelp_Click() {
-    core_windows::frmHelp::Open(m_s, m_host.frameWindow(), QStringLiteral("vhelp02.htm"), false);
+    core_windows::frmHelp::Open(m_s, m_host.frameWindow(), QStringLiteral("vhelp02.htm"));
 }
 
 void frmTxtSearch::imgChkView_Click() {

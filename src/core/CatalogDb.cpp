@@ -10,21 +10,29 @@ namespace core {
 using platform::Database;
 using platform::DbError;
 
+UnusableDatabase::UnusableDatabase(const QString& path, bool missing, const QString& reason)
+    : DbError(missing ? QStringLiteral("The database %1 is missing.").arg(path)
+                      : QStringLiteral("%1 is not a usable catalogue database: %2").arg(path, reason)),
+      m_path(path), m_missing(missing), m_reason(reason) {}
+
 namespace {
 
 // Opens a database of the data folder and reads one row of its main table, so that a damaged or
 // foreign file stops start-up here rather than at the first look-up.
 std::unique_ptr<Database> openWithProbe(const QString& path, const QString& probe, bool unchanging = false) {
-    auto db = unchanging ? Database::openUnchanging(path) : Database::open(path);
-    if (!probe.isEmpty()) {
-        try {
+    if (!QFileInfo(path).isFile()) throw UnusableDatabase(path, true, QString());
+    try {
+        auto db = unchanging ? Database::openUnchanging(path) : Database::open(path);
+        if (!probe.isEmpty()) {
             auto rs = db->query(probe);
             rs.next();
-        } catch (const DbError& e) {
-            throw DbError(QStringLiteral("%1 is not a usable catalogue database: %2").arg(path, e.text()));
         }
+        return db;
+    } catch (const UnusableDatabase&) {
+        throw;
+    } catch (const DbError& e) {
+        throw UnusableDatabase(path, false, e.text());
     }
-    return db;
 }
 
 } // namespace

@@ -1,18 +1,32 @@
 #pragma once
 
+#include "platform/Database.h"
+
 #include <QString>
 
 #include <memory>
-
-namespace platform {
-class Database;
-}
 
 namespace core {
 
 struct AppState;
 
-// The catalogue, VIN and label databases. Each opener throws platform::DbError when its file is
+// A catalogue, VIN or label database that cannot be used: its file is missing, or it is no
+// database or lacks the table its probe reads. The text says which file and why (in English);
+// start-up tells the user in the user's language.
+class UnusableDatabase : public platform::DbError {
+public:
+    UnusableDatabase(const QString& path, bool missing, const QString& reason);
+    QString path() const { return m_path; }
+    bool missing() const { return m_missing; }
+    QString reason() const { return m_reason; } // the database engine's own words
+
+private:
+    QString m_path;
+    bool m_missing;
+    QString m_reason;
+};
+
+// The catalogue, VIN and label databases. Each opener throws UnusableDatabase when its file is
 // missing, is no database or lacks the table its probe reads.
 void OpenDVinDb(AppState& s);
 void Open5VinDb(AppState& s);

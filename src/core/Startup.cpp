@@ -57,27 +57,34 @@ void ensureUserDatabase(AppState& s) {
     if (QFileInfo::exists(target) && !IsBlankDatabase(target)) return;
     const QString templ = s.appFile(QStringLiteral("USER_BASE.mdb"));
     if (!QFileInfo(templ).isFile())
-        throw StartupError(QStringLiteral("The user database template %1 is missing.")
-                               .arg(QDir(s.appFolder).filePath(QStringLiteral("USER_BASE.mdb"))));
+        throw StartupError(startupText(s, 106, QDir(s.appFolder).filePath(QStringLiteral("USER_BASE.mdb")),
+                                       "The user database template %s is missing, so no user database can "
+                                       "be made. Install the program again."));
     const QString fault = CheckUserDatabase(templ);
     if (!fault.isEmpty())
         throw StartupError(startupText(s, 104, templ,
                                        "The user database template %s is damaged or incomplete, so no user "
                                        "database can be made from it. Install the program again.") +
                            QStringLiteral("\n(") + fault + QChar(')'));
+    const auto cannotMake = [&s, &target](const QString& why) {
+        return StartupError(startupText(s, 107, target,
+                                        "The user database %s cannot be made from its template. Check that "
+                                        "the program's folder can be written and that the disk has room.") +
+                            QStringLiteral("\n(") + why + QChar(')'));
+    };
     const QString temp = target + QStringLiteral(".new");
     QFile::remove(temp);
-    if (!QFile::copy(templ, temp)) {
+    QFile source(templ);
+    if (!source.copy(temp)) {
         QFile::remove(temp);
-        throw StartupError(
-            QStringLiteral("The user database %1 cannot be created from its template.").arg(target));
+        throw cannotMake(source.errorString());
     }
     QFile::setPermissions(temp, QFile::permissions(temp) | QFileDevice::WriteOwner);
     QFile::remove(target); // only a blank one is there
-    if (!QFile::rename(temp, target)) {
+    QFile made(temp);
+    if (!made.rename(target)) {
         QFile::remove(temp);
-        throw StartupError(
-            QStringLiteral("The user database %1 cannot be created from its template.").arg(target));
+        throw cannotMake(made.errorString());
     }
 }
 
@@ -95,9 +102,19 @@ void checkUserTables(AppState& s) {
                        QStringLiteral("\n(") + missing.join(QStringLiteral(", ")) + QChar(')'));
 }
 
-template <typename Step> void run(Step&& step) {
+// A step of start-up: a database it cannot use is named to the user in the user's language (with
+// the database engine's reason); another failure as the database layer words it.
+template <typename Step> void run(AppState& s, Step&& step) {
     try {
         step();
+    } catch (const UnusableDatabase& e) {
+        if (e.missing())
+            throw StartupError(startupText(s, 110, e.path(),
+                                           "The database %s is missing. Install the catalogue data again."));
+        throw StartupError(startupText(s, 109, e.path(),
+                                       "The database %s cannot be used: it is damaged or lacks the table the "
+                                       "program reads. Install the catalogue data again.") +
+                           QStringLiteral("\n(") + e.reason() + QChar(')'));
     } catch (const DbError& e) {
         throw StartupError(e.text());
     }
@@ -106,12 +123,16 @@ template <typename Step> void run(Step&& step) {
 } // namespace
 
 QString DataFolderFor(const QString& appFolder, const QString& dbPathSetting) {
-    // The setting is a prefix pasted in front of "DATA": empty means DATA/ in the application
-    // folder, "sub\" means sub/DATA/, "..\" the DATA folder beside it.
-    QString prefix = dbPathSetting;
-    prefix.replace(QChar('\\'), QChar('/'));
-    const QString parent = QDir::cleanPath(appFolder + QChar('/') + prefix + QStringLiteral("."));
-    QString data = platform::SafePath::child(parent, QStringLiteral("DATA"));
+    // The setting is pasted as it stands between the application folder and "DATA": empty means
+    // DATA/ in the application folder, "sub\" means sub/DATA/, "..\" the DATA folder beside it,
+    // and "sub" (no separator) the folder subDATA/. The last name is found without regard to case.
+    QString joined = dbPathSetting + QStringLiteral("DATA");
+    joined.replace(QChar('\\'), QChar('/'));
+    const qsizetype cut = joined.lastIndexOf(QChar('/'));
+    const QString parent = QDir::cleanPath(appFolder + QChar('/') + joined.left(cut + 1));
+    const QString leaf = joined.mid(cut + 1);
+    QString data = platform::SafePath::child(parent, leaf);
+    if (data.isEmpty()) data = parent + QChar('/') + leaf; // a name SafePath refuses (a NUL) opens nothing
     if (!data.endsWith(QChar('/'))) data += QChar('/');
     return data;
 }
@@ -165,7 +186,7 @@ StartupOutcome Main(AppState& s, const QString& appFolder) {
     // 11. the screen in twips: the program measured it before start-up (g_ScreenWidth/Height)
 
     // 12-14. the databases (SQLite files carry no password to bring up to date)
-    run([&] {
+    run(s, [&] {
         OpenDVinDb(s);
         OpenEVinDb(s);
         Open5VinDb(s);
@@ -182,7 +203,7 @@ StartupOutcome Main(AppState& s, const QString& appFolder) {
                              "change can be saved in it."));
 
     // 15-17. description and memo maps, price switches
-    run([&] {
+    run(s, [&] {
         LoadUccNames(s);
         LoadOptionNames(s);
         LoadNationCodes(s);
@@ -194,7 +215,7 @@ StartupOutcome Main(AppState& s, const QString& appFolder) {
 
     // 18-19. cached pages and the catalogue lists
     ClearGroupFolder(s);
-    run([&] {
+    run(s, [&] {
         // a list that must change a catalogue master that cannot be written (a read-only data
         // folder) is told once; the catalogues are used as they are
         QString refused = ApplyPcList(s);
@@ -209,12 +230,19 @@ StartupOutcome Main(AppState& s, const QString& appFolder) {
     });
 
     // 20-21. upgrades of the user databases, the region list
-    run([&] {
+    run(s, [&] {
         UpgradePartPrice(s);
         UpgradeShopList(s);
         UpgradeJobList(s);
         UpgradeMemoIndexes(s);
-        EnsureUserListDb(s);
+        try {
+            EnsureUserListDb(s);
+        } catch (const DbError& e) {
+            throw StartupError(startupText(s, 108, s.appFile(QStringLiteral("Usr.mdb")),
+                                           "The user list %s cannot be created. Check that the program's "
+                                           "folder can be written and that the disk has room.") +
+                               QStringLiteral("\n(") + e.text() + QChar(')'));
+        }
         EnsureVinHistory(s);
         s.g_RegionList = GetCatalogRegions(s);
     });

@@ -40,9 +40,11 @@ void EnsureUserListDb(AppState& s) {
         auto db = Database::create(temp);
         db->execute(QString::fromLatin1(kUserListTable));
     }
-    if (!QFile::rename(temp, path)) {
+    QFile made(temp);
+    if (!made.rename(path)) {
+        const QString why = made.errorString();
         QFile::remove(temp);
-        throw platform::DbError(QStringLiteral("The user list %1 cannot be created.").arg(path));
+        throw platform::DbError(why);
     }
 }
 

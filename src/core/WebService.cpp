@@ -1,6 +1,7 @@
 #include "WebService.h"
 
 #include "AppState.h"
+#include "Labels.h"
 
 namespace core {
 
@@ -17,19 +18,73 @@ QString CharsetForLanguage(const QString& lang) {
     return QString();
 }
 
+namespace {
+
+// A time limit in seconds as the English texts give it: whole seconds, else one decimal.
+QString seconds(qint64 ms) {
+    return ms % 1000 == 0 ? QString::number(ms / 1000) : QString::number(double(ms) / 1000.0, 'f', 1);
+}
+
+QString withServer(const QString& text, const platform::HttpFailure& f) {
+    return FormatLabel(text, QStringLiteral("%s"), f.server);
+}
+
+QString withServerAnd(const QString& text, const platform::HttpFailure& f, const QString& number) {
+    return FormatLabel(withServer(text, f), QStringLiteral("%d"), number);
+}
+
+} // namespace
+
+QString WebFailureText(AppState& s, const platform::HttpFailure& f) {
+    using K = platform::HttpFailure;
+    switch (f.kind) {
+    case K::None:
+        return QString();
+    case K::NoAddress:
+        return GetLabel(s, "WEBMSG", 13);
+    case K::BadAddress:
+        return withServer(GetLabel(s, "WEBMSG", 1), f);
+    case K::NoLibrary:
+        return GetLabel(s, "WEBMSG", 2);
+    case K::HostNotFound:
+        return withServer(GetLabel(s, "WEBMSG", 3), f);
+    case K::CannotConnect:
+        return withServer(GetLabel(s, "WEBMSG", 4), f);
+    case K::ConnectTimeout:
+        return withServerAnd(GetLabel(s, "WEBMSG", 5), f, seconds(f.number));
+    case K::Timeout:
+        return withServerAnd(GetLabel(s, "WEBMSG", 6), f, seconds(f.number));
+    case K::ClosedUnanswered:
+        return withServer(GetLabel(s, "WEBMSG", 7), f);
+    case K::NetworkError:
+        return withServerAnd(GetLabel(s, "WEBMSG", 8), f, QString::number(f.number));
+    case K::TooLarge:
+        return withServerAnd(GetLabel(s, "WEBMSG", 9), f, QString::number(f.number));
+    case K::Redirected:
+        return withServer(GetLabel(s, "WEBMSG", 10), f);
+    case K::Refused: {
+        const QString text = withServerAnd(GetLabel(s, "WEBMSG", 11), f, QString::number(f.number));
+        return f.message.isEmpty() ? text : text + QChar('\n') + f.message;
+    }
+    case K::NotXml:
+        return withServer(GetLabel(s, "WEBMSG", 12), f);
+    }
+    return QString();
+}
+
 WebReply WebRequest(AppState& s, const QString& path, const QueryItems& query) {
     WebReply reply;
     if (s.g_QevUrl.trimmed().isEmpty()) {
-        reply.error = QStringLiteral("No web catalogue server is configured (setting [QEV] QEVURL).");
+        reply.error = WebFailureText(s, {platform::HttpFailure::NoAddress, QString(), 0, QString()});
         return reply;
     }
     const platform::XmlResult answer = platform::Http::getXml(s.g_QevUrl, path, query, s.httpOptions);
     if (!answer.document.isValid()) {
-        reply.error = answer.error;
+        reply.error = WebFailureText(s, answer.failure);
         return reply;
     }
     reply.reached = true;
-    if (!answer.ok) reply.error = answer.error;
+    if (!answer.ok) reply.error = WebFailureText(s, answer.failure);
     for (const platform::XmlElement& section : answer.document.root().children()) {
         bool rowsEnded = false;
         for (const platform::XmlElement& item : section.children()) {

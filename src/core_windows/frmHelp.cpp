@@ -1,6 +1,7 @@
 #include "core_windows/frmHelp.h"
 #include "core/TextRoutines.h"
 #include "ui/FormLayout.h"
+#include "ui/ModalDialog.h"
 
 #include "core/AppState.h"
 #include "core/Labels.h"
@@ -25,8 +26,6 @@ using namespace ui;
 using platform::pixelsToTwips;
 using platform::twipsToPixels;
 
-namespace {} // namespace
-
 frmHelp::frmHelp(AppState& s, QWidget* parent)
     : ui::CaptionlessDialog(s, {"frmHelp", QSize(), -1, Qt::Dialog | Qt::FramelessWindowHint, false, true},
                             parent),
@@ -48,18 +47,12 @@ frmHelp::frmHelp(AppState& s, QWidget* parent)
     setSizeTwips(kDefaultSize);
 }
 
-frmHelp* frmHelp::Open(AppState& s, QWidget* owner, const QString& page, bool modal, QSize sizeTwips) {
+void frmHelp::Open(AppState& s, QWidget* owner, const QString& page, QSize sizeTwips) {
     auto* help = new frmHelp(s, owner);
+    help->setAttribute(Qt::WA_DeleteOnClose);
     help->setSizeTwips(sizeTwips);
     help->Navigate(HelpPagePath(s, page));
-    if (modal) {
-        help->exec();
-        delete help;
-        return nullptr;
-    }
-    help->setAttribute(Qt::WA_DeleteOnClose);
-    help->show();
-    return help;
+    ShowModal(*help);
 }
 
 void frmHelp::SetLang() {

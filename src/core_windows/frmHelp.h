@@ -21,9 +21,10 @@ namespace core_windows {
 using core::AppState;
 
 // The help window: a caption-less window with a header band, the help page in WebBrowser1 and
-// a close button centred under it. The caller sizes it, sends the browser to a page and shows it:
+// a close button centred under it. The caller sizes it, sends the browser to a page and shows it
+// modally, owned by the calling window:
 //
-//     frmHelp::Open(s, this, "vhelp00.htm", true);   // modal, 9795 x 10800 twips
+//     frmHelp::Open(s, this, "vhelp00.htm");   // 9795 x 10800 twips
 //
 // Pages lie in <app>/Dhelp/<kr|ch|eg>/ by the current language (HelpPagePath). Esc and btnClose
 // close the window; it is dragged by its background.
@@ -35,11 +36,9 @@ public:
 
     explicit frmHelp(AppState& s, QWidget* parent = nullptr);
 
-    // Makes the window at the size (twips), opens the page of the current language and shows it:
-    // modally (the window is gone when this returns, null) or not (the window deletes itself
-    // when closed; returned).
-    static frmHelp* Open(AppState& s, QWidget* owner, const QString& page, bool modal,
-                         QSize sizeTwips = kDefaultSize);
+    // Makes the window at the size (twips), opens the page of the current language and shows it
+    // modally over the owner (ui::ShowModal); the window deletes itself when it is closed.
+    static void Open(AppState& s, QWidget* owner, const QString& page, QSize sizeTwips = kDefaultSize);
 
     void SetLang() override;
     // Opens a page file in the browser; a missing file shows a short notice instead.

@@ -51,7 +51,8 @@ frmLogin::frmLogin(AppState& s, QWidget* parent)
                             parent),
       m_s(s) {
 
-    const CredentialBoxes boxes = MakeCredentialBoxes(this, {2100, 1900, 4050, 2800, 1770, 2310});
+    const CredentialBoxes boxes =
+        MakeCredentialBoxes(this, {2100, 1900, 4050, 2800, 1770, 2310}, kLocalCredentialLength);
     lbl_UsrID = boxes.lbl_UsrID;
     txtID = boxes.txtID;
     lbl_UsrPW = boxes.lbl_UsrPW;
@@ -190,11 +191,7 @@ void frmLogin::btnChangePW_Click() {
 }
 
 void frmLogin::btnLoginHelp_Click() {
-    auto* help = new frmHelp(m_s, this);
-    help->setAttribute(Qt::WA_DeleteOnClose);
-    help->setSizeTwips(frmHelp::kDefaultSize);
-    help->Navigate(HelpPagePath(m_s, QStringLiteral("vhelp_login.htm")));
-    ShowModal(*help);
+    frmHelp::Open(m_s, this, QStringLiteral("vhelp_login.htm"));
 }
 
 void frmLogin::openUserInfo() {

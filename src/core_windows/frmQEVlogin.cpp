@@ -51,7 +51,8 @@ frmQEVlogin::frmQEVlogin(AppState& s, WebSession& session, QWidget* parent)
                             parent),
       m_s(s), m_session(session) {
 
-    const CredentialBoxes boxes = MakeCredentialBoxes(this, {300, 1500, 1900, 2900, 930, 1410});
+    const CredentialBoxes boxes =
+        MakeCredentialBoxes(this, {300, 1500, 1900, 2900, 930, 1410}, kWebCredentialLength);
     lbl_UsrID = boxes.lbl_UsrID;
     txtID = boxes.txtID;
     lbl_UsrPW = boxes.lbl_UsrPW;

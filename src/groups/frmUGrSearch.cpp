@@ -118,9 +118,7 @@ frmUGrSearch::frmUGrSearch(core::AppState& s, ui::FrameHost& host, QWidget* pare
     connect(m_oScroll, &ui::clsStandardScrollBar::Change, this, &frmUGrSearch::onScroll);
     connect(m_oScroll, &ui::clsStandardScrollBar::Scroll, this, &frmUGrSearch::onScroll);
 
-    openHelp = [this] {
-        core_windows::frmHelp::Open(m_s, this, QStringLiteral("vhelp01.htm"), false, QSize(9795, 10800));
-    };
+    openHelp = [this] { core_windows::frmHelp::Open(m_s, this, QStringLiteral("vhelp01.htm")); };
 
     m_basePicture = ui::Picture(s, QStringLiteral("tile_base"), QSize(171, 158));
     m_selectPicture = ui::Picture(s, QStringLiteral("tile_select"), QSize(171, 116));

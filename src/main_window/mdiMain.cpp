@@ -752,9 +752,15 @@ void mdiMain::btnGo_Click() {
     case FindCheck::OneCharacter:
         Dialogs::message(this, core::GetLabel(m_s, "MSG", 6), QString(), MsgIcon::Information);
         return;
-    case FindCheck::Search:
+    case FindCheck::Search: {
+        // a text search lists parts of every group: no large group is shown chosen
+        const int index = CurrentLargeGroup();
+        imgTopGr[size_t(index)]->setPixmap(pictures.bsTopGrX[size_t(index)]);
         if (catalogue_page::frmTxtSearch* page = CataloguePage()) page->G_TextSearch();
+        // the user goes on typing in the find box
+        cboFindStr->setFocus();
         return;
+    }
     }
 }
 

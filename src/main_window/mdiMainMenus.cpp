@@ -247,7 +247,7 @@ void mdiMain::mnuExit_Click() {
 }
 
 void mdiMain::mnuHelp_Click() {
-    core_windows::frmHelp::Open(m_s, this, HelpPageFor(activeTab()), false);
+    core_windows::frmHelp::Open(m_s, this, HelpPageFor(activeTab()));
 }
 
 void mdiMain::mnuAbout_Click() {

@@ -510,7 +510,7 @@ void frmPartSearch::sprPCParts_DblClick(int, int row) {
 // ---- help ----
 
 void frmPartSearch::btnPtSearchHelp_Click() {
-    core_windows::frmHelp::Open(m_s, this, QStringLiteral("vhelp04.htm"), false);
+    core_windows::frmHelp::Open(m_s, this, QStringLiteral("vhelp04.htm"));
 }
 
 // ---- window events ----

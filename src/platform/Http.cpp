@@ -102,8 +102,9 @@ QString seconds(qint64 ms) {
     return ms % 1000 == 0 ? QString::number(ms / 1000) : QString::number(double(ms) / 1000.0, 'f', 1);
 }
 
-// The full request URL, or empty with the reason in *error.
-QByteArray requestUrl(const QString& baseUrl, const QString& path, const QueryItems& query, QString* error) {
+// The full request URL, or empty with the reason in *error (and its kind in *kind).
+QByteArray requestUrl(const QString& baseUrl, const QString& path, const QueryItems& query, QString* error,
+                      HttpFailure::Kind* kind = nullptr) {
     QString base = baseUrl.trimmed();
     QString scheme = QStringLiteral("http");
     const qsizetype sep = base.indexOf(QLatin1String("://"));
@@ -112,6 +113,7 @@ QByteArray requestUrl(const QString& baseUrl, const QString& path, const QueryIt
         base = base.mid(sep + 3);
         if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
             *error = QStringLiteral("The server address must be an http address.");
+            if (kind) *kind = HttpFailure::BadAddress;
             return {};
         }
     }
@@ -119,6 +121,7 @@ QByteArray requestUrl(const QString& baseUrl, const QString& path, const QueryIt
         base.chop(1);
     if (base.isEmpty()) {
         *error = QStringLiteral("No server address is set.");
+        if (kind) *kind = HttpFailure::NoAddress;
         return {};
     }
     const QString p = path.startsWith(QLatin1Char('/')) ? path : QLatin1Char('/') + path;
@@ -133,6 +136,14 @@ QString serverOf(const QString& baseUrl) {
     QString ignored;
     const std::optional<Origin> o = originOf(requestUrl(baseUrl, QStringLiteral("/"), {}, &ignored));
     return o ? o->display() : QStringLiteral("(no address)");
+}
+
+// Records why a request failed: the kind, the server and the number for the caller's own words,
+// the English text for the error field.
+void fail(HttpResult& r, HttpFailure::Kind kind, const QString& server, qint64 number,
+          const QString& english) {
+    r.failure = {kind, server, number, QString()};
+    r.error = english;
 }
 
 } // namespace
@@ -165,18 +176,25 @@ HttpResult Http::get(const QString& baseUrl, const QString& path, const QueryIte
     HttpResult result;
     globalInit();
 
-    QByteArray url = requestUrl(baseUrl, path, query, &result.error);
-    if (url.isEmpty()) return result;
+    HttpFailure::Kind addressFault = HttpFailure::BadAddress;
+    QByteArray url = requestUrl(baseUrl, path, query, &result.error, &addressFault);
+    const QString configured = baseUrl.trimmed().left(200);
+    if (url.isEmpty()) {
+        result.failure = {addressFault, configured, 0, QString()};
+        return result;
+    }
     const std::optional<Origin> origin = originOf(url);
     if (!origin) {
-        result.error = QStringLiteral("The server address is not valid.");
+        fail(result, HttpFailure::BadAddress, configured, 0,
+             QStringLiteral("The server address is not valid."));
         return result;
     }
     const QString where = origin->display();
 
     Easy easy(curl_easy_init());
     if (!easy) {
-        result.error = QStringLiteral("The network library cannot start a request.");
+        fail(result, HttpFailure::NoLibrary, where, 0,
+             QStringLiteral("The network library cannot start a request."));
         return result;
     }
     const auto started = std::chrono::steady_clock::now();
@@ -188,8 +206,9 @@ HttpResult Http::get(const QString& baseUrl, const QString& path, const QueryIte
                 .count();
         const qint64 remaining = qint64(options.totalTimeoutMs) - elapsed;
         if (remaining <= 0) {
-            result.error = QStringLiteral("The server at %1 did not answer within %2 s.")
-                               .arg(where, seconds(options.totalTimeoutMs));
+            fail(result, HttpFailure::Timeout, where, options.totalTimeoutMs,
+                 QStringLiteral("The server at %1 did not answer within %2 s.")
+                     .arg(where, seconds(options.totalTimeoutMs)));
             return result;
         }
         Sink sink;
@@ -218,10 +237,10 @@ HttpResult Http::get(const QString& baseUrl, const QString& path, const QueryIte
         result.status = int(status);
 
         if (rc == CURLE_FILESIZE_EXCEEDED || (rc == CURLE_WRITE_ERROR && sink.tooLarge)) {
-            result.error =
-                QStringLiteral("The answer of the server at %1 is larger than %2 bytes and was refused.")
-                    .arg(where)
-                    .arg(options.maxBytes);
+            fail(result, HttpFailure::TooLarge, where, options.maxBytes,
+                 QStringLiteral("The answer of the server at %1 is larger than %2 bytes and was refused.")
+                     .arg(where)
+                     .arg(options.maxBytes));
             return result;
         }
         if (rc != CURLE_OK) {
@@ -229,30 +248,34 @@ HttpResult Http::get(const QString& baseUrl, const QString& path, const QueryIte
                 scrub(QString::fromUtf8(errbuf[0] ? errbuf : curl_easy_strerror(rc)), url, query);
             switch (rc) {
             case CURLE_COULDNT_RESOLVE_HOST:
-                result.error = QStringLiteral("The server name of %1 cannot be found.").arg(where);
+                fail(result, HttpFailure::HostNotFound, where, 0,
+                     QStringLiteral("The server name of %1 cannot be found.").arg(where));
                 break;
             case CURLE_COULDNT_CONNECT:
-                result.error = QStringLiteral("The server at %1 cannot be reached (%2).").arg(where, detail);
+                fail(result, HttpFailure::CannotConnect, where, 0,
+                     QStringLiteral("The server at %1 cannot be reached (%2).").arg(where, detail));
                 break;
             case CURLE_OPERATION_TIMEDOUT: {
                 curl_off_t connectUs = 0;
                 curl_easy_getinfo(c, CURLINFO_CONNECT_TIME_T, &connectUs);
-                result.error =
-                    connectUs == 0 && status == 0 &&
-                            elapsed + options.connectTimeoutMs < options.totalTimeoutMs
-                        ? QStringLiteral("The server at %1 did not accept a connection within %2 s.")
-                              .arg(where, seconds(options.connectTimeoutMs))
-                        : QStringLiteral("The server at %1 did not answer within %2 s.")
-                              .arg(where, seconds(options.totalTimeoutMs));
+                if (connectUs == 0 && status == 0 &&
+                    elapsed + options.connectTimeoutMs < options.totalTimeoutMs)
+                    fail(result, HttpFailure::ConnectTimeout, where, options.connectTimeoutMs,
+                         QStringLiteral("The server at %1 did not accept a connection within %2 s.")
+                             .arg(where, seconds(options.connectTimeoutMs)));
+                else
+                    fail(result, HttpFailure::Timeout, where, options.totalTimeoutMs,
+                         QStringLiteral("The server at %1 did not answer within %2 s.")
+                             .arg(where, seconds(options.totalTimeoutMs)));
                 break;
             }
             case CURLE_GOT_NOTHING:
-                result.error =
-                    QStringLiteral("The server at %1 closed the connection without answering.").arg(where);
+                fail(result, HttpFailure::ClosedUnanswered, where, 0,
+                     QStringLiteral("The server at %1 closed the connection without answering.").arg(where));
                 break;
             default:
-                result.error =
-                    QStringLiteral("The request to the server at %1 failed (%2).").arg(where, detail);
+                fail(result, HttpFailure::NetworkError, where, qint64(rc),
+                     QStringLiteral("The request to the server at %1 failed (%2).").arg(where, detail));
             }
             return result;
         }
@@ -265,24 +288,24 @@ HttpResult Http::get(const QString& baseUrl, const QString& path, const QueryIte
             char* location = nullptr;
             curl_easy_getinfo(c, CURLINFO_REDIRECT_URL, &location);
             if (!location) {
-                result.error =
-                    QStringLiteral("The server at %1 redirected the request without a target (HTTP %2).")
-                        .arg(where)
-                        .arg(status);
+                fail(result, HttpFailure::Redirected, where, status,
+                     QStringLiteral("The server at %1 redirected the request without a target (HTTP %2).")
+                         .arg(where)
+                         .arg(status));
                 return result;
             }
             const QByteArray next = resolve(url, QByteArray(location));
             const std::optional<Origin> target = originOf(next);
             if (!target || !(*target == *origin)) {
-                result.error =
-                    QStringLiteral(
-                        "The server at %1 redirected the request to another server; it was not followed.")
-                        .arg(where);
+                fail(result, HttpFailure::Redirected, where, status,
+                     QStringLiteral(
+                         "The server at %1 redirected the request to another server; it was not followed.")
+                         .arg(where));
                 return result;
             }
             if (++redirects > options.maxRedirects) {
-                result.error =
-                    QStringLiteral("The server at %1 redirected the request too often.").arg(where);
+                fail(result, HttpFailure::Redirected, where, status,
+                     QStringLiteral("The server at %1 redirected the request too often.").arg(where));
                 return result;
             }
             url = next;
@@ -291,8 +314,8 @@ HttpResult Http::get(const QString& baseUrl, const QString& path, const QueryIte
 
         result.body = std::move(sink.body);
         if (status < 200 || status >= 300) {
-            result.error =
-                QStringLiteral("The server at %1 refused the request (HTTP %2).").arg(where).arg(status);
+            fail(result, HttpFailure::Refused, where, status,
+                 QStringLiteral("The server at %1 refused the request (HTTP %2).").arg(where).arg(status));
             return result;
         }
         result.ok = true;
@@ -308,17 +331,22 @@ XmlResult Http::getXml(const QString& baseUrl, const QString& path, const QueryI
     const bool parsed = !r.body.isEmpty() && out.document.parse(r.body);
     if (!r.ok) {
         out.error = r.error;
+        out.failure = r.failure;
         // A refusal that explains itself: its first "message" element goes with the reason.
         if (parsed) {
             const QList<XmlElement> messages = out.document.elementsByName(QStringLiteral("message"));
             const QString why = messages.isEmpty() ? QString() : messages.first().text().trimmed();
-            if (!why.isEmpty()) out.error = r.error.chopped(1) + QStringLiteral(": ") + why.left(500);
+            if (!why.isEmpty()) {
+                out.error = r.error.chopped(1) + QStringLiteral(": ") + why.left(500);
+                out.failure.message = why.left(500);
+            }
         }
         return out;
     }
     if (!parsed) {
         const QString why = r.body.isEmpty() ? QStringLiteral("the answer is empty") : out.document.error();
         out.error = QStringLiteral("The server at %1 answered, but %2.").arg(serverOf(baseUrl), why);
+        out.failure = {HttpFailure::NotXml, serverOf(baseUrl), 0, QString()};
         return out;
     }
     out.ok = true;

@@ -19,18 +19,44 @@ struct HttpOptions {
     int maxRedirects = 5;                 // followed only to the same scheme, host and port
 };
 
+// Why a request failed, for the caller to tell in its own words (error says the same in English).
+struct HttpFailure {
+    enum Kind {
+        None,
+        NoAddress,        // no server address is set
+        BadAddress,       // the address is not a valid http or https address
+        NoLibrary,        // the network library cannot start a request
+        HostNotFound,     // the server's name cannot be resolved
+        CannotConnect,    // the server refused or could not be reached
+        ConnectTimeout,   // no connection within number milliseconds
+        Timeout,          // no complete answer within number milliseconds
+        ClosedUnanswered, // the server closed the connection without answering
+        NetworkError,     // another failure of the network library, number its error code
+        TooLarge,         // the answer was larger than number bytes
+        Redirected,       // a redirect without target, to another server, or too many
+        Refused,          // an answer with the HTTP status number outside 200..299
+        NotXml,           // (getXml) the answer is empty or no readable XML document
+    };
+    Kind kind = None;
+    QString server;    // the server as named to the user: host and port, nothing of the path
+    qint64 number = 0; // see the kinds
+    QString message;   // (getXml, Refused) the refusal's own explanation, when it gave one
+};
+
 struct HttpResult {
     bool ok = false; // an answer with a status of 200..299 arrived complete
     int status = 0;  // the HTTP status, 0 when no answer came
     QByteArray body; // the answer (also kept for a refusing status)
     QByteArray contentType;
-    QString error; // why it failed, fit to show the user; never holds the request's query
+    QString error; // why it failed, in English; never holds the request's query
+    HttpFailure failure;
 };
 
 struct XmlResult {
     bool ok = false; // the request succeeded and its answer is an XML document
     int status = 0;
     QString error;
+    HttpFailure failure;
     // Parsed whenever the answer is XML, also for a refusing status (the service explains
     // refusals in XML).
     XmlDocument document;

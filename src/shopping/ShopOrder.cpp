@@ -87,9 +87,11 @@ std::vector<OrderLine> SelectedOrderLines(const AppState& s, const platform::Gri
         if (!grid.rowSelected(r) || rawPart.isEmpty()) continue;
         OrderLine line;
         line.partNo = core::RemoveBlanks(rawPart);
+        // a quantity that is no whole number, or none above 0, orders one: a bag line holds at
+        // least one part, and a negative one would take parts off a line already in the bag
         bool qtyOk = false;
         line.quantity = grid.cellText(kColQuantity, r).trimmed().toInt(&qtyOk);
-        if (!qtyOk) line.quantity = 1;
+        if (!qtyOk || line.quantity < 1) line.quantity = 1;
         line.price = numberOr(grid.cellText(discount ? kColDiscountPrice : kColListPrice, r), 0.0);
         line.pnc = grid.cellText(kColPnc, r);
         line.partName = grid.cellText(kColPartName, r);
@@ -107,8 +109,9 @@ int AddRowsToShopList(AppState& s, const std::vector<OrderLine>& lines, const Ra
         for (const OrderLine& line : lines) {
             const ShopEntry entry{line.partNo, s.car.i_BPCNo, s.car.i_CarNm,
                                   line.pnc,    line.partName, line.quantity};
-            if (storeLine(s, entry, line.price, raise) == AddOutcome::TooLarge) tooLarge << line.partNo;
-            ++count;
+            const AddOutcome outcome = storeLine(s, entry, line.price, raise);
+            if (outcome == AddOutcome::TooLarge) tooLarge << line.partNo;
+            if (outcome == AddOutcome::Added || outcome == AddOutcome::Raised) ++count;
         }
         tx.commit();
     } catch (const DbError& e) {

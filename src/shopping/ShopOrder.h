@@ -39,7 +39,7 @@ struct OrderLine {
 };
 
 // The selected rows of a parts grid (search-list layout) that carry a part number, as order
-// lines: the quantity is 1 when the cell holds no whole number, the price the discount price when
+// lines: the quantity is 1 when the cell holds no whole number above 0, the price the discount price when
 // g_OdrPrice is not "0", else the list price (0 when the cell holds no number).
 std::vector<OrderLine> SelectedOrderLines(const AppState& s, const platform::Grid& grid);
 
@@ -86,7 +86,8 @@ bool AskRaiseQuantity(AppState& s, const QString& partNo, QWidget* parent = null
 
 // Orders the lines into the shopping bag for the current vehicle. A part already in the bag asks
 // before its quantity is raised. The whole order is one change: when a line cannot be stored
-// nothing is stored and the user is told. Returns the number of lines ordered (-1 when the order
+// nothing is stored and the user is told. Returns the number of lines that changed the bag (added,
+// or raised after a Yes; a No or a quantity over the limit changes nothing; -1 when the order
 // failed) and shows it in the status bar.
 int AddRowsToShopList(AppState& s, const std::vector<OrderLine>& lines, const RaiseQuantityQuestion& raise);
 // The same for the selected rows of a grid, asking in a message box.

@@ -15,4 +15,13 @@ void GrowGridToRows(platform::Grid& grid, int rowsShown) {
     if (height > grid.height()) grid.resize(grid.width(), height);
 }
 
+void SelectRowUnderPointer(platform::Grid& list, int xTwips, int yTwips) {
+    int col = -1, row = -1;
+    list.cellFromPoint(xTwips, yTwips, col, row);
+    if (row < 1 || row > list.maxRows()) return;
+    list.clearSelection();
+    list.setRowSelected(row, true);
+    list.setActiveCell(1, row);
+}
+
 } // namespace ui

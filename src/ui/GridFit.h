@@ -10,4 +10,9 @@ namespace ui {
 // scroll); a grid that is taller already keeps its height.
 void GrowGridToRows(platform::Grid& grid, int rowsShown);
 
+// A drop-down list that follows the pointer: the data row under the point (twips from the grid's
+// top-left corner, as its MouseMove gives it) becomes the only selected row, its first cell the
+// active one. A point on no data row changes nothing.
+void SelectRowUnderPointer(platform::Grid& list, int xTwips, int yTwips);
+
 } // namespace ui

@@ -261,6 +261,12 @@ ui::ButtonPictures LoadButtonPictures(const AppState& s, const QString& base) {
     return ui::Pictures::button(base);
 }
 
+// ---- panels ----
+
+bool OnBareBackground(const QWidget* panel, const QMouseEvent* event) {
+    return panel && event && panel->childAt(event->position().toPoint()) == nullptr;
+}
+
 // ---- caption-less dialogs ----
 
 DialogMover* DialogMover::install(QWidget* window) {

@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QLabel;
+class QMouseEvent;
 class QPainter;
 class QWidget;
 
@@ -89,6 +90,13 @@ QPixmap Picture(const AppState& s, const QString& name, QSize placeholderSize = 
 ui::ButtonPictures LoadButtonPictures(const AppState& s, const QString& base);
 // Points the picture loader at the application folder of the state.
 void UsePictureFolder(const AppState& s);
+
+// ---- panels ----
+
+// True when a mouse event that reached the panel (its own, or passed up from a child that leaves
+// the mouse alone, such as a label or a plain panel) happened on the panel's bare background:
+// over none of its visible children.
+bool OnBareBackground(const QWidget* panel, const QMouseEvent* event);
 
 // ---- caption-less dialogs ----
 

@@ -18,8 +18,10 @@ void TipLabel::setText(const QString& text) {
 }
 
 frmTTip::frmTTip(QWidget* owner, const FontApplier& applyFont)
-    : QWidget(owner,
-              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus) {
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                         Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput) {
+    // the pointer goes through the tip to what lies below it: a tip that took the pointer would
+    // end the hover that shows it
     setAttribute(Qt::WA_ShowWithoutActivating);
     setObjectName(QStringLiteral("frmTTip"));
     // design size 1620 x 270 twips, design font the Korean fixed-width face at 9.75 point

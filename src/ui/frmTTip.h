@@ -17,7 +17,8 @@ public:
     void setText(const QString& text); // sizes the label to the text
 };
 
-// The program's own tooltip window: borderless, always on top, not in the task bar, pale yellow
+// The program's own tooltip window: borderless, always on top, not in the task bar, never taking
+// the pointer or the focus, pale yellow
 // (&HE7FFFF) with a black one-pixel frame, holding the auto-sizing label lblTip at 0, 0. The
 // windows that show tips set lblTip's text, size the window to the label and move it.
 class frmTTip : public QWidget {

@@ -17,6 +17,7 @@
 #include "core_windows/frmWait.h"
 #include "ui/DataText.h"
 #include "ui/FormLayout.h"
+#include "ui/GridFit.h"
 #include "ui/ModalDialog.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
@@ -33,6 +34,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
 #include <QRadioButton>
@@ -633,7 +635,8 @@ bool frmFindModel::eventFilter(QObject* watched, QEvent* event) {
         } else if (event->type() == QEvent::KeyPress) {
             return vinBoxKeyPress(static_cast<QKeyEvent*>(event));
         }
-    } else if (watched == panBase && event->type() == QEvent::MouseButtonPress) {
+    } else if (watched == panBase && event->type() == QEvent::MouseButtonPress &&
+               ui::OnBareBackground(panBase, static_cast<QMouseEvent*>(event))) {
         panBase_Click();
         return true;
     }
@@ -704,12 +707,7 @@ void frmFindModel::sprCarNm_Click(int, int row) {
 }
 
 void frmFindModel::sprCarNm_MouseMove(int x, int y) {
-    int col = -1, row = -1;
-    sprCarNm->cellFromPoint(x, y, col, row);
-    if (row < 1 || row > sprCarNm->maxRows()) return;
-    sprCarNm->clearSelection();
-    sprCarNm->setRowSelected(row, true);
-    sprCarNm->setActiveCell(1, row);
+    ui::SelectRowUnderPointer(*sprCarNm, x, y);
 }
 
 void frmFindModel::btnFindVin_Click() {

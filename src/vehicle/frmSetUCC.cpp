@@ -239,7 +239,8 @@ void frmSetUCC::panBase_Click() {
 
 bool frmSetUCC::eventFilter(QObject* watched, QEvent* event) {
     if (watched == panBase && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        ui::OnBareBackground(panBase, static_cast<QMouseEvent*>(event))) {
         panBase_Click();
         return true;
     }

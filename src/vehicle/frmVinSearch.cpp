@@ -17,6 +17,7 @@
 #include "core/UserDb.h"
 #include "core_windows/frmHelp.h"
 #include "ui/FormLayout.h"
+#include "ui/GridFit.h"
 #include "ui/LoadOrTell.h"
 #include "ui/ModalDialog.h"
 #include "ui/WindowRegistry.h"
@@ -198,6 +199,8 @@ frmVinSearch::frmVinSearch(core::AppState& s, VehicleHost& host, QWidget* parent
     sprCarNm->setColWidth(2, 36);
     sprCarNm->hide();
     connect(sprCarNm, &Grid::Click, this, &frmVinSearch::sprCarNm_Click);
+    connect(sprCarNm, &Grid::MouseMove, this,
+            [this](int, int, int x, int y) { ui::SelectRowUnderPointer(*sprCarNm, x, y); });
     connect(sprCarNm, &Grid::LostFocus, this, [this] { sprCarNm->hide(); });
 
     connect(btnVinFind, &ui::imgButton::Click, this, &frmVinSearch::btnVinFind_Click);
@@ -242,7 +245,14 @@ void frmVinSearch::ClearFrm() {
 
 void frmVinSearch::FindVin(const QString& vin) {
     // a database that cannot answer finds nothing: the window stays cleared and the user is told
-    ui::LoadOrTell(m_s, [&] { findVin(vin); });
+    // as the model finder tells it
+    ui::LoadOrTell(
+        [this](const QString& what) {
+            platform::Dialogs::message(
+                this, core::FormatLabel(GetLabel(m_s, "SYSTEM", 22), QStringLiteral("%s"), what), QString(),
+                platform::MsgIcon::Information);
+        },
+        [&] { findVin(vin); });
 }
 
 void frmVinSearch::findVin(const QString& typed) {

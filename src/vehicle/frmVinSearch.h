@@ -42,7 +42,8 @@ public:
     ~frmVinSearch() override;
 
     // Looks the typed text up: a whole VIN in D_VIN, then OLD_VIN; a serial (up to six digits)
-    // or a VIN beginning through the candidate list.
+    // or a VIN beginning through the candidate list. A database that cannot answer is told
+    // (SYSTEM 22) and leaves the window cleared.
     void FindVin(const QString& vin);
     // Empties the option and catalogue lists, the vehicle panel and the window's vehicle record.
     void ClearFrm();

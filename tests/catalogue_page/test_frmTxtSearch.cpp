@@ -7,13 +7,20 @@
 #include "core/Labels.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
+#include "core/TextRoutines.h"
+#include "core_windows/frmHelp.h"
 #include "platform/Twips.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/IllustrationViewer.h"
+#include "ui/ModalDialog.h"
 #include "ui/imgButton.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -256,6 +263,32 @@ TEST(frmTxtSearch, TheAttributeButtonOpensTheDialogThroughItsHook) {
     EXPECT_NE(asked, QPoint(-1, -1));
     p.page->VehicleChanged(); // nothing on screen: the find box is empty, nothing happens
     EXPECT_EQ(p.list().maxRows(), 0);
+}
+
+TEST(frmTxtSearch, HelpIsShownModallyOverTheFrame) {
+    Page p;
+    const QString page = core::HelpPagePath(p.s, "vhelp02.htm");
+    QDir().mkpath(QFileInfo(page).absolutePath());
+    QFile f(page);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<html><body>catalogue page</body></html>");
+    f.close();
+    p.page->G_OpenGroup("11010", "11010 : ENGINE");
+    QList<QPointer<QDialog>> shownModally;
+    ui::SetModalRunner([&shownModally](QDialog& d) {
+        shownModally << QPointer<QDialog>(&d);
+        d.show();
+        return 0;
+    });
+    QTest::mouseClick(p.page->btnTxtSearchHelp, Qt::LeftButton, {},
+                      p.page->btnTxtSearchHelp->rect().center());
+    ui::SetModalRunner({});
+    ASSERT_EQ(shownModally.size(), 1) << "the help window is shown modally";
+    auto* help = qobject_cast<core_windows::frmHelp*>(shownModally[0].data());
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->parentWidget(), &p.frame.frame) << "owned by the main window";
+    EXPECT_EQ(help->currentPage(), page);
+    help->close();
 }
 
 TEST(frmTxtSearch, TheAttributeDialogIsOneAtATimeAndClosesWithThePage) {

@@ -1,4 +1,5 @@
 #include "CoreFixture.h"
+#include "core/Labels.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
 #include "platform/DialogRequests.h"
@@ -6,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -38,8 +41,9 @@ TEST(Startup, DataFolderIsThePrefixOfDbPathBeforeData) {
     struct Case {
         const char* setting;
         QString expected;
-    } cases[] = {
-        {"", "/app/DATA/"}, {"sub\\", "/app/sub/DATA/"}, {"..\\", "/DATA/"}, {"a/b/", "/app/a/b/DATA/"}};
+    } cases[] = {{"", "/app/DATA/"},         {"sub\\", "/app/sub/DATA/"}, {"..\\", "/DATA/"},
+                 {"a/b/", "/app/a/b/DATA/"}, {"sub", "/app/subDATA/"},    {"a\\b", "/app/a/bDATA/"},
+                 {"..", "/app/..DATA/"}};
     for (const Case& c : cases)
         EXPECT_EQ(core::DataFolderFor("/app", c.setting), c.expected) << c.setting;
 }
@@ -52,6 +56,16 @@ TEST(Startup, DataFolderFromDbPathIni) {
     AppState s;
     testsupport::startUp(s, app);
     EXPECT_EQ(s.g_DataPath, app.path() + "/sub/data/") << "DATA is found without regard to case";
+}
+
+TEST(Startup, DbPathWithoutASeparatorNamesTheFolderBeforeData) {
+    AppFolder app;
+    ASSERT_TRUE(QDir(app.path()).rename("DATA", "subdata"));
+    app.write("DBPATH.ini", "[INFO]\nDBPATH=sub\n");
+    AppState s;
+    testsupport::startUp(s, app);
+    EXPECT_EQ(s.g_DataPath, app.path() + "/subdata/") << "sub and DATA joined as they stand";
+    EXPECT_NE(s.g_DbCatalog, nullptr);
 }
 
 TEST(Startup, LanguageFromSettingsOrCatalogueType) {
@@ -230,4 +244,59 @@ TEST(Startup, SettingsFileTooLargeToRewriteIsToldOnce) {
     EXPECT_EQ(platform::DialogRequests::requests().size(), 1) << "the write is refused as a failed write";
     QFile f(app.file("TKTAV.INI"));
     EXPECT_EQ(f.size(), big.size());
+}
+
+// What stops start-up is told in the user's language (the label database is read for it even when
+// start-up stopped before opening it), naming the file; the engine's reason follows in brackets.
+TEST(Startup, StartupErrorsAreToldInTheUsersLanguage) {
+    AppState labels;
+    labels.g_Lang = "GE";
+    labels.g_DbLabel = platform::Database::open(testsupport::stagePath("LABEL.mdb"), true);
+    const auto text = [&labels](int index, const QString& path) {
+        return core::FormatLabel(core::GetLabel(labels, "SYSTEM", index), "%s",
+                                 QDir::toNativeSeparators(path));
+    };
+    struct Case {
+        const char* what;
+        std::function<void(AppFolder&)> spoil;
+        int label;
+        const char* file;   // named in the message (relative to the application folder)
+        bool reasonFollows; // the engine's reason in brackets after the text
+    } cases[] = {
+        {"no template", [](AppFolder& a) { QFile::remove(a.file("USER_BASE.mdb")); }, 106, "USER_BASE.mdb",
+         false},
+        {"template cannot be copied", [](AppFolder& a) { QDir(a.path()).mkpath("USER_TAV.mdb.new/x"); }, 107,
+         "USER_TAV.mdb", true},
+        {"user list cannot be created", [](AppFolder& a) { QDir(a.path()).mkpath("Usr.mdb.new/x"); }, 108,
+         "Usr.mdb", true},
+        {"no catalogue master", [](AppFolder& a) { QFile::remove(a.data("TAV.mdb")); }, 110, "DATA/TAV.mdb",
+         false},
+        {"catalogue master without its tables",
+         [](AppFolder& a) {
+             QFile::remove(a.data("TAV.mdb"));
+             testsupport::makeDatabase(a.data("TAV.mdb"), "CREATE TABLE OTHER (A TEXT);");
+         },
+         109, "DATA/TAV.mdb", true},
+        {"damaged VIN database",
+         [](AppFolder& a) {
+             a.write("DATA/D_VIN.mdb", QByteArray("SQLite format 3\0 but nothing after", 30));
+         },
+         109, "DATA/D_VIN.mdb", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppFolder app;
+        app.write("TKTAV.INI", "[TAV]\nLANGUAGE=GE\n");
+        c.spoil(app);
+        AppState s;
+        try {
+            core::Main(s, app.path());
+            ADD_FAILURE() << "start-up went on";
+        } catch (const StartupError& e) {
+            const QString expected = text(c.label, app.file(c.file));
+            EXPECT_TRUE(e.text().startsWith(expected))
+                << e.what() << "\nexpected: " << expected.toStdString();
+            EXPECT_EQ(e.text().startsWith(expected + "\n("), c.reasonFollows) << e.what();
+        }
+    }
 }

@@ -1,6 +1,8 @@
 #include "CoreFixture.h"
 #include "NetSupport.h"
+#include "core/Labels.h"
 #include "core/WebService.h"
+#include "platform/Database.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,8 @@ TEST(WebService, PartPhotoSetIsRebuiltAtEachLogin) {
 
 TEST(WebService, UnreachableOrUnconfiguredServerIsAFailureWithAReason) {
     AppState s;
+    s.g_Lang = "EG";
+    s.g_DbLabel = platform::Database::open(testsupport::stagePath("LABEL.mdb"), true);
     auto none = core::QevLogin(s, "DEMO", "DEMO");
     EXPECT_FALSE(none.reached);
     EXPECT_TRUE(none.error.contains("QEVURL"));
@@ -50,6 +54,48 @@ TEST(WebService, UnreachableOrUnconfiguredServerIsAFailureWithAReason) {
     s.partPhotoSet.insert("KEPT");
     EXPECT_FALSE(core::LoadPartPhotoSet(s));
     EXPECT_TRUE(s.partPhotoSet.contains("KEPT")) << "a failed request is no empty answer";
+}
+
+// Why a request failed is told in the user's language, with the server and the figures of the
+// failure put in; a refusal's own explanation follows as the server wrote it.
+TEST(WebService, FailuresAreToldInTheUsersLanguage) {
+    AppState s;
+    s.g_DbLabel = platform::Database::open(testsupport::stagePath("LABEL.mdb"), true);
+    const QString closed = QString("127.0.0.1:%1").arg(nettest::closedPort());
+    nettest::RawPeer html(
+        [](const QByteArray&) { return nettest::RawPeer::answer(200, "no XML", "text/plain"); });
+    nettest::RawPeer refusing([](const QByteArray&) {
+        return nettest::RawPeer::answer(503, "<r><error><message>Wartung bis 14 Uhr</message></error></r>");
+    });
+    for (const char* lang : {"KR", "EG", "GE", "FR", "SP", "JP", "CH", "RU"}) {
+        SCOPED_TRACE(lang);
+        s.g_Lang = lang;
+        const auto label = [&s](int index) { return core::GetLabel(s, "WEBMSG", index); };
+        const auto at = [](QString text, const QString& server, const QString& number = QString()) {
+            return core::FormatLabel(core::FormatLabel(text, "%s", server), "%d", number);
+        };
+        struct Case {
+            QString server;
+            QString expected;
+        } cases[] = {
+            {"", label(13)},
+            {closed, at(label(4), closed)},
+            {html.base(), at(label(12), html.base())},
+            {refusing.base(), at(label(11), refusing.base(), "503") + "\nWartung bis 14 Uhr"},
+            {"ftp://127.0.0.1:21", at(label(1), "ftp://127.0.0.1:21")},
+        };
+        for (const Case& c : cases) {
+            s.g_QevUrl = c.server;
+            const auto reply = core::QevLogin(s, "DEMO", "SECRETPW");
+            EXPECT_FALSE(reply.error.isEmpty());
+            EXPECT_EQ(reply.error, c.expected) << c.server.toStdString();
+        }
+    }
+    s.g_Lang = "GE";
+    EXPECT_EQ(core::WebFailureText(s, {platform::HttpFailure::Timeout, "host:80", 2500, QString()}),
+              "Der Server host:80 hat nicht innerhalb von 2.5 s geantwortet.");
+    EXPECT_EQ(core::WebFailureText(s, {platform::HttpFailure::NetworkError, "host:80", 35, QString()}),
+              "Die Anfrage an den Server host:80 ist fehlgeschlagen (Netzwerkfehler 35).");
 }
 
 TEST(WebService, CharsetsByLanguage) {

@@ -282,3 +282,12 @@ TEST(frmLogin, DraggedByItsBackgroundAndEscLeavesItOpen) {
     EXPECT_TRUE(w.login->isVisible());
     EXPECT_FALSE(w.login->chkIDSave->isVisible());
 }
+
+TEST(frmLogin, TheBoxesTakeAsManyCharactersAsTheLocalAccountHolds) {
+    LoginWindow w;
+    w.open();
+    type(w.login->txtID, "workshop.north");
+    type(w.login->txtPW, "longer-password");
+    EXPECT_EQ(w.login->txtID->text(), "WORKSHOP.N");
+    EXPECT_EQ(w.login->txtPW->text(), "LONGER-PAS");
+}

@@ -5,6 +5,7 @@
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
 #include "core/WebSession.h"
+#include "core_windows/CredentialBoxes.h"
 #include "core_windows/frmQEVlogin.h"
 #include "core_windows/frmUserInfo.h"
 
@@ -28,15 +29,14 @@ constexpr const char* kServicePassword = "svc-pass1";
 // and the program's web session, recording what the main window would be told.
 struct WebLogin : frmtest::StartedApp {
     testsupport::TempFolder serviceDir;
-    nettest::Webcat service{
-        serviceDir.path(),
-        {"--user", QStringLiteral("%1=%2").arg(frmUserInfo::kServiceAccount, kServicePassword)}};
+    nettest::Webcat service;
     frmtest::ModalWindows modal;
     core::WebSession session;
     QList<bool> told; // loggedIn at each change
     std::unique_ptr<frmQEVlogin> window;
 
-    WebLogin() {
+    // moreUsers: further web accounts of the service, each "ID=PASSWORD"
+    explicit WebLogin(const QStringList& moreUsers = {}) : service(serviceDir.path(), usersOf(moreUsers)) {
         s.g_QevUrl = service.base();
         session.onChanged = [this](const core::WebSession& w) { told << w.loggedIn; };
     }
@@ -50,6 +50,13 @@ struct WebLogin : frmtest::StartedApp {
         type(window->txtID, id);
         type(window->txtPW, password);
         click(window->btnOK);
+    }
+    static QStringList usersOf(const QStringList& moreUsers) {
+        QStringList args{"--user",
+                         QStringLiteral("%1=%2").arg(frmUserInfo::kServiceAccount, kServicePassword)};
+        for (const QString& user : moreUsers)
+            args << "--user" << user;
+        return args;
     }
     QByteArray settingsFile() const {
         QFile f(s.g_IniPath);
@@ -133,6 +140,26 @@ TEST(frmQEVlogin, WrongPasswordSaysSoAndTheWindowStays) {
     EXPECT_TRUE(w.s.partPhotoSet.isEmpty());
 }
 
+// A web account is the service's: its id and password may be longer than a local account's ten
+// characters, and both boxes take them whole.
+TEST(frmQEVlogin, LongWebIdAndPasswordAreTypedWholeAndLogIn) {
+    const QString id = "NORTHGARAGE.WORKSHOP42", password = "A-LONGER-PASSWORD-2027";
+    WebLogin w({id + "=" + password});
+    ASSERT_TRUE(w.service.ok()) << w.service.error().toStdString();
+    w.open();
+    w.logIn(id.toLower(), password.toLower());
+    EXPECT_EQ(w.window->txtID->text(), id);
+    EXPECT_EQ(w.window->txtPW->text(), password);
+    EXPECT_EQ(messages(), QStringList{core::GetLabel(w.s, "FORM", 13)});
+    EXPECT_TRUE(w.session.loggedIn);
+    EXPECT_EQ(w.session.userId, id);
+
+    // a pasted text far beyond any account is cut to the boxes' size
+    w.open();
+    type(w.window->txtID, QString(300, 'x'));
+    EXPECT_EQ(w.window->txtID->text(), QString(core_windows::kWebCredentialLength, 'X'));
+}
+
 TEST(frmQEVlogin, EnterComingUpInThePasswordBoxLogsIn) {
     WebLogin w;
     ASSERT_TRUE(w.service.ok());
@@ -178,6 +205,26 @@ TEST(frmQEVlogin, UnreachableOrNonXmlServerIsToldOnceWithoutThePassword) {
         EXPECT_TRUE(w.window->isVisible());
     }
     EXPECT_EQ(html.connections(), 1) << "one request, not repeated";
+}
+
+// The reason shown under "cannot be reached" is in the user's language as well.
+TEST(frmQEVlogin, WhyTheServerCannotBeAskedIsToldInTheUsersLanguage) {
+    const QString closed = QStringLiteral("127.0.0.1:%1").arg(nettest::closedPort());
+    for (const char* lang : {"KR", "GE", "RU"}) {
+        for (const QString& server : {QString(), closed}) {
+            WebLogin w;
+            w.s.g_Lang = lang;
+            w.s.g_QevUrl = server;
+            w.open();
+            w.logIn("demo", "demo");
+            const QString reason = server.isEmpty()
+                                       ? core::GetLabel(w.s, "WEBMSG", 13)
+                                       : core::FormatLabel(core::GetLabel(w.s, "WEBMSG", 4), "%s", closed);
+            EXPECT_EQ(messages(),
+                      QStringList{core::FormatLabel(core::GetLabel(w.s, "FRMQEVLOGIN", 4), "%s", reason)})
+                << lang << " " << server.toStdString();
+        }
+    }
 }
 
 // ---- the registration of an unknown user with the web service ----

@@ -7,6 +7,7 @@
 #include "core_windows/frmChkMem.h"
 #include "core_windows/frmHelp.h"
 #include "core_windows/frmWait.h"
+#include "ui/ModalDialog.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
 
@@ -224,11 +225,23 @@ TEST(frmHelp, OpensThePageOfTheLanguagesFolder) {
         const char* lang;
         const char* folder;
     } cases[] = {{"KR", "kr"}, {"CH", "ch"}, {"EG", "eg"}, {"JP", "eg"}, {"RU", "eg"}};
+    // the window is only shown: the test looks at it and closes it as the user would
+    QList<QPointer<QDialog>> shown;
+    ui::SetModalRunner([&shown](QDialog& d) {
+        shown << QPointer<QDialog>(&d);
+        d.show();
+        return 0;
+    });
     for (const Case& c : cases) {
         State st(c.lang);
         writeHelpPages(st.dir);
-        core_windows::frmHelp* help = core_windows::frmHelp::Open(st.s, nullptr, "vhelp_login.htm", false);
+        QWidget owner;
+        shown.clear();
+        core_windows::frmHelp::Open(st.s, &owner, "vhelp_login.htm");
+        ASSERT_EQ(shown.size(), 1) << "shown modally";
+        auto* help = qobject_cast<core_windows::frmHelp*>(shown[0].data());
         ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->parentWidget(), &owner);
         QPointer<core_windows::frmHelp> guard(help);
         EXPECT_EQ(help->currentPage(), st.dir.file(QStringLiteral("Dhelp/%1/vhelp_login.htm").arg(c.folder)));
         EXPECT_TRUE(help->WebBrowser1->toPlainText().contains(
@@ -239,8 +252,9 @@ TEST(frmHelp, OpensThePageOfTheLanguagesFolder) {
         EXPECT_EQ(help->btnClose->toolTip(), core::GetLabel(st.s, "BUTTON", 2));
         help->close();
         flushDeletes();
-        EXPECT_TRUE(guard.isNull()) << "a window opened without blocking goes when closed";
+        EXPECT_TRUE(guard.isNull()) << "the window goes when closed";
     }
+    ui::SetModalRunner({});
 }
 
 TEST(frmHelp, AMissingPageShowsANoticeWithItsPath) {
@@ -274,11 +288,17 @@ TEST(frmHelp, ResizingKeepsTheCloseButtonCentredUnderTheBrowser) {
 TEST(frmHelp, EscClosesAModalHelpWindow) {
     State st;
     writeHelpPages(st.dir);
-    QTimer::singleShot(0, [] {
-        QWidget* w = QApplication::activeModalWidget();
-        ASSERT_NE(w, nullptr);
-        QTest::keyClick(w, Qt::Key_Escape);
+    QWidget owner;
+    QPointer<QWidget> modal;
+    bool wasHelp = false;
+    QTimer::singleShot(0, [&modal, &wasHelp] {
+        modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        wasHelp = qobject_cast<core_windows::frmHelp*>(modal.data()) != nullptr;
+        QTest::keyClick(modal, Qt::Key_Escape);
     });
-    EXPECT_EQ(core_windows::frmHelp::Open(st.s, nullptr, "vhelp00.htm", true), nullptr)
-        << "returns when closed";
+    core_windows::frmHelp::Open(st.s, &owner, "vhelp00.htm"); // returns when closed
+    EXPECT_TRUE(wasHelp) << "the help window was shown modally";
+    flushDeletes();
+    EXPECT_TRUE(modal.isNull()) << "the closed window is gone";
 }

@@ -1,10 +1,14 @@
 #include "GroupsTestSupport.h"
+#include "core/Labels.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
+#include "core/TextRoutines.h"
+#include "core_windows/frmHelp.h"
 #include "groups/frmUGrSearch.h"
 #include "platform/Twips.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/GridColor.h"
+#include "ui/ModalDialog.h"
 #include "ui/clsStandardScrollBar.h"
 #include "ui/imgButton.h"
 
@@ -12,7 +16,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -338,4 +344,25 @@ TEST(GroupBrowser, TheCodesDialogOpensBesideItsButtonAndClosesWithTheBrowser) {
               b.host.frame.pos() + QPoint(b.w->btnSetUCC->x() + twipsToPixels(2100), twipsToPixels(2100)));
     b.w.reset();
     EXPECT_FALSE(dialog);
+}
+
+TEST(GroupBrowser, HelpIsShownModallyOverTheBrowser) {
+    Browser b;
+    QList<QPointer<QDialog>> shownModally;
+    ui::SetModalRunner([&shownModally](QDialog& d) {
+        shownModally << QPointer<QDialog>(&d);
+        d.show();
+        return 0;
+    });
+    QTest::mouseClick(b.w->btnUgrHelp, Qt::LeftButton, {}, b.w->btnUgrHelp->rect().center());
+    ui::SetModalRunner({});
+    ASSERT_EQ(shownModally.size(), 1) << "the help window is shown modally";
+    auto* help = qobject_cast<core_windows::frmHelp*>(shownModally[0].data());
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->parentWidget(), b.w.get()) << "owned by the group browser";
+    EXPECT_EQ(help->size(), QSize(653, 720)) << "9795 x 10800 twips";
+    EXPECT_TRUE(help->windowTitle() == core::GetLabel(b.cat.s, "FRMHELP", 1));
+    const QString page = core::HelpPagePath(b.cat.s, "vhelp01.htm");
+    EXPECT_TRUE(help->currentPage() == page || help->WebBrowser1->toPlainText().contains(page));
+    help->close();
 }

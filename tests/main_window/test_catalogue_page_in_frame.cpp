@@ -8,14 +8,17 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/IllustrationViewer.h"
+#include "ui/imgButton.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +62,31 @@ TEST(CataloguePageInFrame, GoSearchesTheFindBoxTextOnThePageAndTheTabShowsIt) {
     f.w->imgLeftTab_Click(1);
     EXPECT_EQ(f.w->CataloguePage(), page);
     EXPECT_EQ(f.w->mdiArea->subWindowList().size(), 1);
+}
+
+// Go lists parts of every group, so the large group chosen before no longer looks chosen; the
+// focus comes back to the find box for the next text.
+TEST(CataloguePageInFrame, GoShowsNoLargeGroupChosenAndGivesTheFocusBackToTheFindBox) {
+    Frame f;
+    f.w->show();
+    QApplication::setActiveWindow(f.w.get());
+    f.w->lblNowIDX->setText("3");
+    f.w->G_TopTab_Click(3);
+    ASSERT_EQ(f.w->imgTopGr[3]->pixmap().cacheKey(), f.w->pictures.bsTopGrO[3].cacheKey());
+    f.w->cboFindType->setCurrentIndex(catalogue_page::FindPartName);
+    f.w->cboFindStr->setEditText(QString());
+    QTest::keyClicks(f.w->cboFindStr, "bol");
+    QTest::mouseClick(f.w->btnGo, Qt::LeftButton, {}, f.w->btnGo->rect().center());
+    frmTxtSearch* page = f.w->CataloguePage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Tag, "TXT");
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(f.w->imgTopGr[size_t(i)]->pixmap().cacheKey(), f.w->pictures.bsTopGrX[size_t(i)].cacheKey())
+            << i;
+    EXPECT_EQ(f.w->lblNowIDX->text(), "3") << "the large group itself is kept";
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == f.w->cboFindStr || (focus && f.w->cboFindStr->isAncestorOf(focus)))
+        << (focus ? qPrintable(focus->objectName()) : "no focus");
 }
 
 TEST(CataloguePageInFrame, ThePopupSavesTheListThatWasRightClicked) {

@@ -39,10 +39,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -269,7 +271,7 @@ TEST_F(MainWindow, OpensWithEveryCaptionFromTheLabelTable) {
 
 TEST_F(MainWindow, LanguageSwitchRelabelsEveryLoadedWindow) {
     // the windows of the core that can be open beside the main window
-    core_windows::frmHelp::Open(s, w.get(), "vhelp00.htm", false);
+    (new core_windows::frmHelp(s, w.get()))->show();
     (new core_windows::frmAbout(s, w.get()))->show();
     core_windows::frmWait::Open(s, w.get());
     (new core_windows::frmQEVlogin(s, s.web, w.get()))->show();
@@ -870,11 +872,24 @@ TEST_F(MainWindow, VinDetailOpensBesideTheVinPanelWhenTheWindowExists) {
 
 TEST_F(MainWindow, MenuCommandsOpenTheCoreWindowsAndExitEndsTheProgram) {
     s.g_Lang = "RU";
-    w->mnuHelp->trigger();
-    auto* help = testsupport::loadedWindow<core_windows::frmHelp>();
+    w->show();
+    QList<QPointer<QDialog>> shownModally;
+    ui::SetModalRunner([&shownModally](QDialog& d) {
+        shownModally << QPointer<QDialog>(&d);
+        d.show();
+        return 0;
+    });
+    // the Help menu opened from the menu bar and its Help item clicked
+    QMenuBar* bar = w->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(w->mnuHelpTop->menuAction()).center());
+    ASSERT_TRUE(w->mnuHelpTop->isVisible());
+    QTest::mouseClick(w->mnuHelpTop, Qt::LeftButton, {}, w->mnuHelpTop->actionGeometry(w->mnuHelp).center());
+    ASSERT_EQ(shownModally.size(), 1) << "the help window is shown modally";
+    auto* help = qobject_cast<core_windows::frmHelp*>(shownModally[0].data());
     ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->parentWidget(), w.get()) << "owned by the main window";
     EXPECT_TRUE(help->currentPage().endsWith("Dhelp/eg/vhelp00.htm")) << qPrintable(help->currentPage());
-    EXPECT_TRUE(help->isVisible()); // not modal: the catalogue stays usable beside it
+    help->close();
 
     bool aboutShown = false;
     ui::SetModalRunner([&](QDialog& d) {

@@ -81,6 +81,10 @@ TEST(Http, BaseAddressForms) {
         const auto r = Http::get(bad, "/Login", {}, quick());
         EXPECT_FALSE(r.ok);
         EXPECT_FALSE(r.error.isEmpty());
+        EXPECT_EQ(r.failure.kind,
+                  bad.isEmpty() ? platform::HttpFailure::NoAddress : platform::HttpFailure::BadAddress)
+            << bad.toStdString();
+        EXPECT_EQ(r.failure.server, bad);
     }
 }
 
@@ -95,6 +99,8 @@ TEST(Http, ClosedPortFailsAtOnceWithoutThePassword) {
     EXPECT_FALSE(r.error.contains("did not answer")) << "refused, not waited for: " << r.error.toStdString();
     EXPECT_FALSE(r.error.contains("S3CRET")) << r.error.toStdString();
     EXPECT_FALSE(r.error.contains("urpswd")) << r.error.toStdString();
+    EXPECT_EQ(r.failure.kind, platform::HttpFailure::CannotConnect);
+    EXPECT_EQ(r.failure.server, QStringLiteral("127.0.0.1:%1").arg(port));
 }
 
 TEST(Http, StalledServerEndsAtTheTimeOut) {
@@ -105,6 +111,8 @@ TEST(Http, StalledServerEndsAtTheTimeOut) {
     EXPECT_TRUE(r.error.contains("did not answer within 1 s")) << r.error.toStdString();
     EXPECT_FALSE(r.error.contains("S3CRET"));
     EXPECT_EQ(peer.connections(), 1);
+    EXPECT_EQ(r.failure.kind, platform::HttpFailure::Timeout);
+    EXPECT_EQ(r.failure.number, 1000) << "the limit in milliseconds";
 }
 
 TEST(Http, SlowTrickleEndsAtTheTotalTimeOut) {
@@ -139,6 +147,8 @@ TEST(Http, AnswerOverTheLimitIsRefused) {
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.body.isEmpty());
         EXPECT_TRUE(r.error.contains("larger than 102400 bytes")) << r.error.toStdString();
+        EXPECT_EQ(r.failure.kind, platform::HttpFailure::TooLarge);
+        EXPECT_EQ(r.failure.number, 102400);
         // The same answer under a larger limit comes through.
         o.maxBytes = 1024 * 1024;
         EXPECT_TRUE(Http::get(peer.base(), "/x", {}, o).ok);
@@ -175,6 +185,13 @@ TEST(Http, NonXmlOrRefusingAnswersAreFailures) {
         EXPECT_TRUE(r.error.contains(QLatin1String(c.errorHas))) << r.error.toStdString();
         EXPECT_TRUE(r.error.contains(peer.base())) << r.error.toStdString();
         EXPECT_EQ(r.document.isValid(), c.documentParsed);
+        EXPECT_EQ(r.failure.server, peer.base());
+        if (r.status == 200) {
+            EXPECT_EQ(r.failure.kind, platform::HttpFailure::NotXml);
+        } else {
+            EXPECT_EQ(r.failure.kind, platform::HttpFailure::Refused);
+            EXPECT_EQ(r.failure.number, r.status);
+        }
     }
 }
 
@@ -202,10 +219,12 @@ TEST(Http, RedirectsAreFollowedOnlyOnTheSameServer) {
     EXPECT_TRUE(r.error.contains("another server")) << r.error.toStdString();
     EXPECT_FALSE(r.error.contains("S3CRET"));
     EXPECT_EQ(other.connections(), 0);
+    EXPECT_EQ(r.failure.kind, platform::HttpFailure::Redirected);
 
     r = Http::get(peer.base(), "/loop", {}, quick());
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.error.contains("too often")) << r.error.toStdString();
+    EXPECT_EQ(r.failure.kind, platform::HttpFailure::Redirected);
 }
 
 TEST(Http, SqlTextHasItsQuotesDoubled) {

@@ -280,11 +280,19 @@ TEST_F(PartSearchWindow, TextsComeFromTheLabelTable) {
 TEST_F(PartSearchWindow, ActivationMarksTabThreeAndHelpOpensItsPage) {
     EXPECT_TRUE(frame.calls.contains("G_LeftTab_Click 3"));
     folder.write("Dhelp/eg/vhelp04.htm", "<html><body>part search</body></html>");
-    w->btnPtSearchHelp_Click();
-    auto* help = w->findChild<core_windows::frmHelp*>();
+    QList<QPointer<QDialog>> shownModally;
+    ui::SetModalRunner([&shownModally](QDialog& d) {
+        shownModally << QPointer<QDialog>(&d);
+        d.show();
+        return 0;
+    });
+    w->show();
+    QTest::mouseClick(w->btnPtSearchHelp, Qt::LeftButton, {}, w->btnPtSearchHelp->rect().center());
+    ui::SetModalRunner({});
+    ASSERT_EQ(shownModally.size(), 1) << "the help window is shown modally";
+    auto* help = qobject_cast<core_windows::frmHelp*>(shownModally[0].data());
     ASSERT_TRUE(help);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_FALSE(help->isModal());
+    EXPECT_EQ(help->parentWidget(), w.get()) << "owned by the part search";
     EXPECT_TRUE(help->currentPage().endsWith("/Dhelp/eg/vhelp04.htm")) << qPrintable(help->currentPage());
     help->close();
 }

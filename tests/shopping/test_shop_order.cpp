@@ -3,6 +3,8 @@
 #include "platform/widgets/Grid.h"
 #include "shopping/ShopOrder.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using core::AppState;
@@ -88,8 +90,57 @@ TEST(ShopOrder, PartAlreadyInTheBagAsksBeforeRaisingItsQuantity) {
 
     Dialogs::queueAnswer(MsgAnswer::No);
     fill(b.grid, {{true, "P1", "4", "10", "8", "", ""}});
-    EXPECT_EQ(shopping::AddRowsToShopList(b.s, b.grid), 1) << "a No still counts the row";
+    EXPECT_EQ(shopping::AddRowsToShopList(b.s, b.grid), 0) << "a No changes no line, so none is counted";
     EXPECT_EQ(b.value("SELECT QTY FROM SHOPLIST WHERE PARTNO = 'P1'").toInt(), 5);
+    EXPECT_EQ(b.s.lastStatusText, "0 part line(s) added to the shopping bag.");
+}
+
+// The question names no amount of its own: the grid adds its line's quantity, other windows
+// their own, and the text is true for each of them in every language.
+TEST(ShopOrder, TheQuestionAsksToAddTheQuantityOrderedInEveryLanguage) {
+    Bag b;
+    b.s.g_DbUser->execute(
+        "INSERT INTO SHOPLIST (PARTNO, QTY, SHOPYM, SHOPSEQ) VALUES ('PX', 2, '202612', 1)");
+    int expected = 2;
+    for (const char* lang : {"KR", "EG", "GE", "FR", "SP", "JP", "CH", "RU"}) {
+        b.s.g_Lang = lang;
+        Dialogs::clearRequests();
+        Dialogs::queueAnswer(MsgAnswer::Yes);
+        fill(b.grid, {{true, "PX", "4", "1", "1", "", ""}});
+        EXPECT_EQ(shopping::AddRowsToShopList(b.s, b.grid), 1) << lang;
+        expected += 4;
+        EXPECT_EQ(b.value("SELECT QTY FROM SHOPLIST WHERE PARTNO = 'PX'").toInt(), expected) << lang;
+        ASSERT_EQ(Dialogs::requests().size(), 1) << lang;
+        const QString asked = Dialogs::requests()[0].text;
+        EXPECT_TRUE(asked.contains("PX")) << lang;
+        EXPECT_FALSE(asked.contains(QRegularExpression("[0-9]"))) << lang << ": " << asked.toStdString();
+    }
+}
+
+// Only lines that changed the bag are counted: a line refused at the quantity limit is not.
+// A quantity of 0 or less orders one part, as a cell without a number does.
+TEST(ShopOrder, CountsOnlyChangedLinesAndOrdersOneForNoPositiveQuantity) {
+    Bag b;
+    b.s.g_DbUser->execute(
+        QString("INSERT INTO SHOPLIST (PARTNO, QTY, SHOPYM, SHOPSEQ) VALUES ('FULL', %1, '202612', 1)")
+            .arg(shopping::kMaxShopQuantity - 1));
+    fill(b.grid, {{true, "FULL", "2", "1", "1", "", ""},
+                  {true, "ZERO", "0", "1", "1", "", ""},
+                  {true, "MINUS", "-3", "1", "1", "", ""},
+                  {true, "HUGE", "40000", "1", "1", "", ""}});
+    EXPECT_EQ(shopping::AddRowsToShopList(b.s, b.grid), 2);
+    EXPECT_EQ(b.s.lastStatusText, "2 part line(s) added to the shopping bag.");
+    EXPECT_EQ(b.value("SELECT QTY FROM SHOPLIST WHERE PARTNO = 'FULL'").toInt(),
+              shopping::kMaxShopQuantity - 1);
+    EXPECT_EQ(b.value("SELECT QTY FROM SHOPLIST WHERE PARTNO = 'ZERO'").toInt(), 1);
+    EXPECT_EQ(b.value("SELECT QTY FROM SHOPLIST WHERE PARTNO = 'MINUS'").toInt(), 1);
+    EXPECT_FALSE(b.value("SELECT 1 FROM SHOPLIST WHERE PARTNO = 'HUGE'").isValid());
+    QStringList told;
+    for (const auto& r : Dialogs::requests())
+        told << r.text;
+    EXPECT_EQ(told.size(), 2) << told.join('|').toStdString();
+    EXPECT_TRUE(told.join('|').contains("FULL"));
+    EXPECT_TRUE(told.join('|').contains("HUGE"));
 }
 
 TEST(ShopOrder, NothingSelectedOrdersNothing) {

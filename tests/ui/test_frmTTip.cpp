@@ -27,6 +27,7 @@ TEST(frmTTip, IsABorderlessTopmostPaleYellowWindowWithABlackFrame) {
     EXPECT_TRUE(f & Qt::FramelessWindowHint);
     EXPECT_TRUE(f & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(f & Qt::WindowType_Mask, Qt::Tool) << "kept out of the task bar";
+    EXPECT_TRUE(f & Qt::WindowTransparentForInput) << "the pointer goes through it";
     EXPECT_EQ(tip.size(), QSize(108, 18)) << "design size 1620 x 270 twips";
     const QImage img = shown(tip, QSize(120, 40));
     for (QPoint edge :

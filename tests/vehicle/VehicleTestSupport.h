@@ -24,6 +24,8 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
+#include <QPoint>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -146,6 +148,23 @@ public:
 private:
     core::AppState& m_s;
 };
+
+// A point of the panel over none of its visible children (its bare background); (-1, -1) when
+// the children cover it all.
+inline QPoint bareBackgroundPoint(const QWidget* panel) {
+    for (int y = 1; y < panel->height() - 1; y += 3)
+        for (int x = 1; x < panel->width() - 1; x += 3)
+            if (!panel->childAt(x, y)) return {x, y};
+    return {-1, -1};
+}
+
+// The visible children directly in a panel.
+inline QList<QWidget*> visibleChildren(const QWidget* panel) {
+    QList<QWidget*> out;
+    for (QWidget* w : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isVisible()) out << w;
+    return out;
+}
 
 // The texts of the message boxes shown since the last clear.
 inline QStringList shownMessages() {

@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace vehtest;
 using vehicle::frmSetUCC;
@@ -177,4 +178,27 @@ TEST(frmSetUCC, OkRefreshesTheActiveWorkingWindow) {
     x.f.host->calls.clear();
     d.btnOK_Click();
     EXPECT_EQ(x.f.host->calls.count("RefreshActiveChild"), 1);
+}
+
+// A click on a heading or a column belongs to it; only a click on the bare background of panBase
+// opens the diagnostics window.
+TEST(frmSetUCC, OnlyTheBareBackgroundOfThePanelOpensTheDiagnostics) {
+    UccFixture x("domestic");
+    ASSERT_TRUE(x.f.ready());
+    auto& s = x.f.s;
+    frmSetUCC d(s, *x.f.host, &x.f.host->window);
+    int opened = 0;
+    d.openDiagnostics = [&opened] { ++opened; };
+    d.SetUCC(s.car.i_BPCNo, s.car.i_CarGB);
+    d.show();
+    const QList<QWidget*> children = visibleChildren(d.panBase);
+    ASSERT_FALSE(children.isEmpty());
+    for (QWidget* child : children) {
+        QTest::mouseClick(child, Qt::LeftButton, {}, QPoint(2, child->height() - 3));
+        EXPECT_EQ(opened, 0) << qPrintable(child->objectName());
+    }
+    const QPoint bare = bareBackgroundPoint(d.panBase);
+    ASSERT_NE(bare, QPoint(-1, -1));
+    QTest::mouseClick(d.panBase, Qt::LeftButton, {}, bare);
+    EXPECT_EQ(opened, 1);
 }

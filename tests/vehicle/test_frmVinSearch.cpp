@@ -6,11 +6,16 @@
 #include "vehicle/frmVINList.h"
 #include "vehicle/frmVinSearch.h"
 
+#include "core/Labels.h"
+#include "core/UserDb.h"
 #include "ui/Label_VCenter.h"
+#include "ui/imgButton.h"
 
 #include <QLineEdit>
+#include <QTest>
 
 using namespace vehtest;
+using core::GetLabel;
 using vehicle::frmVinSearch;
 
 namespace {
@@ -107,4 +112,65 @@ TEST(frmVinSearch, CandidateListHandsTheVinBack) {
     EXPECT_EQ(w.lblNowVIN->text(), wanted);
     EXPECT_EQ(w.candidateList(), nullptr);
     EXPECT_TRUE(f.s.car.i_VIN.isEmpty());
+}
+
+// The history list follows the pointer: the row under it is the one selected; a click takes its
+// VIN into the box and closes the list.
+TEST(frmVinSearch, HistoryListFollowsThePointer) {
+    DemoFinder f;
+    ASSERT_TRUE(f.ready());
+    frmVinSearch w(f.s, *f.host, &f.host->window);
+    f.host->window.resize(1200, 800);
+    w.resize(1200, 800);
+    f.host->window.show();
+    w.show();
+    const QStringList vins{demoVin("domestic"), demoVin("export"), demoVin("domestic, few options")};
+    for (const QString& vin : vins)
+        core::AddVinHistory(f.s, vin, "car of " + vin);
+    w.LoadVinHistory();
+    QTest::mouseClick(w.imgFindCarNm, Qt::LeftButton, {}, w.imgFindCarNm->rect().center());
+    platform::Grid* list = w.sprCarNm;
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->maxRows(), 3);
+    const auto moveOver = [list](int row) {
+        const QPoint at = list->cellRect(2, row).center();
+        QWidget* target = list->childAt(at);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseMove(target, target->mapFrom(list, at));
+    };
+    for (int row : {2, 1, 2}) {
+        moveOver(row);
+        for (int r = 1; r <= 3; ++r)
+            EXPECT_EQ(list->rowSelected(r), r == row) << "over row " << row << ", row " << r;
+    }
+    const QString chosen = list->cellText(1, 2);
+    const QPoint at = list->cellRect(1, 2).center();
+    QWidget* target = list->childAt(at);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(list, at));
+    EXPECT_EQ(w.txtVIN->text(), chosen);
+    EXPECT_FALSE(list->isVisible());
+}
+
+// A VIN database that cannot answer is told as the model finder tells it; the window stays
+// cleared.
+TEST(frmVinSearch, ADatabaseThatCannotAnswerIsTold) {
+    DemoFinder f;
+    ASSERT_TRUE(f.ready());
+    testsupport::TempFolder dir;
+    f.s.g_DbDVin = testsupport::makeDatabase(dir.file("D_VIN.mdb"), "CREATE TABLE OTHER (A TEXT);");
+    frmVinSearch w(f.s, *f.host, &f.host->window);
+    w.show();
+    const QString head = GetLabel(f.s, "SYSTEM", 22).section("%s", 0, 0);
+    ASSERT_FALSE(head.isEmpty());
+    for (const QString& text : {demoVin("domestic"), QString("12345")}) {
+        platform::Dialogs::clearRequests();
+        w.txtVIN->clear();
+        QTest::keyClicks(w.txtVIN, text);
+        QTest::keyClick(w.txtVIN, Qt::Key_Return);
+        const QStringList shown = shownMessages();
+        ASSERT_EQ(shown.size(), 1) << text.toStdString();
+        EXPECT_TRUE(shown[0].startsWith(head)) << shown[0].toStdString();
+        EXPECT_TRUE(w.lblNowVIN->text().isEmpty());
+        EXPECT_EQ(w.sprBPCNO->maxRows(), 0);
+    }
 }

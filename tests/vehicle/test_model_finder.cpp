@@ -268,6 +268,25 @@ TEST(ModelFinder, DownOpensTheHistoryAndEscClosesItFirst) {
     EXPECT_NE(w.result(), QDialog::Accepted);
 }
 
+// A click on a column heading, a column panel or the detail text belongs to them; only a click
+// on the bare background of panBase opens the diagnostics window.
+TEST(ModelFinder, OnlyTheBareBackgroundOfTheAttributePanelOpensTheDiagnostics) {
+    DemoFinder f;
+    ASSERT_TRUE(f.ready());
+    frmFindModel& w = *f.finder;
+    w.show();
+    const QList<QWidget*> children = visibleChildren(w.panBase);
+    ASSERT_FALSE(children.isEmpty());
+    for (QWidget* child : children) {
+        QTest::mouseClick(child, Qt::LeftButton, {}, child->rect().center());
+        EXPECT_TRUE(f.opened.isEmpty()) << qPrintable(child->objectName());
+    }
+    const QPoint bare = bareBackgroundPoint(w.panBase);
+    ASSERT_NE(bare, QPoint(-1, -1));
+    QTest::mouseClick(w.panBase, Qt::LeftButton, {}, bare);
+    EXPECT_EQ(f.opened, QStringList{"frmChkMem"});
+}
+
 TEST(ModelFinder, ModalWindowsGoThroughTheHook) {
     DemoFinder f;
     ASSERT_TRUE(f.ready());
