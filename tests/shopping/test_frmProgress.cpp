@@ -31,7 +31,8 @@ struct ImportWindow : PriceFolder {
         w = std::make_unique<frmProgress>(s);
         w->setPauseInterval(0); // a pause after every line
     }
-    QString label(const char* type, int index) { return core::GetLabel(s, type, index); }
+    // the label's text as the label table holds it (not through the program's look-up)
+    QString label(const char* type, int index) { return testsupport::LabelText(type, index, s.g_Lang); }
     QString count(int index, int n) {
         return core::FormatLabel(label("FRMPROGRESS", index), "%d", QString::number(n));
     }

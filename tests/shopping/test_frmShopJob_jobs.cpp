@@ -100,7 +100,7 @@ TEST(frmShopJobJobs, BagBecomesAJob) {
     frmtest::type(d->txtJobCD, "service");
     d->optPNC->setChecked(true);
     d->btnOK_Click();
-    EXPECT_EQ(frmtest::messages().back(), core::GetLabel(t.s, "MSG", 4));
+    EXPECT_EQ(frmtest::messages().back(), testsupport::LabelText("MSG", 4));
     EXPECT_EQ(t.w->addJobWindow(), d) << "the dialog stays with its input";
     EXPECT_EQ(d->txtJobCD->text(), "service");
 }
@@ -135,13 +135,13 @@ TEST(frmShopJobJobs, LineEditorAddsAndEdits) {
     frmtest::type(e->txtPartNo, "nosuch-part");
     EXPECT_EQ(e->txtPartNo->text(), "NOSUCHPART") << "capitals; a minus cannot be typed";
     e->btnOK_Click();
-    EXPECT_EQ(frmtest::messages().back(), core::GetLabel(t.s, "SHOPMSG", 6));
+    EXPECT_EQ(frmtest::messages().back(), testsupport::LabelText("SHOPMSG", 6));
     frmtest::type(e->txtPartNo, "28110 25000");
     e->cboCarNm->setCurrentIndex(e->cboCarNm->findText("Van"));
     for (const char* bad : {"0", "", "40000"}) {
         frmtest::type(e->txtQty, bad);
         e->btnOK_Click();
-        EXPECT_EQ(frmtest::messages().back(), core::GetLabel(t.s, "SHOPMSG", 13)) << bad;
+        EXPECT_EQ(frmtest::messages().back(), testsupport::LabelText("SHOPMSG", 13)) << bad;
     }
     EXPECT_EQ(t.jobLines(), 2) << "nothing stored so far";
     frmtest::type(e->txtQty, "32767");
@@ -217,7 +217,7 @@ TEST(frmShopJobJobs, BackupAndRestoreButtons) {
     const QString path = t.app.file("jobs.jbk");
     Dialogs::queueFileName(path);
     t.w->btnjobBackup_Click();
-    EXPECT_EQ(frmtest::messages().back(), core::GetLabel(t.s, "FORM", 5));
+    EXPECT_EQ(frmtest::messages().back(), testsupport::LabelText("FORM", 5));
 
     Dialogs::clearRequests();
     Dialogs::queueFileName(path);
@@ -228,7 +228,7 @@ TEST(frmShopJobJobs, BackupAndRestoreButtons) {
     Dialogs::clearRequests();
     Dialogs::queueFileName(t.s.g_DbUser->path());
     t.w->btnjobBackup_Click();
-    EXPECT_EQ(frmtest::messages(), QStringList{core::GetLabel(t.s, "SHOPMSG", 11)});
+    EXPECT_EQ(frmtest::messages(), QStringList{testsupport::LabelText("SHOPMSG", 11)});
 
     t.s.g_DbUser->execute("DELETE FROM JOBTITLE");
     t.w->SelectJobShop(1);
@@ -242,7 +242,7 @@ TEST(frmShopJobJobs, BackupAndRestoreButtons) {
     t.app.write("junk.jbk", "not a database at all, not at all");
     Dialogs::queueFileName(t.app.file("junk.jbk"));
     t.w->btnJobRestore_Click();
-    EXPECT_EQ(frmtest::messages(), QStringList{core::GetLabel(t.s, "SHOPMSG", 9)});
+    EXPECT_EQ(frmtest::messages(), QStringList{testsupport::LabelText("SHOPMSG", 9)});
 }
 
 namespace {

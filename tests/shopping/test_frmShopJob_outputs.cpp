@@ -67,7 +67,8 @@ struct OutputWindow : shoptest::JobState {
         w->SelectJobShop(tab);
         w->show();
     }
-    QString label(const char* type, int index) { return core::GetLabel(s, type, index); }
+    // the label's text as the label table holds it (not through the program's look-up)
+    QString label(const char* type, int index) { return testsupport::LabelText(type, index, s.g_Lang); }
     QString setting(const char* key) { return core::ReadIni(core::keys::kDirs, key, s.g_IniPath); }
     const platform::DialogRequest* lastMessage() const {
         const auto& r = Dialogs::requests();
@@ -459,4 +460,41 @@ TEST(frmShopJobOutputs, ABagListTooLongForTheMailProgramIsToldInTheClerksWords) 
     EXPECT_EQ(t.lastMessage()->text, t.label("OUTPUTS", 14));
     EXPECT_FALSE(t.label("OUTPUTS", 14).isEmpty());
     EXPECT_FALSE(MailTooLong(kMailSubject, MailBody({}, {{"Sedan", "P1", "X", "Filter", "1", "", false}})));
+}
+
+// A name typed without an ending is saved as the type chosen in the dialog, in the bag, the job
+// lines and the job backup alike.
+TEST(frmShopJobOutputs, ANameWithoutEndingIsSavedAsTheChosenType) {
+    struct Case {
+        int tab;
+        const char* type;
+        const char* file;
+    };
+    const Case cases[] = {
+        {0, "CSV File (*.csv)", "bag.csv"},           {0, "Text File (*.txt)", "bag.txt"},
+        {0, "Excel File (*.xlsx *.xls)", "bag.xlsx"}, {0, "", "bag.txt"}, // the dialog's first type
+        {1, "Excel File (*.xlsx *.xls)", "bag.xlsx"}, {1, "Job Back File (*.jbk)", "bag.jbk"},
+    };
+    for (const Case& c : cases) {
+        OutputWindow t;
+        t.sampleBag();
+        t.job("J1", "PART NUMBER");
+        t.jobLine("J1", "2811325000", "28113", 2, QStringLiteral("그랜저"));
+        t.open(c.tab);
+        Dialogs::clearRequests();
+        Dialogs::queueFileName(t.out.file("bag"), c.type);
+        const bool backup = QString(c.file).endsWith(".jbk");
+        frmtest::click(c.tab == 0 ? t.w->btnSave : backup ? t.w->btnjobBackup : t.w->btnSaveJobList);
+        EXPECT_EQ(t.files(), QStringList{c.file}) << c.type;
+        const QStringList said = frmtest::messages();
+        if (backup)
+            EXPECT_EQ(said, QStringList{t.label("FORM", 5)}); // the backup says it is done
+        else
+            EXPECT_TRUE(said.isEmpty()) << qPrintable(said.join(" | "));
+        ASSERT_FALSE(Dialogs::requests().isEmpty());
+        EXPECT_EQ(Dialogs::requests().first().kind, platform::DialogKind::SaveFile);
+        if (*c.type) {
+            EXPECT_TRUE(Dialogs::requests().first().filter.contains(c.type)) << c.type;
+        }
+    }
 }
