@@ -40,6 +40,7 @@ namespace main_window {
 
 using platform::Dialogs;
 using platform::MsgIcon;
+using platform::pixelsToTwips;
 using platform::twipsToPixels;
 using ui::WindowRegistry;
 
@@ -393,7 +394,8 @@ void mdiMain::paintTopStrip(QPainter& p) {
 }
 
 void mdiMain::layOutTopStrip() {
-    panTGr->move(mPanTop->contentsRect().width() - twipsToPixels(7575), panTGr->y());
+    const int left = TopStripGroupPanelLeft(pixelsToTwips(mPanTop->contentsRect().width()));
+    panTGr->move(twipsToPixels(left), panTGr->y());
     layOutVehiclePanel();
 }
 
@@ -438,9 +440,9 @@ void mdiMain::layOutVehiclePanel() {
 }
 
 void mdiMain::layOutLeftStrip() {
-    const int bottom = mPanLeft->contentsRect().height();
-    imgShop->move(imgShop->x(), bottom - twipsToPixels(1440));
-    imgJob->move(imgJob->x(), bottom - twipsToPixels(720));
+    const LeftStripPictures tops = LeftStripPictureTops(pixelsToTwips(mPanLeft->contentsRect().height()));
+    imgShop->move(imgShop->x(), twipsToPixels(tops.shopTop));
+    imgJob->move(imgJob->x(), twipsToPixels(tops.jobTop));
 }
 
 void mdiMain::UpdateCommands() {

@@ -161,3 +161,18 @@ TEST(PriceImportWindow, AnEmptyOrUnreadableFileIsTold) {
         EXPECT_EQ(f.priceRows(), 0) << c.name;
     }
 }
+
+TEST(PriceImportWindow, TheNoticeCountsEachKindOfRefusedLine) {
+    ImportWindow f;
+    const QByteArray file = priceFile({record("A-1", "10", "00", "00"), record("", "1", "00", "00")}) +
+                            QByteArray("DLR0000001AB\0CD", 15) + QByteArray(26, ' ') + "\r\n" +
+                            QByteArray(1000, '9') + "\r\n" + priceFile({record("A-2", "20", "00", "00")});
+    Dialogs::queueFileName(f.writeFile("prices.txt", file));
+    f.w->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.stored("A-1"));
+    EXPECT_TRUE(f.stored("A-2"));
+    ASSERT_EQ(f.notices().size(), 1);
+    EXPECT_EQ(f.notices()[0].text,
+              QStringList({f.count(1, 2), f.count(2, 1), f.count(6, 1), f.count(7, 1)}).join("\n"));
+}

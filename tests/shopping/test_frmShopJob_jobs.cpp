@@ -1,14 +1,20 @@
 // The job tab of the shopping window on the offscreen platform: listing, the job made from the
-// bag, the description and line editors, deletes, and the backup buttons.
+// bag, the description and line editors, deletes, and the backup buttons (with the progress of a
+// long restore and its cancel).
 
 #include "../core_windows/test_frmWindows.h"
 #include "JobTestSupport.h"
 
 #include "core/Labels.h"
 #include "platform/widgets/Grid.h"
+#include "shopping/JobBackup.h"
 #include "shopping/JobDialogs.h"
 #include "shopping/Jobs.h"
+#include "shopping/ProgressDialog.h"
 #include "shopping/frmShopJob.h"
+
+#include <QApplication>
+#include <QTimer>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -237,4 +243,68 @@ TEST(frmShopJobJobs, BackupAndRestoreButtons) {
     Dialogs::queueFileName(t.app.file("junk.jbk"));
     t.w->btnJobRestore_Click();
     EXPECT_EQ(frmtest::messages(), QStringList{testsupport::LabelText("SHOPMSG", 9)});
+}
+
+namespace {
+
+// A backup of `jobs` jobs of one line each, with the user database's jobs removed again.
+QString backupOf(JobTab& t, int jobs) {
+    {
+        platform::Transaction tx(*t.s.g_DbUser);
+        for (int i = 0; i < jobs; ++i) {
+            t.job(QString("J%1").arg(i), kJobModePartNo);
+            t.jobLine(QString("J%1").arg(i), "P1", "X", 1);
+        }
+        tx.commit();
+    }
+    const QString path = t.app.file("jobs.jbk");
+    EXPECT_EQ(BackupJobs(t.s, path), JobFileResult::Done);
+    t.s.g_DbUser->executeScript("DELETE FROM JOBLIST; DELETE FROM JOBTITLE;");
+    return path;
+}
+
+} // namespace
+
+TEST(frmShopJobJobs, ALongRestoreShowsItsProgressAndItsCancelRestoresNothing) {
+    JobTab t;
+    const QString path = backupOf(t, 1000);
+    t.open();
+    Dialogs::clearRequests();
+    Dialogs::queueFileName(path);
+    // once the progress window is up, the user clicks its Cancel
+    QString title;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* progress = dynamic_cast<ProgressDialog*>(top);
+            if (!progress || !progress->isVisible()) continue;
+            title = progress->lblTitle->text();
+            modal = progress->isModal();
+            frmtest::click(progress->btnCancel);
+        }
+    });
+    frmtest::click(t.w->btnJobRestore);
+    EXPECT_EQ(title, core::GetLabel(t.s, "JOBBACKUP", 9));
+    EXPECT_TRUE(modal) << "the rest of the program waits";
+    EXPECT_EQ(frmtest::messages(), QStringList{core::GetLabel(t.s, "JOBBACKUP", 8)});
+    EXPECT_FALSE(t.s.g_DbUser->scalar("SELECT 1 FROM JOBTITLE").isValid()) << "nothing restored";
+    EXPECT_EQ(t.jobLines(), 0);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(dynamic_cast<ProgressDialog*>(top) && top->isVisible()) << "the progress window is gone";
+}
+
+TEST(frmShopJobJobs, ARestoreOfAFileWithAForbiddenValueSaysWhichAndRestoresNothing) {
+    JobTab t;
+    const QString path = backupOf(t, 3);
+    platform::Database::open(path)->execute("UPDATE JOBLIST SET JCQTY = 0 WHERE JCCODE = 'J1'");
+    t.open();
+    Dialogs::clearRequests();
+    Dialogs::queueFileName(path);
+    frmtest::click(t.w->btnJobRestore);
+    QString reason = core::FormatLabel(core::GetLabel(t.s, "JOBBACKUP", 6), "%d", "2");
+    reason = core::FormatLabel(reason, "%t", "JOBLIST");
+    EXPECT_EQ(frmtest::messages(),
+              QStringList{core::FormatLabel(core::GetLabel(t.s, "SHOPMSG", 12), "%s", reason)});
+    EXPECT_EQ(t.w->sprJobTitle->maxRows(), 0);
+    EXPECT_FALSE(t.s.g_DbUser->scalar("SELECT 1 FROM JOBTITLE").isValid());
 }

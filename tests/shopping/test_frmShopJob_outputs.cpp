@@ -3,12 +3,14 @@
 // dealer-system file, the e-mail handed to a launcher stand-in and the printout to a PDF file.
 
 #include "../core_windows/test_frmWindows.h"
+#include "FileSizeLimit.h"
 #include "JobTestSupport.h"
 #include "TestSupport.h"
 
 #include "core/Labels.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
+#include "platform/GridFiles.h"
 #include "platform/Launcher.h"
 #include "platform/widgets/Grid.h"
 #include "shopping/ShopOutputs.h"
@@ -26,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <memory>
 
 using namespace shopping;
@@ -407,6 +410,56 @@ TEST(frmShopJobOutputs, PrintCancelledOrFailedLeavesNoFile) {
     ASSERT_NE(t.lastMessage(), nullptr);
     EXPECT_TRUE(t.lastMessage()->text.startsWith(t.label("OUTPUTS", 13).section("%s", 0, 0)));
     EXPECT_TRUE(t.files().isEmpty());
+}
+
+namespace {
+
+// A bag of 3,000 lines: about 100 KB as a text file, far more as a mailto: address.
+void longBag(OutputWindow& t) {
+    platform::Transaction tx(*t.s.g_DbUser);
+    for (int i = 1; i <= 3000; ++i)
+        t.bagLine(QString("PART%1").arg(i, 6, 10, QChar('0')), 1 + i % 9, "Sedan 2.0 automatic",
+                  "Air cleaner filter element", "28113", i);
+    tx.commit();
+}
+
+} // namespace
+
+TEST(frmShopJobOutputs, ASaveOntoAFullDiskSaysWhyAndKeepsTheOldFile) {
+    OutputWindow t;
+    longBag(t);
+    t.open();
+    for (const char* name : {"bag.txt", "bag.csv", "bag.xlsx"}) {
+        t.out.write(name, "the old list");
+        Dialogs::clearRequests();
+        Dialogs::queueFileName(t.out.file(name));
+        Dialogs::queueAnswer(MsgAnswer::Yes); // replace it
+        {
+            // the settings file (the folder of the save) still fits, the list does not
+            testsupport::FileSizeLimit limit(4096);
+            frmtest::click(t.w->btnSave);
+        }
+        ASSERT_NE(t.lastMessage(), nullptr) << name;
+        const QString text = t.lastMessage()->text;
+        EXPECT_TRUE(text.startsWith(t.label("OUTPUTS", 11).section("%s", 0, 0))) << qPrintable(text);
+        EXPECT_TRUE(text.contains(platform::SystemReason(EFBIG))) << qPrintable(text);
+        EXPECT_FALSE(text.contains("Unknown error")) << name;
+        EXPECT_EQ(t.out.read(name), "the old list") << name;
+    }
+    EXPECT_EQ(t.files(), (QStringList{"bag.csv", "bag.txt", "bag.xlsx"})) << "no temporary file left";
+}
+
+TEST(frmShopJobOutputs, ABagListTooLongForTheMailProgramIsToldInTheClerksWords) {
+    OutputWindow t;
+    longBag(t);
+    t.open();
+    LauncherStandIn launcher;
+    frmtest::click(t.w->btnEmail);
+    EXPECT_TRUE(launcher.starts.isEmpty()) << "no mail program is started with what it cannot take";
+    ASSERT_NE(t.lastMessage(), nullptr);
+    EXPECT_EQ(t.lastMessage()->text, t.label("OUTPUTS", 14));
+    EXPECT_FALSE(t.label("OUTPUTS", 14).isEmpty());
+    EXPECT_FALSE(MailTooLong(kMailSubject, MailBody({}, {{"Sedan", "P1", "X", "Filter", "1", "", false}})));
 }
 
 // A name typed without an ending is saved as the type chosen in the dialog, in the bag, the job
