@@ -148,6 +148,10 @@ frmUGrSearch::~frmUGrSearch() {
 void frmUGrSearch::SetLang() {
     lblGrSearch->setText(core::GetLabel(m_s, "FRMUGRSEARCH", 1));
     lblGrSearch->adjustSize();
+    // the find box and its button at their places, moved right where the caption needs the room
+    const int shift = std::max(0, lblGrSearch->geometry().right() + 5 - twipsToPixels(1980));
+    txtFindText->move(twipsToPixels(1980) + shift, txtFindText->y());
+    btnUgrSearch->move(twipsToPixels(3750) + shift, btnUgrSearch->y());
     setWindowTitle(lblGrSearch->text());
     btnSetUCC->setToolTip(ui::PlainToolTip(core::GetLabel(m_s, "ICON", 33)));
     btnUgrSearch->setToolTip(ui::PlainToolTip(core::GetLabel(m_s, "ICON", 2)));
@@ -369,7 +373,9 @@ QPixmap frmUGrSearch::thumbnail(const QString& entry, bool* found) {
     const QString key = entry.toCaseFolded();
     auto it = m_thumbs.constFind(key);
     if (it == m_thumbs.constEnd()) {
-        const QImage image = m_pack->image(entry); // null when missing or undecodable
+        // kept at the size of its tile, never the picture's own (null when missing, undecodable or
+        // too large for a thumbnail)
+        const QImage image = m_pack->thumbnail(entry, QSize(twipsToPixels(kThumbW), twipsToPixels(kThumbH)));
         it = m_thumbs.insert(key, image.isNull() ? QPixmap() : QPixmap::fromImage(image));
     }
     *found = !it->isNull();

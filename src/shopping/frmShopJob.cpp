@@ -16,6 +16,7 @@
 #include "shopping/JobDialogs.h"
 #include "shopping/JobToShop.h"
 #include "shopping/Jobs.h"
+#include "shopping/ProgressDialog.h"
 #include "shopping/ShopJobLayout.h"
 #include "shopping/ShopOrder.h"
 #include "shopping/frmAddShop.h"
@@ -124,6 +125,7 @@ frmShopJob::frmShopJob(core::AppState& s, QWidget* owner)
     sprShop->setRowHeight(0, 18);
     sprShop->setSelectMode(Grid::SelectMode::MultiRow);
     sprShop->setColWidth(0, 4);
+    sprShop->fitColumnsToTexts(); // car and part names take the room the columns leave
     connect(sprShop, &Grid::Click, this, &frmShopJob::sprShop_Click);
     connect(sprShop, &Grid::DblClick, this, &frmShopJob::sprShop_DblClick);
     // the select-all box over the grid's top-left corner
@@ -294,6 +296,8 @@ void frmShopJob::buildJobTab(int panelWidth, int panelHeight) {
     connect(btnSaveJobList, &imgButton::Click, this, &frmShopJob::btnSaveJobList_Click);
     connect(btnJobOmvex, &imgButton::Click, this, &frmShopJob::btnJobOmvex_Click);
     connect(chkSelAllJobList, &QCheckBox::clicked, this, &frmShopJob::chkSelAllJobList_Click);
+    for (Grid* g : {sprJobTitle, sprJobList})
+        g->fitColumnsToTexts(); // job texts take the room the columns leave
     connect(sprJobTitle, &Grid::Click, this, &frmShopJob::sprJobTitle_Click);
     connect(sprJobTitle, &Grid::DblClick, this, &frmShopJob::sprJobTitle_DblClick);
     connect(sprJobList, &Grid::DblClick, this, &frmShopJob::sprJobList_DblClick);
@@ -560,6 +564,11 @@ void frmShopJob::btnPrint_Click() {
 void frmShopJob::btnEmail_Click() {
     if (sprShop->maxRows() == 0) return;
     const QString body = MailBody({txtJumunNo->text(), txtNextNo->text(), txtRemark->text()}, shopRows());
+    if (MailTooLong(kMailSubject, body)) {
+        // the clerk saves the list as a file and attaches it instead
+        Dialogs::message(this, core::GetLabel(m_s, "OUTPUTS", 14), QString(), MsgIcon::Information);
+        return;
+    }
     QString error;
     if (!SendMail(kMailSubject, body, &error))
         Dialogs::message(this, error, QStringLiteral("Mail Error"), MsgIcon::Critical);
@@ -999,14 +1008,30 @@ void frmShopJob::btnJobRestore_Click() {
         Dialogs::openFileName(this, lblJobCaption->text(), folder, QStringLiteral("Job Back File (*.jbk)"));
     if (path.isEmpty()) return;
     QString error;
-    switch (RestoreJobs(m_s, path, nullptr, &error)) {
+    JobFileResult result;
+    {
+        // a long restore shows how far it has got and can be cancelled
+        WorkProgress shown(m_s, this, core::GetLabel(m_s, "JOBBACKUP", 9));
+        const QString text = core::GetLabel(m_s, "JOBBACKUP", 10);
+        result = RestoreJobs(m_s, path, nullptr, &error, [&](qint64 done, qint64 total) {
+            return shown.report(
+                done, total,
+                core::FormatLabel(core::FormatLabel(text, QStringLiteral("%s"), QString::number(done)),
+                                  QStringLiteral("%d"), QString::number(total)));
+        });
+    }
+    switch (result) {
     case JobFileResult::Done:
         SelectJobShop(1);
         break;
     case JobFileResult::NotABackup:
         Dialogs::message(this, core::GetLabel(m_s, "SHOPMSG", 9), QString(), MsgIcon::Critical);
         break;
+    case JobFileResult::Cancelled:
+        Dialogs::message(this, core::GetLabel(m_s, "JOBBACKUP", 8), QString(), MsgIcon::Information);
+        break;
     default:
+        // a refused row, the time running out or the database's own reason
         Dialogs::message(this,
                          core::FormatLabel(core::GetLabel(m_s, "SHOPMSG", 12), QStringLiteral("%s"), error),
                          QString(), MsgIcon::Critical);

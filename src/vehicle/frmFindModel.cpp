@@ -487,6 +487,8 @@ bool frmFindModel::addUccOption(const QString& carGroup, int column, const QStri
     b->setProperty(kCodeProperty, code);
     uncheck(b);
     PlaceTwips(b, 60, n * kOptionStep + 60, kColumnWidth[size_t(column)] - 90, 405);
+    // a text from data has the room up to the column's edge
+    b->resize(std::max(b->width(), panUCC[size_t(column)]->width() - b->x()), b->height());
     b->show();
     return true;
 }

@@ -201,6 +201,7 @@ frmVinSearch::frmVinSearch(core::AppState& s, VehicleHost& host, QWidget* parent
     LoadVinHistory();
     ui::SetFormFont(s, this, QStringLiteral("GulimChe"));
     SetLang();
+    layOut(); // the places that follow the size, also before the first resize
 }
 
 frmVinSearch::~frmVinSearch() = default;
@@ -507,6 +508,10 @@ bool frmVinSearch::eventFilter(QObject* watched, QEvent* event) {
 
 void frmVinSearch::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    layOut();
+}
+
+void frmVinSearch::layOut() {
     const int w = platform::pixelsToTwips(width()), h = platform::pixelsToTwips(height());
     ui::PlaceTwips(panVin2, 150, 4590, 7995, std::max(600, h - 4785));
     ui::PlaceTwips(sprBPCNO, 90, 90, 7815, std::max(300, h - 4785 - 180));
