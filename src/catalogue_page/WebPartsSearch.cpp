@@ -2,9 +2,12 @@
 
 #include "core/AppState.h"
 #include "core/Applicability.h"
+#include "core/Labels.h"
 #include "core/TextRoutines.h"
 #include "core/WebService.h"
 #include "platform/XmlDocument.h"
+
+#include <array>
 
 namespace catalogue_page {
 
@@ -136,7 +139,86 @@ QByteArray WebSearchUrl(const QString& server, const QString& statement, const Q
            Http::encodeQuery(WebSearchQuery(statement, lang));
 }
 
-WebAnswer ReadWebAnswer(const platform::XmlDocument& document, const QString& lang) {
+namespace {
+
+// The columns a line reads, each at its place in one row's texts; the part name is the column
+// of the language, read apart.
+enum Column {
+    cGroup,
+    cKey1,
+    cKey2,
+    cKey3,
+    cPartNo,
+    cPnc,
+    cFrom,
+    cTo,
+    cDriveType,
+    cWeight,
+    cMark,
+    cRemark,
+    cQuantity,
+    cUc01,
+    cOp01 = cUc01 + 10,
+    cColumns = cOp01 + 30,
+};
+
+const QHash<QString, int>& columnPlaces() {
+    static const QHash<QString, int> places = [] {
+        QHash<QString, int> h{{QStringLiteral("CDGRNO"), cGroup},     {QStringLiteral("CDKEY1"), cKey1},
+                              {QStringLiteral("CDKEY2"), cKey2},      {QStringLiteral("CDKEY3"), cKey3},
+                              {QStringLiteral("CDPTNO"), cPartNo},    {QStringLiteral("CDPNCD"), cPnc},
+                              {QStringLiteral("CDEFIN"), cFrom},      {QStringLiteral("CDEFOT"), cTo},
+                              {QStringLiteral("CDUCDT"), cDriveType}, {QStringLiteral("CDUCWT"), cWeight},
+                              {QStringLiteral("CDGITC"), cMark},      {QStringLiteral("CDREMK"), cRemark},
+                              {QStringLiteral("CDCQTY"), cQuantity}};
+        for (int i = 0; i < 10; ++i)
+            h.insert(QStringLiteral("CDUC") + twoDigits(i + 1), cUc01 + i);
+        for (int i = 0; i < 30; ++i)
+            h.insert(QStringLiteral("CDOP") + twoDigits(i + 1), cOp01 + i);
+        return h;
+    }();
+    return places;
+}
+
+// One line from the children of a "vo" element: the texts of the known columns only (the last
+// of a repeated name wins), so what a row costs does not grow with what else it carries.
+PageLine readLine(const platform::XmlElement& row, const QString& nameColumn) {
+    const QHash<QString, int>& places = columnPlaces();
+    std::array<QString, cColumns> col;
+    PageLine l;
+    for (auto child = row.firstChild(); child; child = child.nextSibling()) {
+        const QString name = child.name();
+        if (const auto it = places.constFind(name); it != places.constEnd())
+            col[size_t(*it)] = child.text();
+        else if (name == nameColumn)
+            l.name = child.text();
+    }
+    l.group = std::move(col[cGroup]);
+    l.key1 = col[cKey1].trimmed();
+    l.key2 = col[cKey2].trimmed();
+    l.key3 = col[cKey3].trimmed();
+    l.partNo = std::move(col[cPartNo]);
+    l.pnc = std::move(col[cPnc]);
+    l.from = std::move(col[cFrom]);
+    l.to = std::move(col[cTo]);
+    l.driveType = std::move(col[cDriveType]);
+    l.weight = std::move(col[cWeight]);
+    l.mark = std::move(col[cMark]);
+    l.remark = std::move(col[cRemark]);
+    l.quantity = std::move(col[cQuantity]);
+    for (int i = 0; i < 10; ++i)
+        l.uc[size_t(i)] = std::move(col[size_t(cUc01 + i)]);
+    for (int i = 0; i < 30; ++i) {
+        QString& code = col[size_t(cOp01 + i)];
+        if (code.isEmpty()) break;
+        l.options.push_back(std::move(code));
+    }
+    return l;
+}
+
+} // namespace
+
+WebAnswer ReadWebAnswer(const platform::XmlDocument& document, const QString& lang, int maxRows) {
     WebAnswer answer;
     answer.ok = document.isValid();
     if (!answer.ok) {
@@ -144,36 +226,23 @@ WebAnswer ReadWebAnswer(const platform::XmlDocument& document, const QString& la
         return answer;
     }
     const QString nameColumn = QStringLiteral("PNLG") + lang;
-    for (const platform::XmlElement& item : document.elementsAtDepth(3)) {
-        const QString name = item.name();
-        if (name == QLatin1String("vocnt")) {
-            if (item.text().trimmed().toInt() < 1) break;
-            continue;
-        }
-        if (name != QLatin1String("vo")) continue;
-        const QHash<QString, QString> row = item.childTexts();
-        auto col = [&row](const QString& column) { return row.value(column); };
-        PageLine& l = answer.lines.emplace_back();
-        l.group = col(QStringLiteral("CDGRNO"));
-        l.key1 = col(QStringLiteral("CDKEY1")).trimmed();
-        l.key2 = col(QStringLiteral("CDKEY2")).trimmed();
-        l.key3 = col(QStringLiteral("CDKEY3")).trimmed();
-        l.partNo = col(QStringLiteral("CDPTNO"));
-        l.pnc = col(QStringLiteral("CDPNCD"));
-        l.name = col(nameColumn);
-        l.from = col(QStringLiteral("CDEFIN"));
-        l.to = col(QStringLiteral("CDEFOT"));
-        l.driveType = col(QStringLiteral("CDUCDT"));
-        l.weight = col(QStringLiteral("CDUCWT"));
-        l.mark = col(QStringLiteral("CDGITC"));
-        l.remark = col(QStringLiteral("CDREMK"));
-        l.quantity = col(QStringLiteral("CDCQTY"));
-        for (int i = 0; i < 10; ++i)
-            l.uc[size_t(i)] = col(QStringLiteral("CDUC") + twoDigits(i + 1));
-        for (int i = 1; i <= 30; ++i) {
-            QString code = col(QStringLiteral("CDOP") + twoDigits(i));
-            if (code.isEmpty()) break;
-            l.options.push_back(std::move(code));
+    // the third level, walked in place: nothing is listed before it is known to be a line
+    for (auto section = document.root().firstChild(); section; section = section.nextSibling()) {
+        for (auto item = section.firstChild(); item; item = item.nextSibling()) {
+            const QString name = item.name();
+            if (name == QLatin1String("vocnt")) {
+                if (item.text().trimmed().toInt() < 1) return answer;
+                continue;
+            }
+            if (name != QLatin1String("vo")) continue;
+            if (answer.lines.size() >= size_t(std::max(0, maxRows))) {
+                answer.ok = false;
+                answer.tooManyRows = true;
+                answer.error = QStringLiteral("the answer holds more than %1 lines").arg(maxRows);
+                answer.lines = {};
+                return answer;
+            }
+            answer.lines.push_back(readLine(item, nameColumn));
         }
     }
     return answer;
@@ -192,7 +261,11 @@ WebAnswer RunWebSearch(core::AppState& s, const QString& statement) {
         failed.error = core::WebFailureText(s, r.failure);
         return failed;
     }
-    return ReadWebAnswer(r.document, s.g_Lang);
+    WebAnswer answer = ReadWebAnswer(r.document, s.g_Lang);
+    if (answer.tooManyRows)
+        answer.error = core::FormatLabel(core::GetLabel(s, "WEBSEARCH", 2), QStringLiteral("%d"),
+                                         QString::number(core::kWebRowLimit));
+    return answer;
 }
 
 WebFill WebFillOf(bool vehicleFilters, const QString& matchMode) {

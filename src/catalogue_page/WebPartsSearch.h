@@ -5,6 +5,7 @@
 // and the rows the list is made of. The cells are those of the local list (WriteList).
 
 #include "catalogue_page/PartsListRules.h"
+#include "core/WebService.h"
 #include "platform/Http.h"
 
 #include <QByteArray>
@@ -40,17 +41,21 @@ platform::QueryItems WebSearchQuery(const QString& statement, const QString& lan
 QByteArray WebSearchUrl(const QString& server, const QString& statement, const QString& lang);
 
 // The lines of an answer: its third-level elements in document order, each "vo" one line (its
-// child elements the columns by name; a missing column reads as ""), the walk ending at a "vocnt"
-// below 1. The keys are trimmed; the group and the part number stay as received.
+// child elements the columns by name; a missing column reads as ""; other children are passed
+// over), the walk ending at a "vocnt" below 1. The keys are trimmed; the group and the part number
+// stay as received. An answer of more than maxRows lines fails (tooManyRows) and keeps none.
 struct WebAnswer {
-    bool ok = false; // the service answered with an XML document
+    bool ok = false; // the service answered with an XML document of at most maxRows lines
     QString error;   // why not, fit to show the user
+    bool tooManyRows = false;
     std::vector<PageLine> lines;
 };
-WebAnswer ReadWebAnswer(const platform::XmlDocument& document, const QString& lang);
+WebAnswer ReadWebAnswer(const platform::XmlDocument& document, const QString& lang,
+                        int maxRows = core::kWebRowLimit);
 
 // Sends the statement to the service named by the settings (its time-outs and size limit) and
-// reads the answer. A failed request, a refusing status or an answer that is not XML is a failure.
+// reads the answer. A failed request, a refusing status, an answer that is not XML or one of more
+// lines than core::kWebRowLimit is a failure.
 WebAnswer RunWebSearch(core::AppState& s, const QString& statement);
 
 // The three fills of a web answer. The statement already holds the vehicle filters for On and Ucc.

@@ -72,7 +72,7 @@ QString WebFailureText(AppState& s, const platform::HttpFailure& f) {
     return QString();
 }
 
-WebReply WebRequest(AppState& s, const QString& path, const QueryItems& query) {
+WebReply WebRequest(AppState& s, const QString& path, const QueryItems& query, const WebRowShape& shape) {
     WebReply reply;
     if (s.g_QevUrl.trimmed().isEmpty()) {
         reply.error = WebFailureText(s, {platform::HttpFailure::NoAddress, QString(), 0, QString()});
@@ -85,16 +85,30 @@ WebReply WebRequest(AppState& s, const QString& path, const QueryItems& query) {
     }
     reply.reached = true;
     if (!answer.ok) reply.error = WebFailureText(s, answer.failure);
-    for (const platform::XmlElement& section : answer.document.root().children()) {
+    qsizetype rowCount = 0;
+    for (auto section = answer.document.root().firstChild(); section; section = section.nextSibling()) {
         bool rowsEnded = false;
-        for (const platform::XmlElement& item : section.children()) {
+        for (auto item = section.firstChild(); item; item = item.nextSibling()) {
             const QString name = item.name();
             if (name == QLatin1String("result")) {
                 reply.results << item.text();
             } else if (name == QLatin1String("vocnt")) {
                 if (item.text().trimmed().toLongLong() <= 0) rowsEnded = true;
             } else if (name == QLatin1String("vo") && !rowsEnded) {
-                reply.rows << item.childTexts();
+                if (++rowCount > shape.maxRows) {
+                    reply.rows.clear();
+                    reply.tooManyRows = true;
+                    reply.error = QStringLiteral("The web catalogue service answered with more than %1 rows.")
+                                      .arg(shape.maxRows);
+                    return reply;
+                }
+                if (shape.columns.isEmpty()) continue;
+                // only the columns asked for: a row with other or many more children stays small
+                QHash<QString, QString>& row = reply.rows.emplaceBack();
+                for (auto column = item.firstChild(); column; column = column.nextSibling()) {
+                    const QString columnName = column.name();
+                    if (shape.columns.contains(columnName)) row.insert(columnName, column.text());
+                }
             }
         }
     }
@@ -114,16 +128,17 @@ WebReply QevLogout(AppState& s, const QString& id) {
                       {{QStringLiteral("cmd"), QStringLiteral("doLLogout")}, {QStringLiteral("urusid"), id}});
 }
 
-WebReply WebSearch(AppState& s, const QString& sql, const QString& charset) {
+WebReply WebSearch(AppState& s, const QString& sql, const QString& charset, const WebRowShape& shape) {
     return WebRequest(s, QStringLiteral("/SQLCommander"),
                       {{QStringLiteral("query"), sql},
                        {QStringLiteral("cmd"), QStringLiteral("search")},
-                       {QStringLiteral("lang"), charset}});
+                       {QStringLiteral("lang"), charset}},
+                      shape);
 }
 
 bool LoadPartPhotoSet(AppState& s, QString* error) {
-    const WebReply reply =
-        WebSearch(s, QStringLiteral("SELECT DISTINCT PIPTNO FROM WOGAM0LIB.WOGPILPF "), QString());
+    const WebReply reply = WebSearch(s, QStringLiteral("SELECT DISTINCT PIPTNO FROM WOGAM0LIB.WOGPILPF "),
+                                     QString(), {{QStringLiteral("PIPTNO")}, kPartPhotoSetLimit});
     if (!reply.reached || !reply.error.isEmpty()) {
         if (error) *error = reply.error;
         return false;

@@ -5,6 +5,7 @@
 #include "core/Labels.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WindowRoutines.h"
+#include "ui/imgButton.h"
 
 #include "platform/Twips.h"
 
@@ -32,20 +33,21 @@ constexpr int kBarHeight = 8;
 
 } // namespace
 
-frmWait::frmWait(AppState& s, QWidget* parent)
+frmWait::frmWait(AppState& s, QWidget* parent, std::function<void()> onCancel)
     : ui::CaptionlessDialog(s,
-                            {"frmWait", QSize(twipsToPixels(kWidth), twipsToPixels(kHeight)), -1,
-                             Qt::Dialog | Qt::FramelessWindowHint, false, false},
+                            {"frmWait",
+                             QSize(twipsToPixels(kWidth), twipsToPixels(onCancel ? kCancelHeight : kHeight)),
+                             -1, Qt::Dialog | Qt::FramelessWindowHint, false, false},
                             parent),
-      m_s(s) {
-    const int w = twipsToPixels(kWidth), h = twipsToPixels(kHeight);
+      m_s(s), m_onCancel(std::move(onCancel)) {
+    const int w = twipsToPixels(kWidth), h = height();
 
     // A rounded window: corners of a 12 x 12 pixel ellipse.
     QPainterPath outline;
     outline.addRoundedRect(QRectF(0, 0, w + 1, h + 1), 6, 6);
     setMask(QRegion(outline.toFillPolygon().toPolygon()));
 
-    m_background = Picture(s, QStringLiteral("dlg_wait"), size());
+    m_background = Picture(s, QStringLiteral("dlg_wait"), QSize(w, twipsToPixels(kHeight)));
 
     lblMsg = NewControl<QLabel>(this, "lblMsg");
     lblMsg->setGeometry(kMessage);
@@ -61,11 +63,20 @@ frmWait::frmWait(AppState& s, QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, &frmWait::Timer1_Timer);
     Timer1->start();
 
+    if (m_onCancel) {
+        btnCancel =
+            NewControl<imgButton>(this, "btnCancel", LoadButtonPictures(s, QStringLiteral("btn_cancel")));
+        btnCancel->move((w - btnCancel->width()) / 2, kBarAt.y() + kBarHeight + 16);
+        connect(btnCancel, &imgButton::Click, this, &frmWait::btnCancel_Click);
+        // the work lets every event run: no other window may take input meanwhile
+        setWindowModality(Qt::ApplicationModal);
+    }
+
     finishSetup();
 }
 
-frmWait* frmWait::Open(AppState& s, QWidget* owner) {
-    auto* wait = new frmWait(s, owner);
+frmWait* frmWait::Open(AppState& s, QWidget* owner, std::function<void()> onCancel) {
+    auto* wait = new frmWait(s, owner, std::move(onCancel));
     wait->show();
     wait->raise();
     QCoreApplication::processEvents();
@@ -74,6 +85,23 @@ frmWait* frmWait::Open(AppState& s, QWidget* owner) {
 
 void frmWait::SetLang() {
     lblMsg->setText(GetLabel(m_s, "MESSAGE", 6));
+    if (btnCancel) btnCancel->setToolTip(GetLabel(m_s, "BUTTON", 7));
+}
+
+void frmWait::btnCancel_Click() {
+    if (!m_onCancel || m_cancelled) return;
+    m_cancelled = true;
+    if (btnCancel) btnCancel->setEnabled(false);
+    m_onCancel();
+}
+
+void frmWait::reject() {
+    // Esc: a work that can be stopped is asked to stop, and unloads the window itself
+    if (m_onCancel) {
+        btnCancel_Click();
+        return;
+    }
+    CaptionlessDialog::reject();
 }
 
 void frmWait::setBarWidth(int twips) {
@@ -87,6 +115,7 @@ void frmWait::Timer1_Timer() {
 }
 
 void frmWait::Form_DblClick() {
+    btnCancel_Click();
     Unload();
 }
 
@@ -98,7 +127,20 @@ void frmWait::Unload() {
 
 void frmWait::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, m_background);
+    const int pictureHeight = m_background.height() / std::max(1, int(m_background.devicePixelRatio()));
+    if (height() <= pictureHeight) {
+        p.drawPixmap(0, 0, m_background);
+        return;
+    }
+    // taller than the picture (the Cancel button below the bar): the picture's top with the bar,
+    // its middle row stretched, and its bottom edge
+    const qreal r = m_background.devicePixelRatio();
+    const int w = width(), edge = 10, top = pictureHeight - edge;
+    p.drawPixmap(QRect(0, 0, w, top), m_background, QRectF(0, 0, w * r, top * r).toRect());
+    p.drawPixmap(QRect(0, top, w, height() - pictureHeight), m_background,
+                 QRectF(0, (top - 2) * r, w * r, 1 * r).toRect());
+    p.drawPixmap(QRect(0, height() - edge, w, edge), m_background,
+                 QRectF(0, top * r, w * r, edge * r).toRect());
 }
 
 void frmWait::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -3,8 +3,14 @@
 #include "ui/CaptionlessDialog.h"
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QTimer;
+
+namespace ui {
+class imgButton;
+}
 
 namespace core {
 struct AppState;
@@ -22,6 +28,11 @@ using core::AppState;
 //     QPointer<frmWait> wait = frmWait::Open(s, this);
 //     ... work, calling QCoreApplication::processEvents() now and then ...
 //     if (wait) wait->Unload();
+//
+// A work that can be stopped opens it with a cancel: the window is then taller, with a Cancel
+// button below the bar, and application-modal, so that the work may let every pending event run
+// (user input included) while no other window takes input. The button, Esc and a double-click
+// call the cancel once; the work ends itself and unloads the window.
 class frmWait : public ui::CaptionlessDialog {
     Q_OBJECT
 public:
@@ -35,11 +46,12 @@ public:
     // The window's size in twips.
     static constexpr int kWidth = 3600;
     static constexpr int kHeight = 1050;
+    static constexpr int kCancelHeight = 1500; // with the Cancel button
 
-    explicit frmWait(AppState& s, QWidget* parent = nullptr);
+    explicit frmWait(AppState& s, QWidget* parent = nullptr, std::function<void()> onCancel = {});
 
     // Makes, shows and paints the window at once.
-    static frmWait* Open(AppState& s, QWidget* owner);
+    static frmWait* Open(AppState& s, QWidget* owner, std::function<void()> onCancel = {});
 
     void SetLang() override;
     // One tick of Timer1: the bar grows.
@@ -52,9 +64,16 @@ public:
     // The bar's width in twips.
     int progressWidth() const { return m_barWidth; }
 
+    // The Cancel button's click (once; then the button is disabled).
+    void btnCancel_Click();
+    bool cancelled() const { return m_cancelled; }
+
     QLabel* lblMsg = nullptr;
     QLabel* lblProgress = nullptr;
     QTimer* Timer1 = nullptr;
+    ui::imgButton* btnCancel = nullptr; // only with a cancel
+
+    void reject() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -66,6 +85,8 @@ private:
     AppState& m_s;
     QPixmap m_background;
     int m_barWidth = kBarStart;
+    std::function<void()> m_onCancel;
+    bool m_cancelled = false;
 };
 
 } // namespace core_windows

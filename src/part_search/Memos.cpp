@@ -158,8 +158,9 @@ MemoFilter DateFilter(bool callout, const QString& from, const QString& to) {
 }
 
 MemoFilter MemoTextFilter(bool callout, const QString& text) {
+    // memos are stored with their quotes as grave accents: the typed text is looked for as stored
     return {(callout ? QStringLiteral("GMMEMO LIKE ?1") : QStringLiteral("PMMEMO LIKE ?1")) + kEscape,
-            {ContainsPattern(text)}};
+            {ContainsPattern(StoredMemoText(text))}};
 }
 
 MemoFilter PartNoFilter(const QString& text) {

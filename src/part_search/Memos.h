@@ -92,6 +92,7 @@ struct MemoFilter {
 QString ContainsPattern(const QString& typed);
 // Dates compared as text, both ends included.
 MemoFilter DateFilter(bool callout, const QString& from, const QString& to);
+// The memo text search: the text as the store writes it (a single quote as a grave accent).
 MemoFilter MemoTextFilter(bool callout, const QString& text);
 MemoFilter PartNoFilter(const QString& text);
 // The callout search: catalogue text and the group number (byKey false) or callout key text; an

@@ -63,7 +63,8 @@ std::vector<PhotoRow> RemotePhotoRows(AppState& s, const QString& partNo, bool* 
         QStringLiteral("SELECT PIPTNO, PIILPG, PIFTYP FROM WOGAM0LIB.WOGPILPF WHERE PIPTNO = %1 AND "
                        "PIDFLG <> 'D'")
             .arg(platform::Http::sqlQuote(partNo));
-    const core::WebReply reply = core::WebSearch(s, sql, QString());
+    const core::WebReply reply = core::WebSearch(
+        s, sql, QString(), {{QStringLiteral("PIPTNO"), QStringLiteral("PIILPG"), QStringLiteral("PIFTYP")}});
     if (reached) *reached = reply.reached;
     std::vector<PhotoRow> rows;
     for (const auto& r : reply.rows)
@@ -95,6 +96,13 @@ PhotoServer ReadPhotoServer(const AppState& s) {
     read("FOLDER", p.folder);
     p.passive = core::ReadIni(kSection, QStringLiteral("PASSIVE"), s.g_IniPath).trimmed().toUpper() !=
                 QLatin1String("N");
+    auto readPositive = [&](const char* key, int& into) {
+        bool ok = false;
+        const int v = core::ReadIni(kSection, QString::fromLatin1(key), s.g_IniPath).trimmed().toInt(&ok);
+        if (ok && v > 0) into = v;
+    };
+    readPositive("TIMEOUT", p.timeoutSeconds);
+    readPositive("MAXKB", p.maxKb);
     return p;
 }
 

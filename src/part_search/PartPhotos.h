@@ -44,15 +44,21 @@ std::vector<PhotoRow> RemotePhotoRows(AppState& s, const QString& partNo, bool* 
 void RecordPhoto(AppState& s, const PhotoRow& row);
 
 // The photo server's connection, from the settings ([PHOTO] of TKTAV.INI): HOST (none: photos are
-// not fetched), PORT (21), USER ("woga"), PASSWORD (none), FOLDER ("/PART/IMG") and PASSIVE ("N"
-// for active mode).
+// not fetched), PORT (21), USER ("woga"), PASSWORD (none), FOLDER ("/PART/IMG"), PASSIVE ("N"
+// for active mode), TIMEOUT (the longest one request of a photo fetch may take, in seconds: 60)
+// and MAXKB (the largest photo fetched, in KB: 20480). A TIMEOUT or MAXKB that is no whole number
+// above 0 counts as not set.
 struct PhotoServer {
+    static constexpr int kDefaultTimeoutSeconds = 60;
+    static constexpr int kDefaultMaxKb = 20 * 1024;
     QString host;
     QString port = QStringLiteral("21");
     QString user = QStringLiteral("woga");
     QString password;
     QString folder = QStringLiteral("/PART/IMG");
     bool passive = true;
+    int timeoutSeconds = kDefaultTimeoutSeconds;
+    int maxKb = kDefaultMaxKb;
 };
 PhotoServer ReadPhotoServer(const AppState& s);
 

@@ -131,6 +131,10 @@ frmPartSearch::frmPartSearch(core::AppState& s, ui::FrameHost& host, QWidget* pa
         lblPinfo[size_t(i)] = boldLabel(panPtSearch, kCaptionNames[i], 100, kCaptionTops[i], 2000, 255);
         lblPinfo[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
+    // the photo's caption has the photo's height beside it: a long caption takes a second line
+    QLabel* photoCaption = lblPinfo[size_t(kCaptions - 1)];
+    ui::PlaceTwips(photoCaption, 100, kCaptionTops[kCaptions - 1] - 255, 2000, 765);
+    photoCaption->setWordWrap(true);
     struct BoxPlace {
         const char* name;
         int left, top, width, height;
@@ -218,6 +222,7 @@ void frmPartSearch::SetLang() {
     sprPCParts->setCellText(kColCatalog, Grid::SpreadHeader, GetLabel(m_s, "SPREAD", 31));
     sprPCParts->setCellText(kColGroup, Grid::SpreadHeader, GetLabel(m_s, "SPREAD", 3));
     sprPCParts->setCellText(kColPnc, Grid::SpreadHeader, GetLabel(m_s, "SPREAD", 33));
+    sprPCParts->fitColumnsToTexts();
     if (m_list) m_list->SetLang();
 }
 
@@ -361,23 +366,48 @@ void frmPartSearch::DownloadPartImages(const QString& partNo) {
     const std::vector<PhotoRow> rows = RemotePhotoRows(m_s, partNo);
     const PhotoServer server = ReadPhotoServer(m_s);
     const QString cache = PhotoCacheFolder(m_s, true);
-    bool connected = false;
+    bool connected = false, cancelled = false;
+    // the wait window goes with the fetch, however it ends
+    struct WaitCloser {
+        QPointer<core_windows::frmWait>& wait;
+        ~WaitCloser() {
+            if (wait) wait->Unload();
+            wait = nullptr;
+        }
+    } closer{m_photoWait};
     for (const PhotoRow& row : rows) {
         // a name that is not this part's plain photo never becomes a file
         if (!AcceptRemotePhoto(partNo, row)) continue;
         const QString fileName = PhotoFileName(row);
         lstPartImg->addItem(fileName);
-        // one connection serves every photo of the part
+        if (cancelled) continue;
+        // one connection serves every photo of the part; the wait window can cancel the fetch
         if (!connected && !server.host.isEmpty()) {
-            m_ftp = std::make_unique<platform::FtpClient>(photoFtpOptions);
+            platform::FtpOptions options = photoFtpOptions;
+            options.totalTimeoutMs = server.timeoutSeconds * 1000;
+            options.maxFileBytes = qint64(server.maxKb) * 1024;
+            options.userInput = true; // the wait window is application-modal
+            m_ftp = std::make_unique<platform::FtpClient>(options);
+            m_photoWait = core_windows::frmWait::Open(m_s, m_host.frameWindow(), [this] {
+                if (m_ftp) m_ftp->cancel();
+            });
             m_ftp->OpenConnection(server.host, server.port, server.user, server.password);
             m_ftp->SetFTPDirectory(server.folder);
             connected = true;
         }
-        if (m_ftp && m_ftp->isConnected() && !cache.isEmpty() && m_ftp->FTPDownloadFile(cache, fileName))
+        const bool fetched =
+            m_ftp && m_ftp->isConnected() && !cache.isEmpty() && m_ftp->FTPDownloadFile(cache, fileName);
+        // only a photo that arrived is recorded: a failed fetch leaves the table as it was
+        if (fetched) {
             showPhotoFile(fileName, false);
-        RecordPhoto(m_s, row);
+            RecordPhoto(m_s, row);
+        }
+        cancelled = (m_ftp && m_ftp->wasCancelled()) || (m_photoWait && m_photoWait->cancelled());
     }
+}
+
+QString frmPartSearch::lastPhotoError() const {
+    return m_ftp ? m_ftp->GetLastErrorMessage() : QString();
 }
 
 void frmPartSearch::btnNext_Click() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core_windows/frmWait.h"
 #include "ui/FrameHost.h"
 #include "ui/Localized.h"
 
@@ -78,8 +79,13 @@ public:
     std::function<void()> showVehicle;
     // Shows a dialog modally (default: ui::ShowModal).
     std::function<int(QDialog&)> showModal;
-    // How the photo fetch talks to the photo server (time-outs, passive or active mode).
+    // How the photo fetch talks to the photo server (time-outs, passive or active mode); the
+    // settings of the photo server add the total time-out and the size limit.
     platform::FtpOptions photoFtpOptions;
+    // The wait window of the photo fetch under way, with its Cancel (null when none runs).
+    core_windows::frmWait* photoWait() const { return m_photoWait.data(); }
+    // The photo client's last error text ("" before the first fetch).
+    QString lastPhotoError() const;
 
     // ---- the shopping bag and the price editor ----
     // What the bag button adds: the found part, with the catalogue and car of the first
@@ -155,6 +161,7 @@ private:
     std::unique_ptr<frmPartList> m_list;
     std::unique_ptr<platform::FtpClient> m_ftp; // the photo server's client of the last fetch
     bool m_fetching = false;                    // photos are being fetched (events run meanwhile)
+    QPointer<core_windows::frmWait> m_photoWait;
     QPointer<QWidget> m_photoWindow;
 };
 

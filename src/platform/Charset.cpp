@@ -282,9 +282,13 @@ std::optional<QByteArray> Charset::fromUtf8(const QByteArray& utf8, const QStrin
     return out;
 }
 
+QByteArrayView Charset::withoutByteOrderMark(QByteArrayView bytes) {
+    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+}
+
 QString Charset::xmlDeclaredEncoding(const QByteArray& document) {
-    QByteArray head = document.left(512);
-    if (head.startsWith("\xEF\xBB\xBF")) head = head.mid(3);
+    const QByteArrayView body = withoutByteOrderMark(document);
+    const QByteArray head = body.first(std::min<qsizetype>(body.size(), 512)).toByteArray();
     if (!head.startsWith("<?xml")) return {};
     if (head.size() < 6 || !QByteArrayView(" \t\r\n").contains(head.at(5))) return {};
     const qsizetype end = head.indexOf("?>");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -30,6 +31,9 @@ public:
     static std::optional<QByteArray> fromUtf8(const QByteArray& utf8, const QString& charset,
                                               bool xmlCharRefs, QString* error = nullptr);
 
+    // The bytes after a leading UTF-8 byte order mark (all of them when there is none); a view
+    // into the bytes given.
+    static QByteArrayView withoutByteOrderMark(QByteArrayView bytes);
     // The encoding named by the XML declaration at the start of a document ("" when there is no
     // declaration or it names none). A UTF-8 byte order mark before it is passed over.
     static QString xmlDeclaredEncoding(const QByteArray& document);

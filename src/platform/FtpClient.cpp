@@ -36,6 +36,12 @@ bool hasLineBreakOrNul(const QString& text) {
     return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')) || text.contains(QChar(0));
 }
 
+// What a request hands over that nobody reads (the texts libcurl makes of a size answer, say)
+// goes nowhere, never to the program's standard output.
+size_t discard(char*, size_t size, size_t count, void*) {
+    return size * count;
+}
+
 } // namespace
 
 // One libcurl request on the client's handle: the options every request shares, the error buffer
@@ -62,6 +68,21 @@ struct FtpClient::Call {
         curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
         curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L); // binary
         if (!c.m_options.passive) curl_easy_setopt(h, CURLOPT_FTPPORT, "-");
+        if (c.m_options.totalTimeoutMs > 0)
+            curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(c.m_options.totalTimeoutMs));
+        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, discard);
+        curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, discard);
+    }
+
+    // A transfer pauses for pending events and a cancel: libcurl calls back after every block and,
+    // while no byte moves, at least once a second.
+    void watch() {
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &Call::pause);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, &c);
+    }
+    static int pause(void* client, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+        return static_cast<FtpClient*>(client)->pauseTransfer(false) ? 1 : 0;
     }
 
     CURLcode perform(const QByteArray& url) {
@@ -145,7 +166,17 @@ void FtpClient::letEventsRun(bool force) {
     const qint64 now = nowMs();
     if (!force && m_options.eventIntervalMs > 0 && now - m_lastEvents < m_options.eventIntervalMs) return;
     m_lastEvents = now;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(m_options.userInput ? QEventLoop::AllEvents
+                                                        : QEventLoop::ExcludeUserInputEvents);
+}
+
+bool FtpClient::pauseTransfer(bool force) {
+    if (!m_cancelRequested) letEventsRun(force);
+    return m_cancelRequested;
+}
+
+void FtpClient::cancel() {
+    if (m_busy) m_cancelRequested = true;
 }
 
 // ---- connection ----
@@ -287,41 +318,67 @@ int FtpClient::GetFTPFileSize(const QString& sFile) {
     curl_off_t size = -1;
     curl_easy_getinfo(call.h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
     if (size < 0) return kNoSuchFile; // the server knows no size: no such file
-    return int(std::min<curl_off_t>(size, 0x7FFFFFFF));
+    if (size > 0x7FFFFFFF) {
+        setError(context, int(CURLE_FILESIZE_EXCEEDED),
+                 QStringLiteral("the server gives a size of %1 bytes, more than 2 GiB").arg(qlonglong(size)));
+        return kSizeFailed;
+    }
+    return int(size);
 }
 
 // ---- transfers ----
 
 namespace {
 
-// The bytes of a download as they arrive, written out in blocks of 255.
+// The bytes of a download as libcurl hands them over. The local file is opened with the first
+// of them, once the server has given the file's size: a file it gives no size of, or one larger
+// than the limit, is never opened.
 struct DownloadSink {
     FtpClient* client = nullptr;
-    QSaveFile* file = nullptr;
-    QString remote;
-    qint64 total = 0;    // the size the server gave
-    qint64 written = 0;  // bytes in the file
-    QByteArray pending;  // less than one block
-    bool failed = false; // the local file refused a write
-    std::function<void()> events;
+    CURL* h = nullptr;
+    QString path, remote;
+    qint64 maxBytes = 0;
+    std::unique_ptr<QSaveFile> file;
+    qint64 total = -1;        // the size the server gave
+    qint64 written = 0;       // bytes in the file
+    bool failed = false;      // the local file refused a write
+    bool sizeUnknown = false; // bytes came without a size
+    bool tooLarge = false;
+    std::function<bool()> pause; // true: stop
 };
 
 size_t writeDownload(char* data, size_t size, size_t count, void* user) {
     auto* sink = static_cast<DownloadSink*>(user);
     const qint64 n = qint64(size * count);
-    // bytes beyond the size the server gave are not part of the file
-    const qint64 take = std::min<qint64>(n, sink->total - sink->written - sink->pending.size());
-    if (take > 0) sink->pending.append(data, take);
-    while (sink->pending.size() >= FtpClient::kBlockSize) {
-        if (sink->file->write(sink->pending.constData(), FtpClient::kBlockSize) != FtpClient::kBlockSize) {
+    if (!sink->file) {
+        curl_off_t announced = -1;
+        curl_easy_getinfo(sink->h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        if (announced <= 0) {
+            sink->sizeUnknown = true;
+            return 0;
+        }
+        sink->total = announced;
+        if (sink->maxBytes > 0 && sink->total > sink->maxBytes) {
+            sink->tooLarge = true;
+            return 0;
+        }
+        sink->file = std::make_unique<QSaveFile>(sink->path);
+        if (!sink->file->open(QIODevice::WriteOnly)) {
             sink->failed = true;
             return 0;
         }
-        sink->pending.remove(0, FtpClient::kBlockSize);
-        sink->written += FtpClient::kBlockSize;
-        emit sink->client->FileTransferProgress(sink->written, sink->total, sink->remote);
-        sink->events();
     }
+    // bytes beyond the size the server gave are not part of the file
+    const qint64 take = std::min<qint64>(n, sink->total - sink->written);
+    if (take > 0) {
+        if (sink->file->write(data, take) != take) {
+            sink->failed = true;
+            return 0;
+        }
+        sink->written += take;
+        emit sink->client->FileTransferProgress(sink->written, sink->total, sink->remote);
+    }
+    if (sink->pause()) return 0;
     return size * count;
 }
 
@@ -363,58 +420,73 @@ bool FtpClient::FTPDownloadFile(const QString& sLocal, const QString& sRemote) {
         setError(context, 0, QStringLiteral("\"%1\" is not a file name of the current folder").arg(remote));
         return false;
     }
-    const int size = GetFTPFileSize(remote);
-    if (size <= 0) return false;
 
-    QSaveFile file(QDir(folder).filePath(remote));
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(context, 0, QStringLiteral("the local file cannot be written: %1").arg(file.errorString()));
-        return false;
-    }
+    Call call(*this);
     DownloadSink sink;
     sink.client = this;
-    sink.file = &file;
+    sink.h = call.h;
+    sink.path = QDir(folder).filePath(remote);
     sink.remote = remote;
-    sink.total = size;
-    sink.events = [this] { letEventsRun(false); };
+    sink.maxBytes = m_options.maxFileBytes;
+    sink.pause = [this] { return pauseTransfer(false); };
 
     m_busy = true;
+    m_cancelRequested = m_cancelled = false;
     m_lastEvents = nowMs();
-    Call call(*this);
+    // one request: libcurl asks the size (SIZE) and refuses one above the limit before RETR
     curl_easy_setopt(call.h, CURLOPT_WRITEFUNCTION, writeDownload);
     curl_easy_setopt(call.h, CURLOPT_WRITEDATA, &sink);
+    if (m_options.maxFileBytes > 0)
+        curl_easy_setopt(call.h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_options.maxFileBytes));
+    call.watch();
     const CURLcode rc = call.perform(urlOf(m_folder, remote));
     m_busy = false;
+    m_cancelled = m_cancelRequested;
+    m_cancelRequested = false;
 
-    const qint64 fullBlocks = (sink.total / kBlockSize) * kBlockSize;
-    const qint64 arrived = sink.written + sink.pending.size();
-    if (sink.failed) {
-        file.cancelWriting();
-        setError("InternetReadFile", 0,
-                 QStringLiteral("the local file cannot be written: %1").arg(file.errorString()));
+    auto fail = [&](const char* where, int code, const QString& message) {
+        if (sink.file) sink.file->cancelWriting();
+        setError(where, code, message);
+        return false;
+    };
+    if (sink.total < 0) {
+        curl_off_t announced = -1;
+        curl_easy_getinfo(call.h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        sink.total = announced;
+    }
+    const qint64 fullBlocks = (std::max<qint64>(0, sink.total) / kBlockSize) * kBlockSize;
+    const char* reading = sink.written < fullBlocks ? "InternetReadFile" : "InternetReadFile2";
+    if (m_cancelled)
+        return fail(sink.file ? reading : context, int(CURLE_ABORTED_BY_CALLBACK),
+                    QStringLiteral("the transfer was cancelled after %1 bytes").arg(sink.written));
+    if (sink.failed)
+        return fail(sink.file ? "InternetReadFile" : context, 0,
+                    QStringLiteral("the local file cannot be written: %1")
+                        .arg(sink.file ? sink.file->errorString() : QStringLiteral("no file")));
+    if (sink.tooLarge || rc == CURLE_FILESIZE_EXCEEDED)
+        return fail(context, int(CURLE_FILESIZE_EXCEEDED),
+                    QStringLiteral("the file is %1 bytes, more than the limit of %2 bytes")
+                        .arg(qlonglong(sink.total))
+                        .arg(m_options.maxFileBytes));
+    // a file the server does not have, has no size of or is empty: nothing to fetch, no new error
+    if (rc == CURLE_REMOTE_FILE_NOT_FOUND || sink.sizeUnknown || (rc == CURLE_OK && sink.total <= 0)) {
+        if (sink.file) sink.file->cancelWriting();
         return false;
     }
-    if (rc != CURLE_OK || arrived < sink.total) {
-        file.cancelWriting();
-        const char* where = sink.written < fullBlocks ? "InternetReadFile" : "InternetReadFile2";
+    if (rc != CURLE_OK || sink.written < sink.total) {
+        if (sink.file) sink.file->cancelWriting();
+        const char* where = sink.file || rc == CURLE_PARTIAL_FILE ? reading : context;
         if (rc != CURLE_OK)
             call.fail(where, rc);
         else
             setError(where, int(CURLE_PARTIAL_FILE),
-                     QStringLiteral("%1 of %2 bytes arrived").arg(arrived).arg(sink.total));
+                     QStringLiteral("%1 of %2 bytes arrived").arg(sink.written).arg(sink.total));
         return false;
     }
-    if (!sink.pending.isEmpty() && file.write(sink.pending) != sink.pending.size()) {
-        file.cancelWriting();
-        setError("InternetReadFile2", 0,
-                 QStringLiteral("the local file cannot be written: %1").arg(file.errorString()));
-        return false;
-    }
-    sink.written += sink.pending.size();
     emit FileTransferProgress(sink.written, sink.written, remote);
-    if (!file.commit()) {
+    if (!sink.file->commit()) {
         setError("InternetReadFile2", 0,
-                 QStringLiteral("the local file cannot be written: %1").arg(file.errorString()));
+                 QStringLiteral("the local file cannot be written: %1").arg(sink.file->errorString()));
         return false;
     }
     letEventsRun(true);
@@ -439,15 +511,24 @@ bool FtpClient::FTPUploadFile(const QString& sLocal, const QString& sRemote) {
     src.events = [this] { letEventsRun(false); };
 
     m_busy = true;
+    m_cancelRequested = m_cancelled = false;
     m_lastEvents = nowMs();
     Call call(*this);
+    call.watch();
     curl_easy_setopt(call.h, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(call.h, CURLOPT_READFUNCTION, readUpload);
     curl_easy_setopt(call.h, CURLOPT_READDATA, &src);
     curl_easy_setopt(call.h, CURLOPT_INFILESIZE_LARGE, curl_off_t(src.total));
     const CURLcode rc = call.perform(urlOf(m_folder, remote));
     m_busy = false;
+    m_cancelled = m_cancelRequested;
+    m_cancelRequested = false;
 
+    if (m_cancelled) {
+        setError(src.started ? "InternetWriteFile" : "FtpOpenFile:PutFile", int(CURLE_ABORTED_BY_CALLBACK),
+                 QStringLiteral("the transfer was cancelled after %1 bytes").arg(src.sent));
+        return false;
+    }
     if (rc != CURLE_OK || src.sent < src.total) {
         const qint64 fullBlocks = (src.total / kBlockSize) * kBlockSize;
         const char* where = !src.started            ? "FtpOpenFile:PutFile"

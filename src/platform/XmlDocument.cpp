@@ -90,6 +90,13 @@ QHash<QString, QString> XmlElement::childTexts() const {
     return out;
 }
 
+XmlElement XmlElement::firstChild() const {
+    pugi::xml_node c = node(m_node).first_child();
+    while (c && c.type() != pugi::node_element)
+        c = c.next_sibling();
+    return XmlElement(c.internal_object());
+}
+
 XmlElement XmlElement::nextSibling() const {
     pugi::xml_node c = node(m_node).next_sibling();
     while (c && c.type() != pugi::node_element)
@@ -99,7 +106,11 @@ XmlElement XmlElement::nextSibling() const {
 
 XmlDocument::XmlDocument() : m_doc(std::make_shared<pugi::xml_document>()) {}
 
-bool XmlDocument::parse(const QByteArray& bytes) {
+bool XmlDocument::parse(const QByteArray& received) {
+    // the mark says nothing the declaration does not, and is no character of the document: it
+    // goes before the declaration is read and before the bytes are decoded
+    const QByteArrayView body = Charset::withoutByteOrderMark(received);
+    const QByteArray bytes = QByteArray::fromRawData(body.data(), body.size());
     auto doc = std::make_shared<pugi::xml_document>();
     m_doc = doc;
     m_valid = false;

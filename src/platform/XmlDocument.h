@@ -39,6 +39,7 @@ public:
     // search answer (a "vo" element) as a map from column to value.
     QHash<QString, QString> childTexts() const;
 
+    XmlElement firstChild() const;  // the first child element, or null
     XmlElement nextSibling() const; // the next element sibling, or null
 
 private:
@@ -54,7 +55,7 @@ class XmlDocument {
 public:
     XmlDocument();
 
-    bool parse(const QByteArray& bytes);
+    bool parse(const QByteArray& received);
     bool isValid() const { return m_valid; }
     QString error() const { return m_error; }
     // The encoding named by the declaration of the last parsed bytes ("" when none).

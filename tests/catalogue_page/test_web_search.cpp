@@ -180,6 +180,54 @@ TEST(WebAnswerWalk, EachCharsetOfTheServiceIsDecoded) {
 
 namespace {
 
+// An answer of n rows, each one part number (and, with extra, a crowd of columns no line reads).
+QByteArray answerOfRows(int n, int extra = 0) {
+    QByteArray xml = "<r><s><vocnt>" + QByteArray::number(n) + "</vocnt>";
+    QByteArray crowd;
+    for (int i = 0; i < extra; ++i)
+        crowd +=
+            "<X" + QByteArray::number(i) + ">" + QByteArray(8, 'x') + "</X" + QByteArray::number(i) + ">";
+    for (int i = 0; i < n; ++i)
+        xml += "<vo><CDPTNO>P" + QByteArray::number(i) + "</CDPTNO>" + crowd + "</vo>";
+    return xml + "</s></r>";
+}
+
+} // namespace
+
+TEST(WebAnswerWalk, AnAnswerOfMoreLinesThanTheLimitFailsAndKeepsNone) {
+    struct Case {
+        int rows, limit;
+        bool ok;
+    } cases[] = {{3, 3, true},
+                 {4, 3, false},
+                 {0, 0, true},
+                 {1, 0, false},
+                 {core::kWebRowLimit, core::kWebRowLimit, true},
+                 {core::kWebRowLimit + 1, core::kWebRowLimit, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        const WebAnswer a = ReadWebAnswer(parsed(answerOfRows(c.rows)), "EG", c.limit);
+        EXPECT_EQ(a.ok, c.ok);
+        EXPECT_EQ(a.tooManyRows, !c.ok);
+        EXPECT_EQ(a.lines.size(), c.ok ? size_t(c.rows) : 0u);
+        EXPECT_EQ(a.error.isEmpty(), c.ok);
+    }
+    // the default is the service's limit
+    EXPECT_TRUE(ReadWebAnswer(parsed(answerOfRows(core::kWebRowLimit + 1)), "EG").tooManyRows);
+}
+
+TEST(WebAnswerWalk, ALineKeepsOnlyTheColumnsItReads) {
+    // many columns the list never shows: the line holds the part number, and nothing else grows
+    const WebAnswer a = ReadWebAnswer(parsed(answerOfRows(2, 500)), "EG");
+    ASSERT_TRUE(a.ok);
+    ASSERT_EQ(a.lines.size(), 2u);
+    EXPECT_EQ(a.lines[1].partNo, "P1");
+    EXPECT_TRUE(a.lines[1].options.isEmpty());
+    EXPECT_TRUE(a.lines[1].name.isEmpty());
+}
+
+namespace {
+
 PageLine line(const QString& group, const QString& key1, const QString& partNo, const QString& uc01 = {},
               const QString& to = {}, const QString& dt = {}) {
     PageLine l;
@@ -361,18 +409,26 @@ TEST(WebSearchWindow, TheListComesFromTheServiceInEveryMode) {
 }
 
 TEST(WebSearchWindow, FailuresEmptyTheListAndSaySo) {
+    // each failure is told as what it was: the answer's status, its text, or the time-out
     struct Case {
         const char* what;
         nettest::RawPeer::Handler handler;
+        const char* told;
     } cases[] = {
         {"HTTP 500",
          [](const QByteArray&) {
              return nettest::RawPeer::answer(500,
                                              "<r><s><vocnt>1</vocnt><vo><CDPTNO>X</CDPTNO></vo></s></r>");
-         }},
-        {"no XML",
-         [](const QByteArray&) { return nettest::RawPeer::answer(200, "<html>oops", "text/html"); }},
-        {"stall", [](const QByteArray&) { return QByteArray(); }},
+         },
+         "(HTTP 500)"},
+        {"no XML", [](const QByteArray&) { return nettest::RawPeer::answer(200, "<html>oops", "text/html"); },
+         "not a readable XML document"},
+        {"stall", [](const QByteArray&) { return QByteArray(); }, "did not answer within"},
+        {"more lines than the limit",
+         [](const QByteArray&) {
+             return nettest::RawPeer::answer(200, answerOfRows(core::kWebRowLimit + 1));
+         },
+         "more than 50000 lines"},
     };
     for (const Case& c : cases) {
         WebPage p;
@@ -385,10 +441,23 @@ TEST(WebSearchWindow, FailuresEmptyTheListAndSaySo) {
         p.frame.web.setLoggedIn("DEMO");
         p.page->dispGR("11010");
         EXPECT_EQ(p.list().maxRows(), 0) << c.what;
-        EXPECT_FALSE(p.page->lastFillError().isEmpty()) << c.what;
+        EXPECT_TRUE(p.page->lastFillError().contains(c.told))
+            << c.what << ": " << qPrintable(p.page->lastFillError());
         EXPECT_EQ(p.statusTexts.last(), p.failureText(p.page->lastFillError())) << c.what;
         EXPECT_TRUE(p.page->rowIndex.isEmpty()) << c.what;
         EXPECT_TRUE(peer.lastRequest().startsWith("GET /SQLCommander?query=SELECT%20CDBPNO")) << c.what;
+    }
+    {
+        // the limit is said in the clerk's language
+        WebPage p;
+        nettest::RawPeer peer([](const QByteArray&) {
+            return nettest::RawPeer::answer(200, answerOfRows(core::kWebRowLimit + 1));
+        });
+        p.s.g_QevUrl = peer.base();
+        p.page->dispGR("11010");
+        EXPECT_EQ(p.page->lastFillError(), core::FormatLabel(core::GetLabel(p.s, "WEBSEARCH", 2), "%d",
+                                                             QString::number(core::kWebRowLimit)));
+        EXPECT_TRUE(p.page->lastFillError().contains(QString::number(core::kWebRowLimit)));
     }
     // nothing listening
     WebPage p;
@@ -399,7 +468,12 @@ TEST(WebSearchWindow, FailuresEmptyTheListAndSaySo) {
 }
 
 TEST(WebSearchWindow, TheStandInServiceFailingOnPurposeIsShownAsAFailure) {
-    for (const char* mode : {"500", "noxml", "stall"}) {
+    const struct {
+        const char* mode;
+        const char* told;
+    } modes[] = {
+        {"500", "(HTTP 500)"}, {"noxml", "not a readable XML document"}, {"stall", "did not answer within"}};
+    for (const auto& [mode, told] : modes) {
         WebPage p;
         testsupport::TempFolder dir;
         nettest::Webcat server(dir.path(), {"--import-lines", p.folder.data("PC/K10.mdb")},
@@ -413,7 +487,8 @@ TEST(WebSearchWindow, TheStandInServiceFailingOnPurposeIsShownAsAFailure) {
         p.frame.web.setLoggedIn("DEMO");
         p.page->dispGR("11010");
         EXPECT_EQ(p.list().maxRows(), 0) << mode;
-        EXPECT_FALSE(p.page->lastFillError().isEmpty()) << mode;
+        EXPECT_TRUE(p.page->lastFillError().contains(told))
+            << mode << ": " << qPrintable(p.page->lastFillError());
         EXPECT_EQ(p.statusTexts.last(), p.failureText(p.page->lastFillError())) << mode;
     }
 }

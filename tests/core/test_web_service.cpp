@@ -56,6 +56,52 @@ TEST(WebService, UnreachableOrUnconfiguredServerIsAFailureWithAReason) {
     EXPECT_TRUE(s.partPhotoSet.contains("KEPT")) << "a failed request is no empty answer";
 }
 
+TEST(WebService, ASearchKeepsTheColumnsAskedForAndFailsAboveItsRowLimit) {
+    // rows of two columns and a crowd of others
+    auto answer = [](int rows, int crowd) {
+        QByteArray xml = "<r><s><result>9</result><vocnt>1</vocnt>";
+        for (int i = 0; i < rows; ++i) {
+            xml += "<vo><PIPTNO>P" + QByteArray::number(i) + "</PIPTNO><PIILPG>1</PIILPG>";
+            for (int c = 0; c < crowd; ++c)
+                xml += "<C" + QByteArray::number(c) + ">x</C" + QByteArray::number(c) + ">";
+            xml += "</vo>";
+        }
+        return xml + "</s></r>";
+    };
+    const struct {
+        int rows, limit;
+        bool ok;
+    } cases[] = {{3, 3, true}, {4, 3, false}, {core::kWebRowLimit + 1, core::kWebRowLimit, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        nettest::RawPeer peer(
+            [&](const QByteArray&) { return nettest::RawPeer::answer(200, answer(c.rows, 50)); });
+        AppState s;
+        s.g_QevUrl = peer.base();
+        const core::WebReply r = core::WebSearch(s, "SELECT 1", QString(), {{"PIPTNO"}, c.limit});
+        EXPECT_TRUE(r.reached);
+        EXPECT_EQ(r.tooManyRows, !c.ok);
+        EXPECT_EQ(r.error.isEmpty(), c.ok);
+        ASSERT_EQ(r.rows.size(), c.ok ? c.rows : 0);
+        for (const auto& row : r.rows)
+            EXPECT_EQ(row.keys(), QStringList{"PIPTNO"});
+        if (c.ok) {
+            EXPECT_EQ(r.rows.last().value("PIPTNO"), QString("P%1").arg(c.rows - 1));
+        }
+    }
+    // the part-photo set is kept as it was when the answer holds too many rows
+    nettest::RawPeer peer([&](const QByteArray&) {
+        return nettest::RawPeer::answer(200, answer(core::kPartPhotoSetLimit + 1, 0));
+    });
+    AppState s;
+    s.g_QevUrl = peer.base();
+    s.partPhotoSet.insert("KEPT");
+    QString why;
+    EXPECT_FALSE(core::LoadPartPhotoSet(s, &why));
+    EXPECT_TRUE(why.contains(QString::number(core::kPartPhotoSetLimit))) << why.toStdString();
+    EXPECT_EQ(s.partPhotoSet, QSet<QString>{"KEPT"});
+}
+
 // Why a request failed is told in the user's language, with the server and the figures of the
 // failure put in; a refusal's own explanation follows as the server wrote it.
 TEST(WebService, FailuresAreToldInTheUsersLanguage) {

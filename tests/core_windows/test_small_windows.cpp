@@ -105,6 +105,54 @@ TEST(frmWait, IsACaptionlessRoundedWindowThatADoubleClickUnloads) {
     EXPECT_EQ(testsupport::loadedWindow<core_windows::frmWait>(), nullptr);
 }
 
+TEST(frmWait, WithACancelItIsTallerModalAndItsButtonEscAndADoubleClickCancelOnce) {
+    enum How { Button, Escape, DoubleClick };
+    for (How how : {Button, Escape, DoubleClick}) {
+        SCOPED_TRACE(how);
+        State st;
+        int cancels = 0;
+        QPointer<core_windows::frmWait> wait = core_windows::frmWait::Open(st.s, nullptr, [&] { ++cancels; });
+        ASSERT_TRUE(wait);
+        ASSERT_NE(wait->btnCancel, nullptr);
+        EXPECT_EQ(wait->size(), QSize(240, 100));
+        EXPECT_EQ(wait->windowModality(), Qt::ApplicationModal);
+        EXPECT_TRUE(wait->btnCancel->isVisible());
+        EXPECT_EQ(wait->btnCancel->toolTip(), core::GetLabel(st.s, "BUTTON", 7));
+        EXPECT_GT(wait->btnCancel->y(), wait->lblProgress->geometry().bottom()) << "below the bar";
+        EXPECT_LE(wait->btnCancel->geometry().bottom(), wait->height());
+        switch (how) {
+        case Button:
+            QTest::mouseClick(wait->btnCancel, Qt::LeftButton);
+            QTest::mouseClick(wait->btnCancel, Qt::LeftButton);
+            break;
+        case Escape:
+            QTest::keyClick(wait, Qt::Key_Escape);
+            QTest::keyClick(wait, Qt::Key_Escape);
+            break;
+        case DoubleClick:
+            QTest::mouseDClick(wait, Qt::LeftButton, {}, QPoint(120, 20));
+            break;
+        }
+        EXPECT_EQ(cancels, 1);
+        ASSERT_TRUE(wait || how == DoubleClick);
+        if (wait) {
+            EXPECT_TRUE(wait->cancelled());
+            EXPECT_FALSE(wait->btnCancel->isEnabled());
+            if (how != DoubleClick) {
+                EXPECT_TRUE(wait->isVisible()) << "the work unloads it when it has stopped";
+            }
+            wait->Unload();
+        }
+        flushDeletes();
+        EXPECT_TRUE(wait.isNull());
+    }
+    // without a cancel: no button, not modal
+    State st;
+    core_windows::frmWait plain(st.s);
+    EXPECT_EQ(plain.btnCancel, nullptr);
+    EXPECT_EQ(plain.windowModality(), Qt::NonModal);
+}
+
 // ---- frmChkMem ----
 
 TEST(frmChkMem, ListsThe22FieldsWithEmptyValuesWhenNoVehicleIsChosen) {

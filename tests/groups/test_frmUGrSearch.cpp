@@ -1,4 +1,5 @@
 #include "GroupsTestSupport.h"
+#include "ImageBytes.h"
 #include "core/Labels.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
@@ -86,7 +87,7 @@ TEST(GroupBrowser, WithoutACatalogueOnlyTileZeroExists) {
 TEST(GroupBrowser, ALargeGroupShowsItsTilesInBothModes) {
     Browser b;
     b.w->ShowLargeGroup(0, false);
-    EXPECT_EQ(b.w->fState, "LGR");
+    EXPECT_EQ(b.w->fState, groups::frmUGrSearch::State::LargeGroup);
     EXPECT_EQ(b.shownTags(), (QStringList{"110", "115", "130", "140"}));
     EXPECT_EQ(b.w->shownTileCount(), 4);
     EXPECT_TRUE(b.w->layoutReady());
@@ -110,6 +111,34 @@ TEST(GroupBrowser, ThumbnailsComeFromThePack) {
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(b.w->imgUGr[size_t(i)]->pixmap().isNull()) << i;
     EXPECT_TRUE(b.w->imgUGr[4]->pixmap().isNull()) << "140 is missing from the pack";
+}
+
+TEST(GroupBrowser, ThumbnailsAreKeptAtTheSizeOfTheirTileAndHugePicturesAreRefused) {
+    Browser b(false);
+    b.cat.writePack({"S1EN1115.gif", "S1EN120.gif", "S1EN3130.gif"});
+    {
+        auto pack = platform::Database::open(b.cat.dir.file("DATA/UGROUP/S1.tkf"));
+        // a large photo, and a small file that claims 8000 x 8000 pixels when decoded
+        QImage large(1600, 1200, QImage::Format_RGB32);
+        large.fill(Qt::darkCyan);
+        QImage huge(8000, 8000, QImage::Format_Mono);
+        huge.fill(1);
+        const QByteArray hugeBytes = testsupport::imageBytes(huge);
+        ASSERT_LT(hugeBytes.size(), 200 * 1024);
+        pack->execute("INSERT INTO entry VALUES ('S1EN1110.gif', ?1)", {testsupport::imageBytes(large)});
+        pack->execute("UPDATE entry SET data = ?1 WHERE name = 'S1EN1115.gif'", {hugeBytes});
+    }
+    b.make();
+    b.w->ShowLargeGroup(0, true);
+    const QSize tile = b.w->imgUGr[0]->size();
+    EXPECT_EQ(b.w->imgUGr[0]->pixmap().size(), tile) << "the large photo, scaled to its tile";
+    EXPECT_TRUE(b.w->imgUGr[1]->pixmap().isNull()) << "8000 x 8000 is no thumbnail";
+    for (int i = 0; i < 4; ++i) {
+        const QSize kept = b.w->imgUGr[size_t(i)]->pixmap().size();
+        EXPECT_LE(kept.width(), tile.width()) << i;
+        EXPECT_LE(kept.height(), tile.height()) << i;
+    }
+    EXPECT_FALSE(b.w->imgUGr[2]->pixmap().isNull());
 }
 
 TEST(GroupBrowser, AMissingOrDamagedPackLeavesTheTilesWithoutPictures) {

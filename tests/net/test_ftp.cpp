@@ -34,8 +34,12 @@ class Ftp : public ::testing::Test {
 protected:
     void SetUp() override {
         QDir().mkpath(server.file(QStringLiteral("PART/IMG")));
-        for (const auto& [name, size] : std::vector<std::pair<QString, int>>{
-                 {"p0.jpg", 0}, {"p510.jpg", 510}, {"p600.jpg", 600}, {"cut700.jpg", 700}})
+        for (const auto& [name, size] : std::vector<std::pair<QString, int>>{{"p0.jpg", 0},
+                                                                             {"p510.jpg", 510},
+                                                                             {"p600.jpg", 600},
+                                                                             {"cut700.jpg", 700},
+                                                                             {"p300000.jpg", 300000},
+                                                                             {"huge1.jpg", 100}})
             server.write(QStringLiteral("PART/IMG/") + name, bytes(size, char(size)));
         peer = std::make_unique<nettest::FtpPeer>(server.path(), kUser, kPassword);
         ASSERT_TRUE(peer->ok()) << peer->error().toStdString();
@@ -124,30 +128,35 @@ TEST_F(Ftp, FilesAreRenamedDeletedAndSized) {
     EXPECT_TRUE(c.GetLastErrorMessage().startsWith(QStringLiteral("DeleteFTPFile error code:")));
 }
 
-TEST_F(Ftp, DownloadsMoveBlocksOf255WithAProgressEventEachAndAFinalOne) {
+TEST_F(Ftp, DownloadsMoveTheBlocksLibcurlHandsOverWithAProgressEventEachAndAFinalOne) {
     FtpClient c;
     ASSERT_TRUE(connect(c));
     ASSERT_TRUE(c.SetFTPDirectory(QStringLiteral("/PART/IMG")));
-    const struct {
-        const char* name;
-        int size;
-        std::vector<std::pair<qint64, qint64>> events;
-    } cases[] = {
-        {"p600.jpg", 600, {{255, 600}, {510, 600}, {600, 600}}},
-        {"p510.jpg", 510, {{255, 510}, {510, 510}, {510, 510}}},
-    };
-    for (const auto& t : cases) {
+    for (const auto& [name, size] : std::vector<std::pair<QString, int>>{
+             {"p600.jpg", 600}, {"p510.jpg", 510}, {"p300000.jpg", 300000}}) {
+        SCOPED_TRACE(name.toStdString());
         std::vector<std::pair<qint64, qint64>> seen;
         auto link = QObject::connect(&c, &FtpClient::FileTransferProgress,
                                      [&](qint64 cur, qint64 total, const QString&) {
                                          seen.push_back({cur, total});
                                      });
         // an older, longer copy is replaced by exactly the downloaded bytes
-        local.write(QString::fromLatin1(t.name), QByteArray(2000, 'x'));
-        EXPECT_TRUE(c.FTPDownloadFile(local.path(), QString::fromLatin1(t.name))) << t.name;
+        local.write(name, QByteArray(400000, 'x'));
+        EXPECT_TRUE(c.FTPDownloadFile(local.path(), name));
         QObject::disconnect(link);
-        EXPECT_EQ(seen, t.events) << t.name;
-        EXPECT_EQ(local.read(QString::fromLatin1(t.name)), bytes(t.size, char(t.size))) << t.name;
+        EXPECT_EQ(local.read(name), bytes(size, char(size)));
+        // one event per block, growing to the whole size, and the final one
+        ASSERT_GE(seen.size(), 2u);
+        EXPECT_EQ(seen.back(), std::make_pair(qint64(size), qint64(size)));
+        EXPECT_EQ(seen[seen.size() - 2], std::make_pair(qint64(size), qint64(size)));
+        for (size_t i = 0; i + 2 < seen.size(); ++i) {
+            EXPECT_LT(seen[i].first, seen[i + 1].first);
+            EXPECT_EQ(seen[i].second, size);
+        }
+        // far fewer events than blocks of 255 bytes would raise
+        if (size > 100000) {
+            EXPECT_LT(seen.size(), size_t(size / FtpClient::kBlockSize / 4));
+        }
     }
     // a file of 0 bytes is not fetched and leaves no file; a missing one neither
     EXPECT_FALSE(c.FTPDownloadFile(local.path(), QStringLiteral("p0.jpg")));
@@ -217,19 +226,101 @@ TEST_F(Ftp, ATransferCannotBeStartedAgainWhileItLetsEventsRun) {
     ASSERT_TRUE(c.SetFTPDirectory(QStringLiteral("/PART/IMG")));
     bool inner = true;
     QString innerError;
-    auto link =
-        QObject::connect(&c, &FtpClient::FileTransferProgress, [&](qint64 cur, qint64, const QString&) {
-            if (cur != 255) return;
-            EXPECT_TRUE(c.isBusy());
-            inner = c.FTPDownloadFile(local.path(), QStringLiteral("p510.jpg"));
-            innerError = c.GetLastErrorMessage();
-        });
+    int events = 0;
+    auto link = QObject::connect(&c, &FtpClient::FileTransferProgress, [&](qint64, qint64, const QString&) {
+        if (++events != 1) return; // the first block, while the transfer is under way
+        EXPECT_TRUE(c.isBusy());
+        inner = c.FTPDownloadFile(local.path(), QStringLiteral("p510.jpg"));
+        innerError = c.GetLastErrorMessage();
+    });
     EXPECT_TRUE(c.FTPDownloadFile(local.path(), QStringLiteral("p600.jpg")));
     QObject::disconnect(link);
     EXPECT_FALSE(inner);
     EXPECT_TRUE(innerError.contains(QStringLiteral("under way"))) << innerError.toStdString();
     EXPECT_FALSE(c.isBusy());
     EXPECT_FALSE(QFileInfo::exists(local.file(QStringLiteral("p510.jpg"))));
+}
+
+TEST_F(Ftp, ADownloadLargerThanTheLimitIsRefusedBeforeAnyByteOfIt) {
+    FtpOptions options;
+    options.maxFileBytes = 599;
+    FtpClient c(options);
+    ASSERT_TRUE(connect(c));
+    ASSERT_TRUE(c.SetFTPDirectory(QStringLiteral("/PART/IMG")));
+    int events = 0;
+    QObject::connect(&c, &FtpClient::FileTransferProgress, [&](qint64, qint64, const QString&) { ++events; });
+    local.write(QStringLiteral("p600.jpg"), "the older copy");
+    // 600 bytes, and a server that says 3 GiB
+    for (const char* name : {"p600.jpg", "huge1.jpg"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(c.FTPDownloadFile(local.path(), QString::fromLatin1(name)));
+        EXPECT_TRUE(c.GetLastErrorMessage().startsWith(QStringLiteral("FtpOpenFile:GetFile error code: 63")))
+            << c.GetLastErrorMessage().toStdString();
+        EXPECT_TRUE(c.GetLastErrorMessage().contains(QStringLiteral("limit of 599 bytes")));
+    }
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(local.read(QStringLiteral("p600.jpg")), QByteArray("the older copy"));
+    EXPECT_FALSE(QFileInfo::exists(local.file(QStringLiteral("huge1.jpg"))));
+    // within the limit
+    EXPECT_TRUE(c.FTPDownloadFile(local.path(), QStringLiteral("p510.jpg")));
+    // the size of 3 GiB is no size this client takes
+    EXPECT_EQ(c.GetFTPFileSize(QStringLiteral("huge1.jpg")), FtpClient::kSizeFailed);
+    EXPECT_TRUE(c.GetLastErrorMessage().contains(QStringLiteral("3221225472")))
+        << c.GetLastErrorMessage().toStdString();
+}
+
+TEST_F(Ftp, TheSizeOfAFileIsNotPrintedOnStandardOutput) {
+    FtpClient c;
+    ASSERT_TRUE(connect(c));
+    ASSERT_TRUE(c.SetFTPDirectory(QStringLiteral("/PART/IMG")));
+    fflush(stdout);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(c.GetFTPFileSize(QStringLiteral("p600.jpg")), 600);
+    EXPECT_TRUE(c.FTPDownloadFile(local.path(), QStringLiteral("p600.jpg")));
+    fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+TEST(FtpSlow, ATransferThatNeverEndsStopsAtTheTotalTimeOutOrTheCancel) {
+    // bytes keep coming, 20 every 50 ms, of an announced megabyte: no stall limit ends it
+    nettest::DribblingFtpPeer slow(1 << 20, 20, 50);
+    ASSERT_TRUE(slow.ok());
+    TempFolder local;
+    local.write(QStringLiteral("slow.jpg"), "the older copy");
+    enum End { TimeOut, Cancel };
+    for (End end : {TimeOut, Cancel}) {
+        SCOPED_TRACE(end);
+        FtpOptions options;
+        options.totalTimeoutMs = end == TimeOut ? 1500 : 0;
+        options.eventIntervalMs = 0;
+        FtpClient c(options);
+        ASSERT_TRUE(c.OpenConnection(QStringLiteral("127.0.0.1"), slow.port(), kUser, kPassword))
+            << c.GetLastErrorMessage().toStdString();
+        int events = 0;
+        QObject::connect(&c, &FtpClient::FileTransferProgress, [&](qint64, qint64, const QString&) {
+            // cancelled from an event that runs during the transfer, after a few blocks
+            if (++events == 3 && end == Cancel) c.cancel();
+        });
+        EXPECT_FALSE(c.FTPDownloadFile(local.path(), QStringLiteral("slow.jpg")));
+        EXPECT_GE(events, 3);
+        const QString error = c.GetLastErrorMessage();
+        if (end == TimeOut) {
+            EXPECT_TRUE(error.startsWith(QStringLiteral("InternetReadFile error code: 28")))
+                << error.toStdString();
+            EXPECT_FALSE(c.wasCancelled());
+        } else {
+            EXPECT_TRUE(error.contains(QStringLiteral("cancelled"))) << error.toStdString();
+            EXPECT_TRUE(c.wasCancelled());
+        }
+        EXPECT_FALSE(c.isBusy());
+        EXPECT_EQ(local.read(QStringLiteral("slow.jpg")), QByteArray("the older copy"));
+        EXPECT_EQ(QDir(local.path()).entryList(QDir::Files), QStringList{"slow.jpg"}) << "no temporary file";
+    }
+    EXPECT_LT(slow.bytesSent(), 1 << 20);
+    // a cancel outside a transfer does nothing to the next one
+    FtpClient idle;
+    idle.cancel();
+    EXPECT_FALSE(idle.wasCancelled());
 }
 
 TEST(FtpStall, AServerThatNeverAnswersTimesOut) {

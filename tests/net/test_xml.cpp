@@ -56,6 +56,12 @@ TEST(XmlDocument, RowsReadAsColumnMapsWithTextsAsReceived) {
     EXPECT_FALSE(second.contains("PIILPG"));
     EXPECT_EQ(rows[0].nextSibling().name(), "vo"); // the comment is passed over
     EXPECT_TRUE(rows[1].nextSibling().isNull());
+    // the first child element, past comments and text
+    XmlDocument mixed;
+    ASSERT_TRUE(mixed.parse("<a><!-- c -->text<b/><c/></a>"));
+    EXPECT_EQ(mixed.root().firstChild().name(), "b");
+    EXPECT_EQ(mixed.root().firstChild().nextSibling().name(), "c");
+    EXPECT_TRUE(mixed.root().firstChild().firstChild().isNull());
 }
 
 TEST(XmlDocument, AttributesAndMissingElementsReadAsEmpty) {
@@ -92,6 +98,25 @@ TEST(XmlDocument, LegacyCharsetsAreDecodedBeforeParsing) {
         ASSERT_TRUE(doc.parse(*bytes)) << doc.error().toStdString();
         EXPECT_EQ(doc.declaredEncoding(), QString::fromLatin1(c.charset));
         EXPECT_EQ(doc.elementsAtDepth(3).value(0).childText("N"), QString::fromUtf8(c.text));
+    }
+}
+
+TEST(XmlDocument, ALeadingByteOrderMarkIsPassedOverBeforeTheDeclarationAndTheDecoding) {
+    // the mark before a declaration of any charset: the encoding it names is the one decoded, and
+    // the elements after it are found by depth and by name alike
+    for (const char* charset : {"", "UTF-8", "euc-kr", "iso-8859-1", "Shift_JIS"}) {
+        SCOPED_TRACE(charset);
+        QByteArray utf8 = "<a><b><vo><N>PUMP</N></vo></b></a>";
+        if (*charset) utf8.prepend(QByteArray("<?xml version=\"1.0\" encoding=\"") + charset + "\"?>");
+        const auto encoded = platform::Charset::fromUtf8(utf8, QString::fromLatin1(charset), false);
+        ASSERT_TRUE(encoded.has_value());
+        XmlDocument doc;
+        ASSERT_TRUE(doc.parse("\xEF\xBB\xBF" + *encoded)) << doc.error().toStdString();
+        EXPECT_EQ(doc.declaredEncoding(), QString::fromLatin1(charset));
+        EXPECT_EQ(doc.root().name(), "a");
+        EXPECT_EQ(names(doc.elementsByName("vo")), QStringList{"vo"});
+        EXPECT_EQ(names(doc.elementsAtDepth(3)), QStringList{"vo"});
+        EXPECT_EQ(doc.elementsByName("N").value(0).text(), "PUMP");
     }
 }
 

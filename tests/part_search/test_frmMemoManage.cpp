@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,32 @@ TEST(frmMemoManage, SearchesOfBothTabs) {
         const bool callout = c.calloutTab || c.kind == Callout;
         const Grid& g = callout ? *w.sprGroupMemo : *w.sprPartMemo;
         EXPECT_EQ(Manager::column(g, callout ? 7 : 4), c.found) << c.kind << " " << c.a << " " << c.b;
+    }
+}
+
+TEST(frmMemoManage, AMemoTextSearchTypedWithAQuoteFindsTheMemoStoredWithAGraveAccent) {
+    Manager m;
+    // stored as the memo editor stores them: the quote becomes a grave accent
+    ReplaceMemos(m.s.userDb(), MemoKey::part("58101A6A00"), {{"20260110", "don't overtighten", 0}});
+    ReplaceMemos(m.s.userDb(), MemoKey::ofCallout("B200", "281", 1, "28114"),
+                 {{"20260110", "driver's side", 0}});
+    const struct {
+        bool calloutTab;
+        const char* typed;
+        const char* found;
+    } cases[] = {
+        {false, "don't", "don`t overtighten"}, {false, "'t over", "don`t overtighten"},
+        {false, "don`t", "don`t overtighten"}, {true, "driver's", "driver`s side"},
+        {true, "'s*side", "driver`s side"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m.w->SwitchTab(c.calloutTab ? 4000 : 100);
+        m.w->txtFindMemo->clear();
+        QTest::keyClicks(m.w->txtFindMemo, QString::fromUtf8(c.typed));
+        QTest::keyClick(m.w->txtFindMemo, Qt::Key_Return);
+        const Grid& g = c.calloutTab ? *m.w->sprGroupMemo : *m.w->sprPartMemo;
+        EXPECT_EQ(Manager::column(g, c.calloutTab ? 7 : 4), QString::fromUtf8(c.found));
     }
 }
 
@@ -249,4 +276,19 @@ TEST(frmMemoManage, PrintsToPdfAndWritesTheWorkbook) {
     EXPECT_FALSE(QFile::exists(m.app.file("memos.txt")));
     ASSERT_EQ(Dialogs::requests().size(), 2);
     EXPECT_TRUE(Dialogs::requests()[1].text.contains("Excel"));
+}
+
+TEST(frmMemoManage, ANameWithoutEndingIsSavedAsTheWorkbook) {
+    Manager m;
+    frmMemoManage& w = *m.w;
+    w.txtFindMemo->setText("");
+    w.FindMemo();
+    ASSERT_GT(w.sprPartMemo->maxRows(), 0);
+    Dialogs::enableTestMode();
+    Dialogs::clearRequests();
+    Dialogs::queueFileName(m.app.file("memos"), "Excel File (*.xlsx *.xls)");
+    frmtest::click(w.btnPartMemoSave);
+    EXPECT_TRUE(frmtest::messages().isEmpty()) << qPrintable(frmtest::messages().join(" | "));
+    EXPECT_TRUE(testsupport::unzipMember(m.app.file("memos.xlsx"), "xl/sharedStrings.xml")
+                    .contains("Check BOLT torque"));
 }

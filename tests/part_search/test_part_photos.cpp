@@ -8,6 +8,7 @@
 #include "PartSearchSupport.h"
 
 #include "core/Settings.h"
+#include "core_windows/frmWait.h"
 #include "part_search/PartPhotos.h"
 #include "part_search/frmPartSearch.h"
 #include "part_search/frmRealPartImg.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -225,11 +227,11 @@ TEST_F(OnlinePhotos, TheServicesJpgPhotosAreFetchedListedAndRecordedOnce) {
     EXPECT_GT(shownColour().green(), 200);
 }
 
-TEST_F(OnlinePhotos, APhotoThatCannotBeFetchedIsListedAndRecordedAndKeepsAnOlderCopy) {
+TEST_F(OnlinePhotos, APhotoThatCannotBeFetchedIsListedKeepsAnOlderCopyAndRecordsNoRow) {
     // the server lists a photo the FTP server does not have
     search("2110023500");
     EXPECT_EQ(listed(), QStringList{"21100235001.jpg"});
-    EXPECT_EQ(rows("2110023500"), 1);
+    EXPECT_EQ(rows("2110023500"), 0) << "only a photo that arrived is recorded";
     EXPECT_TRUE(showsEmpty());
     EXPECT_TRUE(w->imgNowPart->isEnabled());
     // an older copy in the cache stays and is shown
@@ -240,8 +242,93 @@ TEST_F(OnlinePhotos, APhotoThatCannotBeFetchedIsListedAndRecordedAndKeepsAnOlder
     core::WriteIni("PHOTO", "HOST", "", s.g_IniPath);
     search("AB12");
     EXPECT_EQ(listed(), QStringList{"AB121.jpg"});
-    EXPECT_EQ(rows("AB12"), 1);
+    EXPECT_EQ(rows("AB12"), 0);
     EXPECT_FALSE(QFileInfo::exists(cache("AB121.jpg")));
+    EXPECT_EQ(w->photoWait(), nullptr) << "no fetch, no wait window";
+}
+
+TEST_F(OnlinePhotos, APhotoLargerThanTheSettingIsNotFetchedNorRecorded) {
+    ftpRoot.write("PART/IMG/21510230013.jpg", QByteArray(3000, 'x'));
+    core::WriteIni("PHOTO", "MAXKB", "2", s.g_IniPath);
+    search("2151023001");
+    EXPECT_EQ(listed(), (QStringList{"21510230011.jpg", "21510230013.jpg"}));
+    EXPECT_TRUE(QFileInfo::exists(cache("21510230011.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(cache("21510230013.jpg")));
+    EXPECT_EQ(rows("2151023001"), 1);
+    EXPECT_TRUE(w->lastPhotoError().contains("limit of 2048 bytes")) << w->lastPhotoError().toStdString();
+}
+
+TEST(PhotoServerSettings, TheTimeOutAndTheSizeLimitHaveDefaultsAndTakeOnlyWholeNumbersAboveZero) {
+    testsupport::TempFolder dir;
+    core::AppState s;
+    s.g_IniPath = dir.file("TKTAV.INI");
+    const struct {
+        const char *timeout, *maxKb;
+        int seconds, kb;
+    } cases[] = {
+        {nullptr, nullptr, 60, 20480}, {"5", "100", 5, 100},   {" 7 ", "0", 7, 20480},
+        {"-3", "x", 60, 20480},        {"1.5", "", 60, 20480},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.timeout ? c.timeout : "unset");
+        if (c.timeout) core::WriteIni("PHOTO", "TIMEOUT", c.timeout, s.g_IniPath);
+        if (c.maxKb) core::WriteIni("PHOTO", "MAXKB", c.maxKb, s.g_IniPath);
+        const part_search::PhotoServer p = part_search::ReadPhotoServer(s);
+        EXPECT_EQ(p.timeoutSeconds, c.seconds);
+        EXPECT_EQ(p.maxKb, c.kb);
+    }
+}
+
+// A photo server that sends a few bytes at a time and never finishes.
+class SlowPhotos : public OnlinePhotos {
+protected:
+    void SetUp() override {
+        OnlinePhotos::SetUp();
+        ASSERT_TRUE(slow.ok());
+        core::WriteIni("PHOTO", "PORT", slow.port(), s.g_IniPath);
+        w->photoFtpOptions.eventIntervalMs = 0;
+    }
+    nettest::DribblingFtpPeer slow{1 << 20, 20, 50};
+};
+
+TEST_F(SlowPhotos, TheWaitWindowsCancelEndsTheFetchAndRecordsNothing) {
+    cachePhoto("21510230011.jpg", Qt::red);
+    // the clerk clicks Cancel once the wait window is up and bytes have come
+    bool sawWait = false, modal = false;
+    QTimer clicker;
+    clicker.setInterval(20);
+    QObject::connect(&clicker, &QTimer::timeout, [&] {
+        core_windows::frmWait* wait = w->photoWait();
+        if (!wait || !wait->isVisible() || slow.bytesSent() < 100 || !wait->btnCancel->isEnabled()) return;
+        sawWait = true;
+        modal = wait->windowModality() == Qt::ApplicationModal;
+        QTest::mouseClick(wait->btnCancel, Qt::LeftButton);
+    });
+    clicker.start();
+    search("2151023001");
+    clicker.stop();
+    EXPECT_TRUE(sawWait);
+    EXPECT_TRUE(modal) << "no other window takes input while events run";
+    EXPECT_TRUE(w->lastPhotoError().contains("cancelled")) << w->lastPhotoError().toStdString();
+    EXPECT_EQ(rows("2151023001"), 0);
+    EXPECT_EQ(listed(), (QStringList{"21510230011.jpg", "21510230013.jpg"}));
+    EXPECT_GT(shownColour().red(), 200) << "the older copy stays and is shown";
+    EXPECT_FALSE(QFileInfo::exists(cache("21510230013.jpg")));
+    // one cancel ends the fetch: the second photo is not asked for
+    int retrieves = 0;
+    for (const QString& c : slow.commands())
+        retrieves += c.startsWith("RETR") ? 1 : 0;
+    EXPECT_EQ(retrieves, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w->photoWait(), nullptr);
+}
+
+TEST_F(SlowPhotos, TheTotalTimeOutOfTheSettingsEndsAFetchThatNeverFinishes) {
+    core::WriteIni("PHOTO", "TIMEOUT", "1", s.g_IniPath);
+    search("2151023001");
+    EXPECT_TRUE(w->lastPhotoError().contains("error code: 28")) << w->lastPhotoError().toStdString();
+    EXPECT_EQ(rows("2151023001"), 0);
+    EXPECT_EQ(QDir(cache()).entryList(QDir::Files), QStringList());
 }
 
 TEST_F(OnlinePhotos, RowsFromTheServiceThatNameOtherFilesAreRefused) {
@@ -253,10 +340,11 @@ TEST_F(OnlinePhotos, RowsFromTheServiceThatNameOtherFilesAreRefused) {
             db->execute(QStringLiteral("INSERT INTO WOGPILPF (PIPTNO, PIILPG, PIFTYP, PIDFLG) VALUES ") +
                         QString::fromLatin1(row));
     }
+    ftpRoot.write("PART/IMG/AB123.jpg", jpeg(Qt::green));
     search("AB12");
     EXPECT_EQ(listed(), QStringList{"AB123.jpg"});
     EXPECT_EQ(rows("AB12"), 1);
-    EXPECT_EQ(QDir(cache()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(QDir(cache()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"AB123.jpg"});
     EXPECT_FALSE(QFileInfo::exists(QDir(s.appFolder).filePath("x")));
 }
 

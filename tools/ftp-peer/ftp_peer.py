@@ -6,7 +6,8 @@
 Serves DIR to one user (read and write) on 127.0.0.1, prints the port it listens on as the first
 line of its output and ends when its standard input closes (the test that started it ended), or
 with --parent when that process has ended (the demo's script). A file whose name begins with "cut" is announced at twice its size, so that its download
-ends before the announced end, as a transfer cut in the middle does.
+ends before the announced end, as a transfer cut in the middle does; one whose name begins with
+"huge" is announced at 3 GiB, as a lying or damaged server might.
 """
 import argparse
 import os
@@ -23,6 +24,9 @@ class PeerHandler(FTPHandler):
     def ftp_SIZE(self, path):
         if os.path.basename(path).startswith("cut") and os.path.isfile(path):
             self.respond("213 %d" % (2 * os.path.getsize(path)))
+            return
+        if os.path.basename(path).startswith("huge") and os.path.isfile(path):
+            self.respond("213 %d" % (3 << 30))
             return
         return super().ftp_SIZE(path)
 

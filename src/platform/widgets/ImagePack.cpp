@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
+
 namespace platform {
 
 ImagePack::ImagePack(std::unique_ptr<Database> db, QString path)
@@ -70,6 +72,47 @@ QImage ImagePack::decode(const QByteArray& data, QString* error) {
     reader.setDecideFormatFromContent(true);
     QImage image = reader.read();
     if (image.isNull() && error) *error = reader.errorString();
+    return image;
+}
+
+QImage ImagePack::thumbnail(const QString& name, const QSize& box, QString* error) const {
+    const auto data = bytes(name);
+    if (!data) {
+        if (error) *error = QStringLiteral("The picture %1 is not in %2.").arg(name, m_path);
+        return {};
+    }
+    return decodeThumbnail(*data, box, error);
+}
+
+QImage ImagePack::decodeThumbnail(const QByteArray& data, const QSize& box, QString* error) {
+    const QSize fit(std::max(1, box.width()), std::max(1, box.height()));
+    QByteArray copy = data;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    // the limit of a thumbnail's picture, in case its size is only known once it is decoded
+    reader.setAllocationLimit(int(kThumbnailPixelLimit * 4 / (1024 * 1024)));
+    const QSize size = reader.size();
+    if (size.isValid()) {
+        if (qint64(size.width()) * size.height() > kThumbnailPixelLimit) {
+            if (error)
+                *error = QStringLiteral("The picture of %1 x %2 pixels is too large for a thumbnail.")
+                             .arg(size.width())
+                             .arg(size.height());
+            return {};
+        }
+        // formats that can decode at a smaller size do so
+        if (size.width() > fit.width() || size.height() > fit.height())
+            reader.setScaledSize(size.boundedTo(fit));
+    }
+    QImage image = reader.read();
+    if (image.isNull()) {
+        if (error) *error = reader.errorString();
+        return image;
+    }
+    if (image.width() > fit.width() || image.height() > fit.height())
+        image = image.scaled(image.size().boundedTo(fit), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 

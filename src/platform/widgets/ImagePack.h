@@ -18,6 +18,9 @@ class ImagePack {
 public:
     // The most memory one decoded image may take (a damaged entry cannot claim more).
     static constexpr int kAllocationLimitMiB = 256;
+    // The most pixels the picture of a thumbnail may have (2048 x 2048, 16 MiB decoded): far below
+    // a page's limit, since a window keeps many thumbnails at once.
+    static constexpr qint64 kThumbnailPixelLimit = 2048LL * 2048;
 
     ~ImagePack();
     ImagePack(ImagePack&&) noexcept;
@@ -38,6 +41,12 @@ public:
     // Decodes image bytes by their content within the allocation limit; a null image, with the
     // reason in *error, when they are no image Qt reads.
     static QImage decode(const QByteArray& data, QString* error = nullptr);
+
+    // The picture of an entry for a thumbnail box: no wider and no higher than the box (a larger
+    // picture is scaled down to it, a smaller one kept as it is), or a null image with the reason
+    // when the entry is missing, cannot be decoded or has more than kThumbnailPixelLimit pixels.
+    QImage thumbnail(const QString& name, const QSize& box, QString* error = nullptr) const;
+    static QImage decodeThumbnail(const QByteArray& data, const QSize& box, QString* error = nullptr);
 
 private:
     explicit ImagePack(std::unique_ptr<Database> db, QString path);

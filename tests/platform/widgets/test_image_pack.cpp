@@ -66,3 +66,59 @@ TEST(ImagePack, AMissingOrForeignFileIsNoPack) {
         EXPECT_FALSE(error.isEmpty()) << name;
     }
 }
+
+namespace {
+
+// A two-colour picture of any size, small as a file and as an image.
+QByteArray monoPng(int w, int h, const char* format = "PNG") {
+    QImage image(w, h, QImage::Format_Mono);
+    image.fill(1);
+    return testsupport::imageBytes(image, format);
+}
+
+} // namespace
+
+TEST(ImagePack, AThumbnailIsScaledToItsBoxAndRefusedAboveItsOwnPixelLimit) {
+    const QSize box(137, 103);
+    const struct {
+        const char* what;
+        QByteArray data;
+        QSize kept; // invalid: refused
+    } cases[] = {
+        {"larger", png(1000, 750), box},
+        {"larger JPEG", testsupport::imageBytes(QImage(1000, 750, QImage::Format_RGB32), "JPG"), box},
+        {"wider only", png(400, 50), QSize(137, 50)},
+        {"smaller", png(40, 30), QSize(40, 30)},
+        {"at the limit", monoPng(2048, 2048), box},
+        {"above the limit", monoPng(2049, 2048), QSize()},
+        {"8000 x 8000", monoPng(8000, 8000), QSize()},
+        {"a header of 60000 x 60000",
+         [] {
+             QByteArray huge = png(1, 1);
+             const char size[] = {0, 0, char(0xEA), 0x60, 0, 0, char(0xEA), 0x60};
+             return huge.replace(16, 8, QByteArray(size, 8));
+         }(),
+         QSize()},
+        {"no picture", QByteArray("not a picture"), QSize()},
+    };
+    // the limit of a thumbnail is far below that of a page
+    EXPECT_LE(ImagePack::kThumbnailPixelLimit * 4, qint64(ImagePack::kAllocationLimitMiB) * 1024 * 1024 / 16);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString error;
+        const QImage image = ImagePack::decodeThumbnail(c.data, box, &error);
+        EXPECT_EQ(image.isNull(), !c.kept.isValid());
+        if (c.kept.isValid()) {
+            EXPECT_EQ(image.size(), c.kept);
+        }
+        EXPECT_EQ(error.isEmpty(), c.kept.isValid()) << error.toStdString();
+    }
+    // by name from a pack
+    testsupport::TempFolder dir;
+    auto pack = ImagePack::open(makePack(dir));
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(pack->thumbnail("a0101.GIF", QSize(20, 20)).size(), QSize(20, 20));
+    QString error;
+    EXPECT_TRUE(pack->thumbnail("NOPE", box, &error).isNull());
+    EXPECT_FALSE(error.isEmpty());
+}
