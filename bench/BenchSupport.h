@@ -3,15 +3,28 @@
 #include <QString>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace benchsupport {
 
-// The large benchmark data set in build/bench-data/ (app folder with DATA/ inside), generated on
-// first use by the demo generator. Returns the application folder.
+// The large benchmark data set, generated once into build/bench-data/DATA/ by the demo generator
+// (under a lock, so programs started together generate it once). Returns that data folder.
+QString largeDataFolder();
+
+// This benchmark program's own application folder on the large data set
+// (build/bench-data/apps/<program>/, or <program>-<process id> while another copy of the same
+// program holds that one): the shipped LABEL.mdb, USER_BASE.mdb and pictures, its own settings
+// and user database, and a DBPATH.ini that points at the shared data folder. Programs run one
+// after another or side by side never touch each other's files.
 QString largeAppFolder();
 
 // A QApplication on the offscreen platform for benchmarks that need Qt's GUI classes.
 void ensureApplication();
+
+// What the program's event loop does between two user steps: pending events (paints included)
+// and the deletions asked for with deleteLater, which a bare processEvents() leaves waiting.
+void settle();
 
 // Runs `routine` once the benchmarks have ended, before the program's own exit: windows and
 // databases kept for a whole run go while the application and Qt's globals still live.
@@ -27,7 +40,19 @@ template <class T> T& shared() {
     return *one;
 }
 
-// The benchmark program's main: the benchmarks, then the atEnd routines in reverse order.
+// The floor of an interactive benchmark: the benchmarks (full names, arguments included) whose
+// median real times add up to what any program must do for the same step. After the run each
+// benchmark with a floor is printed with its median, the floor and the ratio between them, and
+// against `target` (a ratio; 0 = none) whether it holds.
+int declareFloor(const std::string& work, std::vector<std::string> parts, double target);
+
+// Memory of the process now: resident set (after the free heap is given back) and heap in use
+// (bytes).
+double residentBytes();
+double heapInUseBytes();
+
+// The benchmark program's main: the benchmarks, the floors, then the atEnd routines in reverse
+// order.
 int runBenchmarks(int argc, char** argv);
 
 } // namespace benchsupport
@@ -36,3 +61,10 @@ int runBenchmarks(int argc, char** argv);
     int main(int argc, char** argv) {                                                                        \
         return benchsupport::runBenchmarks(argc, argv);                                                      \
     }
+
+#define TAV_CONCAT_INNER(a, b) a##b
+#define TAV_CONCAT(a, b) TAV_CONCAT_INNER(a, b)
+// TAV_BENCHMARK_FLOOR("BM_Work", 1.5, "BM_BareQuery", "BM_OnePaint");
+#define TAV_BENCHMARK_FLOOR(work, target, ...)                                                               \
+    [[maybe_unused]] static const int TAV_CONCAT(tav_floor_, __LINE__) =                                     \
+        benchsupport::declareFloor(work, {__VA_ARGS__}, target)

@@ -102,6 +102,21 @@ void BM_GroupBrowser_OpenText(benchmark::State& st) {
 }
 BENCHMARK(BM_GroupBrowser_OpenText)->Unit(benchmark::kMillisecond);
 
+// One paint of the open browser with its tiles: what any window showing them must do.
+void BM_GroupBrowser_OnePaint(benchmark::State& st) {
+    core::AppState& s = state();
+    BenchHost host;
+    groups::frmUGrSearch w(s, host);
+    w.resize(1560, 900);
+    w.show();
+    w.UGrMatch(0);
+    QCoreApplication::processEvents();
+    for (auto _ : st)
+        w.repaint();
+    st.counters["tiles"] = w.shownTileCount();
+}
+BENCHMARK(BM_GroupBrowser_OnePaint)->Unit(benchmark::kMillisecond);
+
 // The same filter again on a browser that is open (its thumbnails decoded once).
 void BM_GroupBrowser_RefillAll(benchmark::State& st) {
     core::AppState& s = state();
@@ -237,6 +252,16 @@ void BM_BareDecode_Thumbnails(benchmark::State& st) {
     st.counters["thumbnails"] = decoded;
 }
 BENCHMARK(BM_BareDecode_Thumbnails)->Arg(48)->Arg(0)->Unit(benchmark::kMillisecond);
+
+TAV_BENCHMARK_FLOOR("BM_GroupBrowser_OpenOn", 1.5, "BM_BareSqlite_LargeGroupQuery",
+                    "BM_BareDecode_Thumbnails/48", "BM_GroupBrowser_OnePaint");
+TAV_BENCHMARK_FLOOR("BM_GroupBrowser_OpenAll", 1.5, "BM_BareSqlite_LargeGroupQuery",
+                    "BM_BareDecode_Thumbnails/48", "BM_GroupBrowser_OnePaint");
+TAV_BENCHMARK_FLOOR("BM_GroupBrowser_OpenText", 1.5, "BM_BareSqlite_TextQuery", "BM_BareDecode_Thumbnails/48",
+                    "BM_GroupBrowser_OnePaint");
+TAV_BENCHMARK_FLOOR("BM_GroupBrowser_RefillAll", 0, "BM_BareSqlite_LargeGroupQuery",
+                    "BM_GroupBrowser_OnePaint");
+TAV_BENCHMARK_FLOOR("BM_GroupBrowser_Relayout", 0, "BM_GroupBrowser_OnePaint");
 
 } // namespace
 

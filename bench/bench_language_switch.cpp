@@ -34,8 +34,6 @@ struct Session {
     Session() {
         benchsupport::ensureApplication();
         const QString app = benchsupport::largeAppFolder();
-        QFile::link(QDir(QStringLiteral(TAV_STAGE_DIR)).filePath(QStringLiteral("pictures")),
-                    QDir(app).filePath(QStringLiteral("pictures")));
         if (core::Main(s, app) != core::StartupOutcome::Ready) return;
         main = std::make_unique<main_window::mdiMain>(s);
         main->endProgram = [] {};

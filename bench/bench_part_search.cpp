@@ -71,8 +71,24 @@ void BM_PartSearch_ExactHitShown(benchmark::State& st) {
 }
 BENCHMARK(BM_PartSearch_ExactHitShown)->Unit(benchmark::kMillisecond);
 
+// One paint of the search window with the part on screen: what any window showing it must do.
+void BM_PartSearch_OnePaint(benchmark::State& st) {
+    core::AppState& s = state();
+    QuietFrame frame;
+    part_search::frmPartSearch w(s, frame);
+    w.resize(1200, 800);
+    w.show();
+    const QString part = widestPart();
+    w.cboPtNo->setEditText(part);
+    w.G_FindPartNo(part);
+    QCoreApplication::processEvents();
+    for (auto _ : st)
+        w.repaint();
+}
+BENCHMARK(BM_PartSearch_OnePaint)->Unit(benchmark::kMillisecond);
+
 sqlite3* openMaster(benchmark::State& st) {
-    const std::string path = (benchsupport::largeAppFolder() + QStringLiteral("/DATA/TAV.mdb")).toStdString();
+    const std::string path = (benchsupport::largeDataFolder() + QStringLiteral("/TAV.mdb")).toStdString();
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         st.SkipWithError("cannot open TAV.mdb");
@@ -135,6 +151,18 @@ void BM_PartList_FirstBatchShown(benchmark::State& st) {
 }
 BENCHMARK(BM_PartList_FirstBatchShown)->Unit(benchmark::kMillisecond);
 
+// One paint of the list window with its first hundred rows.
+void BM_PartList_OnePaint(benchmark::State& st) {
+    core::AppState& s = state();
+    part_search::frmPartList list(s);
+    list.show();
+    list.FindPart(kWidePrefix);
+    QCoreApplication::processEvents();
+    for (auto _ : st)
+        list.repaint();
+}
+BENCHMARK(BM_PartList_OnePaint)->Unit(benchmark::kMillisecond);
+
 void BM_PartList_NextBatch(benchmark::State& st) {
     core::AppState& s = state();
     part_search::frmPartList list(s);
@@ -189,6 +217,13 @@ void BM_PartList_BatchBareSqlite(benchmark::State& st) {
     sqlite3_close(db);
 }
 BENCHMARK(BM_PartList_BatchBareSqlite)->Arg(0)->Arg(1)->ArgNames({"further"})->Unit(benchmark::kMillisecond);
+
+TAV_BENCHMARK_FLOOR("BM_PartSearch_ExactHitShown", 1.5, "BM_PartSearch_ExactHitBareSqlite",
+                    "BM_PartSearch_OnePaint");
+TAV_BENCHMARK_FLOOR("BM_PartList_FirstBatchShown", 1.5, "BM_PartList_BatchBareSqlite/further:0",
+                    "BM_PartList_OnePaint");
+TAV_BENCHMARK_FLOOR("BM_PartList_NextBatch", 0, "BM_PartList_BatchBareSqlite/further:1",
+                    "BM_PartList_OnePaint");
 
 } // namespace
 

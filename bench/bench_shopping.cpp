@@ -1,6 +1,7 @@
-// The shopping bag with 1,000 lines: opening the bag window until its lines, live prices, amounts
-// and total are on screen, reloading it, and a quantity change as the quantity dialog stores it,
-// beside the bare SQLite queries that read the same lines and prices.
+// The shopping bag with 1,000 and with 10,000 lines: opening the bag window until its lines, live
+// prices, amounts and total are on screen, reloading it, and a quantity change as the quantity
+// dialog stores it, beside the bare SQLite queries that read the same lines and prices and one
+// paint of the window.
 
 #include "BenchSupport.h"
 #include "core/AppState.h"
@@ -25,17 +26,18 @@
 namespace {
 
 constexpr int kLines = 1000;
+constexpr int kManyLines = 10000;
 
 QString partNo(int i) {
     return QStringLiteral("%1").arg(98765 * (i + 1) % 1000003, 10, 10, QLatin1Char('0'));
 }
 
-// A state with the shipped labels and a user database whose bag holds kLines lines, nine in ten
+// A state with the shipped labels and a user database whose bag holds `lines` lines, nine in ten
 // of them priced (the template's own indexes only).
 struct BagData {
     QTemporaryDir dir;
     core::AppState s;
-    BagData() {
+    explicit BagData(int lines) {
         benchsupport::ensureApplication();
         const QString stage = QStringLiteral(TAV_STAGE_DIR);
         s.appFolder = dir.path();
@@ -46,7 +48,7 @@ struct BagData {
         QFile::copy(QDir(stage).filePath(QStringLiteral("USER_BASE.mdb")), user);
         s.g_DbUser = platform::Database::open(user);
         platform::Transaction tx(*s.g_DbUser);
-        for (int i = 0; i < kLines; ++i) {
+        for (int i = 0; i < lines; ++i) {
             s.g_DbUser->execute(
                 QStringLiteral(
                     "INSERT INTO SHOPLIST (PARTNO, BPCNO, CARNAME, PNC, PARTNAME, QTY, PRICE, SHOPYM, "
@@ -64,19 +66,27 @@ struct BagData {
     }
 };
 
-BagData& data() {
-    static BagData d;
-    return d;
+BagData& data(int lines = kLines) {
+    static BagData* few = nullptr;
+    static BagData* many = nullptr;
+    BagData*& d = lines == kManyLines ? many : few;
+    if (!d) {
+        d = new BagData(lines);
+        BagData* made = d;
+        benchsupport::atEnd([made] { delete made; });
+    }
+    return *d;
 }
 
 void BM_ShopBag_OpenWindow(benchmark::State& st) {
-    core::AppState& s = data().s;
+    const int lines = int(st.range(0));
+    core::AppState& s = data(lines).s;
     for (auto _ : st) {
         shopping::frmShopJob w(s);
         w.SelectJobShop(0);
         w.show();
         QCoreApplication::processEvents();
-        if (w.sprShop->maxRows() != kLines) st.SkipWithError("not every line listed");
+        if (w.sprShop->maxRows() != lines) st.SkipWithError("not every line listed");
         benchmark::DoNotOptimize(w.total());
         st.PauseTiming(); // closing is not part of the opening
         w.hide();
@@ -84,7 +94,27 @@ void BM_ShopBag_OpenWindow(benchmark::State& st) {
         st.ResumeTiming();
     }
 }
-BENCHMARK(BM_ShopBag_OpenWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShopBag_OpenWindow)
+    ->Arg(kLines)
+    ->Arg(kManyLines)
+    ->ArgNames({"lines"})
+    ->Unit(benchmark::kMillisecond);
+
+// One paint of the open bag window: what any window showing the bag must do.
+void BM_ShopBag_OnePaint(benchmark::State& st) {
+    const int lines = int(st.range(0));
+    shopping::frmShopJob w(data(lines).s);
+    w.SelectJobShop(0);
+    w.show();
+    QCoreApplication::processEvents();
+    for (auto _ : st)
+        w.repaint();
+}
+BENCHMARK(BM_ShopBag_OnePaint)
+    ->Arg(kLines)
+    ->Arg(kManyLines)
+    ->ArgNames({"lines"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ShopBag_Reload(benchmark::State& st) {
     core::AppState& s = data().s;
@@ -125,7 +155,7 @@ BENCHMARK(BM_ShopBag_ReadLines)->Unit(benchmark::kMillisecond);
 
 // The same reads in bare SQLite: the bag lines by part number and one price look-up per line.
 void BM_ShopBag_BareSqlite(benchmark::State& st) {
-    const std::string path = data().s.g_DbUser->path().toStdString();
+    const std::string path = data(int(st.range(0))).s.g_DbUser->path().toStdString();
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         st.SkipWithError("cannot open the user database");
@@ -155,7 +185,20 @@ void BM_ShopBag_BareSqlite(benchmark::State& st) {
     sqlite3_finalize(lines);
     sqlite3_close(db);
 }
-BENCHMARK(BM_ShopBag_BareSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShopBag_BareSqlite)
+    ->Arg(kLines)
+    ->Arg(kManyLines)
+    ->ArgNames({"lines"})
+    ->Unit(benchmark::kMillisecond);
+
+TAV_BENCHMARK_FLOOR("BM_ShopBag_OpenWindow/lines:1000", 1.5, "BM_ShopBag_BareSqlite/lines:1000",
+                    "BM_ShopBag_OnePaint/lines:1000");
+TAV_BENCHMARK_FLOOR("BM_ShopBag_OpenWindow/lines:10000", 1.5, "BM_ShopBag_BareSqlite/lines:10000",
+                    "BM_ShopBag_OnePaint/lines:10000");
+TAV_BENCHMARK_FLOOR("BM_ShopBag_Reload", 0, "BM_ShopBag_BareSqlite/lines:1000",
+                    "BM_ShopBag_OnePaint/lines:1000");
+TAV_BENCHMARK_FLOOR("BM_ShopBag_QuantityChange", 0, "BM_ShopBag_BareSqlite/lines:1000",
+                    "BM_ShopBag_OnePaint/lines:1000");
 
 } // namespace
 

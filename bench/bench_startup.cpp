@@ -38,7 +38,7 @@ BENCHMARK(BM_Startup)->Unit(benchmark::kMillisecond);
 // probe, fill the three description maps and the memo maps, count the regions.
 void BM_Startup_BareSqlite(benchmark::State& state) {
     const std::string app = appFolder().toStdString();
-    const std::string data = app + "/DATA/";
+    const std::string data = benchsupport::largeDataFolder().toStdString() + "/";
     struct Step {
         std::string file;
         std::vector<std::string> queries;
@@ -56,8 +56,7 @@ void BM_Startup_BareSqlite(benchmark::State& state) {
           "SUM(CMRMES = 'Y'), SUM(CMRUSA = 'Y'), SUM(CMRCHN = 'Y'), SUM(CMRCIS = 'Y') FROM MDBCATPF"}},
         {app + "/LABEL.mdb", {"SELECT LBLEG FROM FORMLABEL LIMIT 1"}},
         {app + "/USER_TAV.mdb",
-         {"SELECT PMPTNO FROM PARTMEMO ORDER BY PMSEQ",
-          "SELECT GMBPNO, GMGRNO, GMILPG, GMPNCD FROM GRMEMO ORDER BY GMSEQ",
+         {"SELECT PMPTNO FROM PARTMEMO", "SELECT GMBPNO, GMGRNO, GMILPG, GMPNCD FROM GRMEMO",
           "SELECT name FROM pragma_index_list('SHOPLIST')"}},
     };
     for (auto _ : state) {

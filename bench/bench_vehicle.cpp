@@ -65,9 +65,9 @@ private:
     core::AppState& m_s;
 };
 
-QHash<QString, QString> sampleVins(const QString& app) {
+QHash<QString, QString> sampleVins(const QString& dataFolder) {
     QHash<QString, QString> out;
-    QFile f(QDir(app).filePath(QStringLiteral("DATA/SAMPLE_VINS.txt")));
+    QFile f(QDir(dataFolder).filePath(QStringLiteral("SAMPLE_VINS.txt")));
     if (!f.open(QIODevice::ReadOnly)) return out;
     for (const QString& line : QString::fromUtf8(f.readAll()).split(QChar('\n'))) {
         const QStringList words = line.split(QChar(' '), Qt::SkipEmptyParts);
@@ -83,12 +83,13 @@ QHash<QString, QString> sampleVins(const QString& app) {
 
 // One started program on a data set, with a model finder on the bench host.
 struct Program {
-    explicit Program(const QString& app) : folder(app), samples(sampleVins(app)) {
+    explicit Program(const QString& app) : folder(app) {
         QFile::remove(QDir(app).filePath(QStringLiteral("USER_TAV.mdb")));
         if (core::Main(s, app) != core::StartupOutcome::Ready) {
             std::fprintf(stderr, "start-up did not finish on %s\n", qPrintable(app));
             std::exit(1);
         }
+        samples = sampleVins(s.g_DataPath);
         host = std::make_unique<BenchHost>(s);
         finder = std::make_unique<vehicle::frmFindModel>(s, *host, &host->window);
         finder->cboUGrType->setCurrentIndex(0);

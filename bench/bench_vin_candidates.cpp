@@ -52,8 +52,7 @@ void BM_NextPage(benchmark::State& st) {
 BENCHMARK(BM_NextPage)->Unit(benchmark::kMicrosecond);
 
 void BM_FirstPage_BareSqlite(benchmark::State& st) {
-    const std::string path =
-        (benchsupport::largeAppFolder() + QStringLiteral("/DATA/D_VIN.mdb")).toStdString();
+    const std::string path = (benchsupport::largeDataFolder() + QStringLiteral("/D_VIN.mdb")).toStdString();
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* q = nullptr;

@@ -73,8 +73,7 @@ void BM_VinList_NextPage(benchmark::State& st) {
 BENCHMARK(BM_VinList_NextPage)->Unit(benchmark::kMillisecond);
 
 void BM_VinList_PageBareSqlite(benchmark::State& st) {
-    const std::string path =
-        (benchsupport::largeAppFolder() + QStringLiteral("/DATA/D_VIN.mdb")).toStdString();
+    const std::string path = (benchsupport::largeDataFolder() + QStringLiteral("/D_VIN.mdb")).toStdString();
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         st.SkipWithError("cannot open D_VIN.mdb");

@@ -7,6 +7,7 @@
 #include "ui/clsSpread.h"
 
 #include <QFontMetricsF>
+#include <QSet>
 
 #include <algorithm>
 
@@ -104,6 +105,20 @@ void WriteList(core::AppState& s, Grid& grid, const std::vector<PageLine>& lines
     ui::clsSpread colours;
     colours.SetSpread(&grid);
     const QString& keyKind = s.car.i_PKGb;
+    // the prices of the page's parts, read in one query
+    QHash<QString, core::PartPrices> prices;
+    {
+        QStringList parts;
+        QSet<QString> seen;
+        for (const ListRow& r : plan.rows) {
+            const QString& partNo = lines[size_t(r.line)].partNo;
+            if (!r.header && !seen.contains(partNo)) {
+                seen.insert(partNo);
+                parts << partNo;
+            }
+        }
+        prices = core::GetPartPricesOf(s, parts);
+    }
     int row = 0;
     for (const ListRow& r : plan.rows) {
         ++row;
@@ -133,10 +148,10 @@ void WriteList(core::AppState& s, Grid& grid, const std::vector<PageLine>& lines
         grid.addCellSpan(colDesc, row, 3, 1);
         grid.setCellText(colRemark, row, line.remark);
         grid.setCellText(colQty, row, QuantityText(line.quantity));
-        const core::PartPrices prices = core::GetPartPrices(s, line.partNo);
-        grid.setCellText(colPrice, row, prices.price);
-        grid.setCellText(colDcRate, row, prices.dcRate);
-        grid.setCellText(colDcPrice, row, prices.dcPrice);
+        const core::PartPrices price = prices.value(line.partNo);
+        grid.setCellText(colPrice, row, price.price);
+        grid.setCellText(colDcRate, row, price.dcRate);
+        grid.setCellText(colDcPrice, row, price.dcPrice);
         grid.setRow(row);
         grid.setCol(colMemo);
         grid.setCellPicture(pictures.memo[s.partMemoMap.value(line.partNo) == QLatin1String("O") ? 1 : 0]);

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace core {
 
@@ -54,6 +55,20 @@ struct CurrentVehicle {
     QString i_WT;
     std::array<QString, 11> i_VinUCC; // slots 1..10; slot 0 is unused
     QString i_VinSrc;
+
+    bool operator==(const CurrentVehicle&) const = default;
+};
+
+// What the group applicability maps were made from: the vehicle, its detail database and the
+// part-line group map.
+struct GroupMatchInputs {
+    CurrentVehicle car;
+    QString pcCatalog;
+    const platform::Database* pcDb = nullptr;
+    QString pcDbPath;
+    QHash<QString, QString> partLineGroupMap;
+
+    bool operator==(const GroupMatchInputs&) const = default;
 };
 
 // Everything the windows share: settings read at start-up, the open databases, the current
@@ -100,11 +115,12 @@ struct AppState {
     StringMap groupMemoMap; // catalogue & group & page & callout -> "O"
     StringMap pageMemoMap;  // callout of the page on screen -> "O"
     // applicability maps
-    LineKeySet partLineMap;     // group|key1|key2|key3|part number -> "O"
-    StringMap partLineGroupMap; // group -> "O" for groups with a fitting line
-    StringMap ugrMatchMap;      // unit group -> "1" fits, "X" present but does not fit
-    StringMap grnoMatchMap;     // group -> "O"
-    QSet<QString> partPhotoSet; // parts that have a photo on the web service
+    LineKeySet partLineMap;                            // group|key1|key2|key3|part number -> "O"
+    StringMap partLineGroupMap;                        // group -> "O" for groups with a fitting line
+    StringMap ugrMatchMap;                             // unit group -> "1" fits, "X" present but does not fit
+    StringMap grnoMatchMap;                            // group -> "O"
+    std::optional<GroupMatchInputs> groupMatchMadeFor; // unset while the two maps above are not whole
+    QSet<QString> partPhotoSet;                        // parts that have a photo on the web service
 
     // The main window's hooks; the core calls them without knowing the window.
     std::function<void()> clearColourCaptions;          // the vehicle colour captions

@@ -6,10 +6,27 @@
 
 namespace core {
 
+namespace {
+
+GroupMatchInputs inputsOf(const AppState& s) {
+    return {s.car, s.pcCatalog, s.g_DbPC.get(), s.g_DbPC ? s.g_DbPC->path() : QString(), s.partLineGroupMap};
+}
+
+} // namespace
+
+void MatchSubGroupsIfChanged(AppState& s) {
+    if (s.groupMatchMadeFor && *s.groupMatchMadeFor == inputsOf(s)) return;
+    MatchSubGroups(s);
+}
+
 void MatchSubGroups(AppState& s) {
+    s.groupMatchMadeFor.reset();
     s.ugrMatchMap.clear();
     s.grnoMatchMap.clear();
-    if (!DetailDatabaseIsTheVehicles(s)) return; // no groups rather than another catalogue's
+    if (!DetailDatabaseIsTheVehicles(s)) {
+        s.groupMatchMadeFor = inputsOf(s);
+        return; // no groups rather than another catalogue's
+    }
     auto rs = s.pcDb().query(
         QStringLiteral(
             "SELECT GDUGNO, GDGRNO, GDUCDT, GDUCWT, GDUC01, GDUC02, GDUC03, GDUC04, GDUC05, GDUC06, GDUC07,"
@@ -39,6 +56,7 @@ void MatchSubGroups(AppState& s) {
             s.ugrMatchMap.insert(row.unitGroup, kNoFit);
         }
     }
+    s.groupMatchMadeFor = inputsOf(s);
 }
 
 } // namespace core

@@ -11,4 +11,8 @@ struct AppState;
 // catalogue (it could not be opened), both maps stay empty.
 void MatchSubGroups(AppState& s);
 
+// MatchSubGroups unless the maps were made for the same vehicle, detail database and part-line
+// group map as now (then they are the result it would give).
+void MatchSubGroupsIfChanged(AppState& s);
+
 } // namespace core

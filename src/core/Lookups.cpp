@@ -4,6 +4,9 @@
 #include "Codes.h"
 #include "PriceNumbers.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace core {
 
 using platform::Database;
@@ -33,6 +36,23 @@ PartPrices GetPartPrices(AppState& s, const QString& partNo) {
         QStringLiteral("SELECT PRICE, DCRATE, DCPRICE FROM PARTPRICE WHERE PARTNO = ?1"), {partNo});
     if (!rs.next()) return {};
     return {PriceFieldText(rs.value(0)), PriceFieldText(rs.value(1)), PriceFieldText(rs.value(2))};
+}
+
+QHash<QString, PartPrices> GetPartPricesOf(AppState& s, const QStringList& partNos) {
+    QHash<QString, PartPrices> prices;
+    if (partNos.isEmpty()) return prices;
+    // the part numbers go in as one bound JSON array; each gets the first price row of its part,
+    // as GetPartPrices reads it
+    const QByteArray list = QJsonDocument(QJsonArray::fromStringList(partNos)).toJson(QJsonDocument::Compact);
+    auto rs = s.userDb().query(
+        QStringLiteral("SELECT J.value, P.PRICE, P.DCRATE, P.DCPRICE FROM json_each(?1) J JOIN PARTPRICE P "
+                       "ON P.rowid = (SELECT rowid FROM PARTPRICE WHERE PARTNO = J.value LIMIT 1)"),
+        {QString::fromUtf8(list)});
+    prices.reserve(partNos.size());
+    while (rs.next())
+        prices.insert(rs.field(0), {PriceFieldText(rs.value(1)), PriceFieldText(rs.value(2)),
+                                    PriceFieldText(rs.value(3))});
+    return prices;
 }
 
 QString GetPartPrice(AppState& s, const QString& partNo, bool discount) {

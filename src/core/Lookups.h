@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -28,6 +30,9 @@ QString GetCalloutPage(AppState& s, const QString& groupNo, const QString& callo
 // The dealer's price row of a part (three empty texts when the part has none); the numbers as
 // their single-precision text (PriceNumbers.h: SingleText).
 PartPrices GetPartPrices(AppState& s, const QString& partNo);
+// GetPartPrices of many parts in one query: the prices by part number as asked (a part without
+// a price row is not in the map).
+QHash<QString, PartPrices> GetPartPricesOf(AppState& s, const QStringList& partNos);
 // The list price, or the discount price when discount is true ("0" when the part has no row).
 QString GetPartPrice(AppState& s, const QString& partNo, bool discount);
 // The attribute headings of an option class for the six heading slots (01..05, DT); a slot that

@@ -97,6 +97,45 @@ double LineAmount(const QString& unitPriceText, qint64 quantity) {
     return RoundToCents(price * double(quantity));
 }
 
+double ShownSingle(double value) {
+    const double v = ToSingle(value);
+    if (!std::isfinite(v) || v == 0.0) return v;
+    const int exponent = int(std::floor(std::log10(std::fabs(v))));
+    // the decimals SingleText keeps: 7 significant digits, none below the units
+    const int decimals = std::max(6 - exponent, 0);
+    if (decimals > 12) return v;
+    // a float's 24 bits times 10^12 fit in a double's 53: the scaled value is exact, so its
+    // rounding (half away from zero, as the text's) is the text's, and one division gives the
+    // double that the text reads as
+    const double scale = std::pow(10.0, decimals);
+    return std::round(v * scale) / scale;
+}
+
+std::optional<double> PriceFieldValue(const QVariant& stored) {
+    if (!stored.isValid() || stored.isNull()) return std::nullopt;
+    switch (stored.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return ShownSingle(stored.toDouble());
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::ULongLong:
+    case QMetaType::UInt:
+        return double(stored.toLongLong());
+    default: {
+        bool ok = false;
+        const double v = stored.toString().trimmed().toDouble(&ok);
+        if (!ok) return std::nullopt;
+        return v;
+    }
+    }
+}
+
+double StoredLineAmount(const QVariant& storedPrice, qint64 quantity) {
+    const std::optional<double> price = PriceFieldValue(storedPrice);
+    return price ? RoundToCents(*price * double(quantity)) : 0.0;
+}
+
 std::optional<DiscountPrice> ComputeDiscountPrice(const QString& priceText, const QString& rateText) {
     const std::optional<double> price = ReadNumberText(priceText);
     const std::optional<double> rate = ReadNumberText(rateText);

@@ -45,6 +45,17 @@ QString PriceFieldText(const QVariant& stored);
 // is no number counts as 0.
 double LineAmount(const QString& unitPriceText, qint64 quantity);
 
+// The number a single-precision value shows as (SingleText), computed without the text: 10.05f
+// -> 10.05. Values below 1e-6, whose shown form differs from them by less than 1e-12, stay as
+// they are.
+double ShownSingle(double value);
+// The number a stored price or rate shows as (PriceFieldText): nullopt for a NULL or a text that
+// is no number.
+std::optional<double> PriceFieldValue(const QVariant& stored);
+// The amount of a stored unit price times a quantity, rounded to cents, as LineAmount of its
+// shown text gives it (no price counts as 0), but from the number.
+double StoredLineAmount(const QVariant& storedPrice, qint64 quantity);
+
 // The discount price of a list price and a discount rate as typed: the value (1 - rate) x price,
 // both read as single-precision numbers, rounded to cents. nullopt when either text is no number.
 // `rateInRange` says whether the rate lies in 0..1 (only then is the result a valid discount

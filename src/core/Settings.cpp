@@ -43,8 +43,12 @@ bool AddToHistory(const AppState& s, const QString& key, QStringList& items, con
 }
 
 void LoadPriceSwitches(AppState& s) {
+    LoadPriceSwitches(s, platform::IniFile::readAll(s.g_IniPath));
+}
+
+void LoadPriceSwitches(AppState& s, const platform::IniFile::Snapshot& settings) {
     auto readOr = [&](const char* key, const char* fallback) {
-        const QString v = ReadIni(keys::kTav, key, s.g_IniPath);
+        const QString v = settings.value(keys::kTav, QString::fromLatin1(key));
         return v.isEmpty() ? QString::fromLatin1(fallback) : v;
     };
     s.g_VPrice = readOr(keys::kVPrice, "Y");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/IniFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +24,9 @@ QStringList ReadHistory(const AppState& s, const QString& key);
 // the items unchanged, when the stored list already holds the text followed by a comma.
 bool AddToHistory(const AppState& s, const QString& key, QStringList& items, const QString& text);
 
-// The four price switches of the settings into the state.
+// The four price switches of the settings into the state: from the settings file, or from the
+// file as start-up read it.
 void LoadPriceSwitches(AppState& s);
+void LoadPriceSwitches(AppState& s, const platform::IniFile::Snapshot& settings);
 
 } // namespace core

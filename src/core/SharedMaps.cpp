@@ -64,7 +64,7 @@ void LoadNationCodes(AppState& s) {
 void LoadPartMemoKeys(AppState& s) {
     Database& db = s.userDb();
     StringMap map;
-    Recordset rs = db.query(QStringLiteral("SELECT PMPTNO FROM PARTMEMO ORDER BY PMSEQ"));
+    Recordset rs = db.query(QStringLiteral("SELECT PMPTNO FROM PARTMEMO"));
     while (rs.next())
         map.insert(rs.field(0), kO);
     s.partMemoMap = std::move(map);
@@ -73,8 +73,7 @@ void LoadPartMemoKeys(AppState& s) {
 void LoadGroupMemoKeys(AppState& s) {
     Database& db = s.userDb();
     StringMap map;
-    Recordset rs =
-        db.query(QStringLiteral("SELECT GMBPNO, GMGRNO, GMILPG, GMPNCD FROM GRMEMO ORDER BY GMSEQ"));
+    Recordset rs = db.query(QStringLiteral("SELECT GMBPNO, GMGRNO, GMILPG, GMPNCD FROM GRMEMO"));
     while (rs.next())
         map.insert(rs.field(0) + rs.field(1) + rs.field(2) + rs.field(3), kO);
     s.groupMemoMap = std::move(map);

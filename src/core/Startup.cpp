@@ -158,13 +158,15 @@ StartupOutcome Main(AppState& s, const QString& appFolder) {
     s.g_DataPath = DataFolderFor(s.appFolder, dbPath);
     s.g_IniPath = s.appFile(keys::kSettingsFile);
     s.g_SelType = ReadIni(keys::kCatalog, keys::kSelType, s.dataFile(keys::kCatalogTypeFile));
-    s.g_QevUrl = ReadIni(keys::kQev, keys::kQevUrl, s.g_IniPath);
+    // the settings file is read once for all the keys of the start-up
+    const platform::IniFile::Snapshot settings = platform::IniFile::readAll(s.g_IniPath);
+    s.g_QevUrl = settings.value(keys::kQev, keys::kQevUrl);
     if (s.g_QevUrl.isEmpty()) s.g_QevUrl = QStringLiteral(TAV_DEFAULT_QEV_URL);
     // a language the program does not know names no column: it counts as not set
-    s.g_Lang = ReadIni(keys::kTav, keys::kLanguage, s.g_IniPath);
+    s.g_Lang = settings.value(keys::kTav, keys::kLanguage);
     if (!isLanguageCode(s.g_Lang)) s.g_Lang = defaultLanguage(s.g_SelType);
-    s.g_IllView = ReadIni(keys::kTav, keys::kIllView, s.g_IniPath) != QLatin1String("0");
-    s.g_UGrMatchMode = ReadIni(keys::kTav, keys::kUGrMatch, s.g_IniPath);
+    s.g_IllView = settings.value(keys::kTav, keys::kIllView) != QLatin1String("0");
+    s.g_UGrMatchMode = settings.value(keys::kTav, keys::kUGrMatch);
     s.g_TxtMatchMode.clear();
 
     // a folder the program cannot write in is no other running copy: the user is told (in the
@@ -211,7 +213,7 @@ StartupOutcome Main(AppState& s, const QString& appFolder) {
         LoadPartMemoKeys(s);
         LoadGroupMemoKeys(s);
     });
-    LoadPriceSwitches(s);
+    LoadPriceSwitches(s, settings);
 
     // 18-19. cached pages and the catalogue lists
     ClearGroupFolder(s);

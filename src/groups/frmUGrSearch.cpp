@@ -126,7 +126,7 @@ frmUGrSearch::frmUGrSearch(core::AppState& s, ui::FrameHost& host, QWidget* pare
     if (QWidget* frame = m_host.frameWindow()) resize(frame->size());
     if (!m_s.car.i_BPCNo.isEmpty()) {
         try {
-            core::MatchSubGroups(m_s);
+            core::MatchSubGroupsIfChanged(m_s);
         } catch (const platform::DbError&) {
             // the maps stay empty: no unit group is shown
         }

@@ -71,15 +71,18 @@ bool IniFile::tooLarge(const QString& path) {
     return QFile(path).size() > kMaxWritableSize;
 }
 
-QString IniFile::read(const QString& path, const QString& section, const QString& key) {
-    // Line by line, so that a file of any size is read to its end; a line is taken up to its first
-    // kMaxWritableSize bytes, the rest of it passed over.
+namespace {
+
+// Every key=value pair of the file's sections in file order, with its value as read() gives it:
+// `pair` returns true to stop. Line by line, so that a file of any size is read to its end; a line
+// is taken up to its first kMaxWritableSize bytes, the rest of it passed over.
+template <class F> void walkPairs(const QString& path, F&& pair) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    bool inSection = false;
+    if (!f.open(QIODevice::ReadOnly)) return;
+    QString section; // null before the first section
     bool first = true;
     while (!f.atEnd()) {
-        QByteArray bytes = f.readLine(kMaxWritableSize);
+        QByteArray bytes = f.readLine(IniFile::kMaxWritableSize);
         if (bytes.isEmpty()) break;
         if (!bytes.endsWith('\n') && !f.atEnd()) {
             char c = 0;
@@ -93,21 +96,50 @@ QString IniFile::read(const QString& path, const QString& section, const QString
             first = false;
             const QString name = sectionOf(line);
             if (!name.isNull()) {
-                inSection = same(name, section);
+                section = name;
                 continue;
             }
-            if (!inSection) continue;
+            if (section.isNull()) continue;
             QString k, v;
-            if (!splitPair(line, &k, &v) || !same(k, key)) continue;
+            if (!splitPair(line, &k, &v)) continue;
             const int nul = v.indexOf(QChar(0));
             if (nul >= 0) v.truncate(nul);
             if (v.size() >= 2 && v.startsWith(QChar('"')) && v.endsWith(QChar('"')))
                 v = v.mid(1, v.size() - 2);
-            if (v.size() > kMaxValueLength) v.truncate(kMaxValueLength);
-            return v;
+            if (v.size() > IniFile::kMaxValueLength) v.truncate(IniFile::kMaxValueLength);
+            if (pair(section, k, v)) return;
         }
     }
-    return QString();
+}
+
+QString foldedName(const QString& section, const QString& key) {
+    return section.toCaseFolded() + QChar('\n') + key.toCaseFolded();
+}
+
+} // namespace
+
+QString IniFile::read(const QString& path, const QString& section, const QString& key) {
+    QString found;
+    walkPairs(path, [&](const QString& sec, const QString& k, const QString& v) {
+        if (!same(sec, section) || !same(k, key)) return false;
+        found = v;
+        return true;
+    });
+    return found;
+}
+
+IniFile::Snapshot IniFile::readAll(const QString& path) {
+    Snapshot snapshot;
+    walkPairs(path, [&](const QString& sec, const QString& k, const QString& v) {
+        const QString name = foldedName(sec, k);
+        if (!snapshot.m_values.contains(name)) snapshot.m_values.insert(name, v);
+        return false;
+    });
+    return snapshot;
+}
+
+QString IniFile::Snapshot::value(const QString& section, const QString& key) const {
+    return m_values.value(foldedName(section, key));
 }
 
 bool IniFile::write(const QString& path, const QString& section, const QString& key, const QString& value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 namespace platform {
@@ -23,6 +24,19 @@ public:
     static bool write(const QString& path, const QString& section, const QString& key, const QString& value);
     // True when the file exists and is too large to be written.
     static bool tooLarge(const QString& path);
+
+    // The whole file read once, for many look-ups (start-up reads a dozen keys): value() gives
+    // what read() gives for the same section and key, as the file was when it was read.
+    class Snapshot {
+    public:
+        Snapshot() = default;
+        QString value(const QString& section, const QString& key) const;
+
+    private:
+        friend class IniFile;
+        QHash<QString, QString> m_values; // folded "section\nkey" -> value, the first one in the file
+    };
+    static Snapshot readAll(const QString& path);
 };
 
 } // namespace platform

@@ -33,11 +33,12 @@ std::vector<BagLine> ReadShopList(AppState& s, const QString& sortType) {
         line.partName = rs.field(3);
         line.quantity = rs.value(4).toLongLong();
         if (rs.value(7).toInt() != 0) {
-            line.listPrice = core::PriceFieldText(rs.value(5));
-            line.discountPrice = core::PriceFieldText(rs.value(6));
+            const QVariant list = rs.value(5), discount = rs.value(6);
+            line.listPrice = core::PriceFieldText(list);
+            line.discountPrice = core::PriceFieldText(discount);
+            line.listAmount = core::StoredLineAmount(list, line.quantity);
+            line.discountAmount = core::StoredLineAmount(discount, line.quantity);
         }
-        line.listAmount = core::LineAmount(line.listPrice, line.quantity);
-        line.discountAmount = core::LineAmount(line.discountPrice, line.quantity);
         lines.push_back(std::move(line));
     }
     return lines;

@@ -168,10 +168,11 @@ frmShopJob::frmShopJob(core::AppState& s, QWidget* owner)
 
     finishSetup();
     m_tab = 0;
-    // choosing the stored sort order writes it back and loads the bag
-    const int sortIndex = ReadSortType(s) == kSortByEntry ? 1 : 0;
-    cboSortType->setCurrentIndex(sortIndex);
-    cboSortType_Click(sortIndex);
+    // the stored sort order, shown without its change handler: the bag is read once, when its tab
+    // is shown, and the setting is written only when the user picks another order
+    m_sortType = ReadSortType(s);
+    const QSignalBlocker quiet(cboSortType);
+    cboSortType->setCurrentIndex(m_sortType == kSortByEntry ? 1 : 0);
 }
 
 frmShopJob::~frmShopJob() = default;
@@ -480,7 +481,9 @@ void frmShopJob::chkSelAll_Click() {
 }
 
 void frmShopJob::cboSortType_Click(int index) {
-    m_sortType = index == 1 ? kSortByEntry : kSortByPartNo;
+    const QString chosen = index == 1 ? kSortByEntry : kSortByPartNo;
+    if (chosen == m_sortType) return; // the order on screen chosen again
+    m_sortType = chosen;
     SaveSortType(m_s, m_sortType);
     LoadShopList();
 }

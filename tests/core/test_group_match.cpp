@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using core::AppState;
 
 namespace {
@@ -90,4 +92,41 @@ TEST(GroupMatch, NoRowsLeaveBothMapsEmpty) {
     core::MatchSubGroups(s);
     EXPECT_TRUE(s.ugrMatchMap.isEmpty());
     EXPECT_TRUE(s.grnoMatchMap.isEmpty());
+}
+
+TEST(GroupMatch, MapsAreMadeAgainOnlyWhenTheirInputsChanged) {
+    testsupport::TempFolder dir;
+    AppState s;
+    openGroups(s, dir, "('U1', 'G1', '', 'A', 0, '', ''), ('U2', 'G2', '', 'B', 0, '', '')");
+    s.car.i_VinUCC[1] = "A";
+    core::MatchSubGroups(s);
+    ASSERT_EQ(s.ugrMatchMap.value("U1"), "1");
+    // the rows go: maps made again from them would be empty, so unchanged maps prove that the
+    // match was not made again
+    s.g_DbPC->execute("DELETE FROM MDBGDSPF");
+    s.g_DbPC->execute("INSERT INTO MDBGDSPF (GDUGNO, GDGRNO, GDUC01) VALUES ('U9', 'G9', '')");
+    core::MatchSubGroupsIfChanged(s);
+    EXPECT_EQ(s.ugrMatchMap.value("U1"), "1") << "same vehicle, same database: the maps stand";
+
+    struct Change {
+        const char* what;
+        std::function<void(AppState&)> apply;
+    };
+    const Change changes[] = {
+        {"an attribute code", [](AppState& st) { st.car.i_VinUCC[1] = "B"; }},
+        {"the drive type", [](AppState& st) { st.car.i_DT = "D1"; }},
+        {"the part-line groups", [](AppState& st) { st.partLineGroupMap.insert("G9", "O"); }},
+        {"maps made by hand", [](AppState& st) { st.groupMatchMadeFor.reset(); }},
+    };
+    for (const Change& c : changes) {
+        core::MatchSubGroups(s); // U9 only
+        s.g_DbPC->execute("UPDATE MDBGDSPF SET GDUGNO = 'U8'");
+        c.apply(s);
+        core::MatchSubGroupsIfChanged(s);
+        EXPECT_EQ(s.ugrMatchMap.value("U8"), "1") << c.what << " changed: made again";
+        s.g_DbPC->execute("UPDATE MDBGDSPF SET GDUGNO = 'U9'");
+        s.car.i_VinUCC[1] = "";
+        s.car.i_DT = "";
+        s.partLineGroupMap.clear();
+    }
 }

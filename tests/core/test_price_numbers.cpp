@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <vector>
 
 using namespace core;
 
@@ -103,6 +105,36 @@ TEST(PriceNumbers, LineAmountsAndDiscountPrices) {
     }
 }
 
+TEST(PriceNumbers, ShownNumbersAreTheNumbersTheTextsReadAs) {
+    // values whose 7-digit form is near or at a half (123456.25 and 1234566.5 are exact halves),
+    // small and large ones, and a sweep over many magnitudes
+    std::vector<double> values{10.05,     10.005,    0.125,  0.145,   2.675,     123456.25, 123456.75,
+                               1234566.5, 1234567.5, 99.995, 0.01,    1e-5,      16777217,  5.025000095,
+                               0.0,       -10.05,    -0.125, 1e7 + 3, 333.33333, 0.3333333};
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(std::ldexp(1.0 + (i * 7919 % 10007) / 10007.0, i % 50 - 20));
+    for (const double v : values) {
+        if (std::fabs(v) >= 1e-6)
+            EXPECT_EQ(ShownSingle(v), SingleText(v).toDouble()) << v;
+        else
+            EXPECT_NEAR(ShownSingle(v), SingleText(v).toDouble(), 1e-12) << v;
+    }
+}
+
+TEST(PriceNumbers, StoredLineAmountsAreTheAmountsOfTheShownPrices) {
+    const QVariant stored[] = {
+        QVariant(ToSingle(10.05)),           QVariant(ToSingle(10.005)),      QVariant(ToSingle(0.125)),
+        QVariant(ToSingle(2.675)),           QVariant(ToSingle(12345.5)),     QVariant::fromValue<qint64>(85),
+        QVariant(QStringLiteral(" 4.125 ")), QVariant(QStringLiteral("n/a")), QVariant()};
+    for (const QVariant& v : stored)
+        for (const qint64 quantity : {1, 2, 3, 7, 999})
+            EXPECT_DOUBLE_EQ(StoredLineAmount(v, quantity), LineAmount(PriceFieldText(v), quantity))
+                << v.toString().toStdString() << " x " << quantity;
+    EXPECT_FALSE(PriceFieldValue(QVariant()).has_value());
+    EXPECT_FALSE(PriceFieldValue(QVariant(QStringLiteral("n/a"))).has_value());
+    EXPECT_EQ(PriceFieldValue(QVariant(ToSingle(10.05))), 10.05);
+}
+
 TEST(PriceNumbers, PriceListShowsSinglePrecisionPricesShort) {
     testsupport::AppFolder app;
     AppState s;
@@ -115,6 +147,31 @@ TEST(PriceNumbers, PriceListShowsSinglePrecisionPricesShort) {
     EXPECT_EQ(p.dcPrice, "8.54");
     EXPECT_EQ(GetPartPrice(s, "P1", false), "10.05");
     EXPECT_EQ(GetPartPrice(s, "P1", true), "8.54");
+}
+
+TEST(PriceNumbers, PricesOfManyPartsInOneQueryAreEachPartsOwn) {
+    testsupport::AppFolder app;
+    AppState s;
+    testsupport::startUp(s, app);
+    const char* insert = "INSERT INTO PARTPRICE (PARTNO, PRICE, DCRATE, DCPRICE) VALUES (?1, ?2, ?3, ?4)";
+    s.g_DbUser->execute(insert, {"P1", ToSingle(10.05), ToSingle(0.15), ToSingle(8.54)});
+    s.g_DbUser->execute(insert, {"P1", ToSingle(99), ToSingle(0), ToSingle(99)}); // a second row: not read
+    s.g_DbUser->execute(insert, {"ab\"c'd", ToSingle(1.5), QVariant(), ToSingle(1.5)});
+    s.g_DbUser->execute(insert, {"LOWER", ToSingle(2), ToSingle(0.5), ToSingle(1)});
+    const QStringList asked{"P1", "NONE", "ab\"c'd", "lower", "P1"};
+    const QHash<QString, PartPrices> prices = GetPartPricesOf(s, asked);
+    for (const QString& part : asked) {
+        const PartPrices one = GetPartPrices(s, part);
+        const bool priced = !one.price.isEmpty();
+        ASSERT_EQ(prices.contains(part), priced) << part.toStdString();
+        if (!priced) continue;
+        EXPECT_EQ(prices[part].price, one.price) << part.toStdString();
+        EXPECT_EQ(prices[part].dcRate, one.dcRate) << part.toStdString();
+        EXPECT_EQ(prices[part].dcPrice, one.dcPrice) << part.toStdString();
+    }
+    EXPECT_EQ(prices.value("P1").price, "10.05") << "the first row of the part";
+    EXPECT_EQ(prices.value("lower").price, "2") << "part numbers compare without regard to case";
+    EXPECT_TRUE(GetPartPricesOf(s, {}).isEmpty());
 }
 
 TEST(TextRoutines, PartNumbersShowWithABlankAfterTheFifthCharacter) {

@@ -37,6 +37,35 @@ TEST(IniFile, BadFilesReadAsMissingKeys) {
     }
 }
 
+TEST(IniFile, AFileReadOnceGivesWhatEachReadGives) {
+    TempFolder dir;
+    const QByteArray files[] = {
+        "; comment\r\n[Tav]\r\n Language = \"KR\" "
+        "\r\nchktifview=0\r\nPAIR=\"\"x\"\"\r\n[QEV]\nQEVURL=host:81\n",
+        "LANGUAGE=KR\n[TAV]\nLANGUAGE=FR\nlanguage=GE\n[QEV]\nLANGUAGE=JP\n[tav]\nLANGUAGE=SP\nODRPRICE=1\n",
+        "%%%\n=novalue\n[TAV\nLANGUAGE=XX\n",
+        QByteArray("\x00\xff\xfe\n[TAV]\nLANGUAGE=E\x00G\n", 23),
+        "[TAV]\rLANGUAGE=RU\r[INFO]\rDBPATH=..\\\r",
+        "[TAV]\nJUNK=" + QByteArray(10000, 'j') + "\nLANGUAGE=FR\nLONG=" + QByteArray(3500, 'l') + "\n",
+        "\xEF\xBB\xBF[TAV]\nLANGUAGE=CH\n[]\nEMPTY=section\n",
+    };
+    const std::pair<const char*, const char*> asks[] = {
+        {"TAV", "LANGUAGE"}, {"tav", "Language"}, {"TAV", "CHKTIFVIEW"}, {"TAV", "PAIR"},
+        {"QEV", "QEVURL"},   {"QEV", "LANGUAGE"}, {"TAV", "ODRPRICE"},   {"INFO", "DBPATH"},
+        {"TAV", "LONG"},     {"", "EMPTY"},       {"TAV", "MISSING"},    {"NONE", "LANGUAGE"},
+    };
+    int n = 0;
+    for (const QByteArray& bytes : files) {
+        const QString name = QStringLiteral("f%1.ini").arg(n++);
+        dir.write(name, bytes);
+        const IniFile::Snapshot once = IniFile::readAll(dir.file(name));
+        for (const auto& [section, key] : asks)
+            EXPECT_EQ(once.value(section, key), IniFile::read(dir.file(name), section, key))
+                << name.toStdString() << " [" << section << "] " << key;
+    }
+    EXPECT_EQ(IniFile::readAll(dir.file("missing.ini")).value("TAV", "LANGUAGE"), "");
+}
+
 TEST(IniFile, LongValuesAreCutTo2999Characters) {
     TempFolder dir;
     ASSERT_TRUE(IniFile::write(dir.file("l.ini"), "TAV", "LONG", QString(3000, QChar('a'))));

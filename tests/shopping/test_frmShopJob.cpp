@@ -5,6 +5,8 @@
 #include "ShopTestSupport.h"
 
 #include "core/Labels.h"
+#include "core/SettingKeys.h"
+#include "core/Settings.h"
 #include "platform/widgets/Grid.h"
 #include "shopping/ShopList.h"
 #include "shopping/frmAddShop.h"
@@ -13,8 +15,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +113,31 @@ TEST(frmShopJob, SortChoiceReordersAtOnceAndStays) {
     b.open();
     EXPECT_EQ(b.w->cboSortType->currentIndex(), 1) << "the choice stays for the next opening";
     EXPECT_EQ(b.column(kShopColPartNo), QStringList({"C3", "A1"}));
+}
+
+TEST(frmShopJob, OpeningWritesNoSettingAndTheUsersChoiceIsStored) {
+    BagWindow b;
+    b.line("C3", 1, "202612", 1);
+    b.line("A1", 1, "202612", 2);
+    core::WriteIni(core::keys::kShopJob, core::keys::kSortType, "1", b.s.g_IniPath);
+    QFile ini(b.s.g_IniPath);
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray before = ini.readAll();
+    ini.close();
+    const QDateTime written = QFileInfo(b.s.g_IniPath).lastModified();
+    b.open();
+    EXPECT_EQ(b.column(kShopColPartNo), QStringList({"C3", "A1"})) << "the stored order";
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), before) << "opening the bag leaves the settings as they are";
+    ini.close();
+    EXPECT_EQ(QFileInfo(b.s.g_IniPath).lastModified(), written);
+
+    // the user picks the other order in the box
+    b.w->cboSortType->setFocus();
+    QTest::keyClick(b.w->cboSortType, Qt::Key_Up);
+    EXPECT_EQ(b.w->cboSortType->currentIndex(), 0);
+    EXPECT_EQ(b.column(kShopColPartNo), QStringList({"A1", "C3"}));
+    EXPECT_EQ(ReadSortType(b.s), "0");
 }
 
 TEST(frmShopJob, DeleteRemovesTheMarkedLinesOnly) {

@@ -543,9 +543,8 @@ void Grid::setReDraw(bool on) {
         }
         if (inserted) syncHeader();
     }
+    // enabling the updates asks for one paint of the view; the event loop makes it
     m_view->setUpdatesEnabled(true);
-    // painting resumes at once, as the windows expect when they show the first rows of a long fill
-    if (isVisible()) m_view->repaint();
 }
 
 // ---- selection ----

@@ -145,7 +145,8 @@ public:
     int leftCol() const;
     void setLeftCol(int col);
 
-    // ReDraw off: no painting and no per-change model traffic until it is switched on again.
+    // ReDraw off: no painting and no per-change model traffic until it is switched on again; on
+    // again, the grid is painted once, by the event loop (not at once).
     bool reDraw() const { return m_reDraw; }
     void setReDraw(bool on);
 

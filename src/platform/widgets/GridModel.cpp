@@ -153,6 +153,7 @@ void GridModel::setMaxRows(int rows) {
     m_rowInfo.resize(rows);
     m_rows = rows;
     if (m_selRow2 > rows) m_selRow2 = rows;
+    if (rows == 0) compactTables();
     if (!m_batch) {
         m_published = rows;
         endResetModel();
@@ -418,6 +419,49 @@ uint32_t GridModel::internPicture(const QPixmap& p) {
     const auto idx = uint32_t(m_pictures.size() - 1);
     m_pictureIndex.insert(p.cacheKey(), idx);
     return idx;
+}
+
+void GridModel::compactTables() {
+    // a grid filled again and again keeps only the styles and pictures its cells still use, so
+    // that pictures made anew for each fill do not pile up
+    constexpr size_t kSmall = 32;
+    if (m_styles.size() <= kSmall && m_pictures.size() <= kSmall) return;
+    std::vector<uint32_t> styleTo(m_styles.size(), UINT32_MAX), pictureTo(m_pictures.size(), UINT32_MAX);
+    std::vector<GridStyleEntry> styles;
+    std::vector<QPixmap> pictures;
+    styleTo[0] = 0;
+    pictureTo[0] = 0;
+    styles.push_back(std::move(m_styles[0]));
+    pictures.push_back(QPixmap());
+    auto keepStyle = [&](uint32_t& index) {
+        if (styleTo[index] == UINT32_MAX) {
+            styleTo[index] = uint32_t(styles.size());
+            styles.push_back(std::move(m_styles[index]));
+        }
+        index = styleTo[index];
+    };
+    auto keep = [&](GridCell& c) {
+        keepStyle(c.style);
+        if (pictureTo[c.picture] == UINT32_MAX) {
+            pictureTo[c.picture] = uint32_t(pictures.size());
+            pictures.push_back(m_pictures[c.picture]);
+        }
+        c.picture = pictureTo[c.picture];
+    };
+    for (GridCell& c : m_head)
+        keep(c);
+    for (GridCell& c : m_cells)
+        keep(c);
+    for (GridColInfo& col : m_colInfo)
+        keepStyle(col.defaultStyle);
+    m_styles = std::move(styles);
+    m_pictures = std::move(pictures);
+    m_styleIndex.clear();
+    for (size_t i = 0; i < m_styles.size(); ++i)
+        m_styleIndex.insert(m_styles[i].style, uint32_t(i));
+    m_pictureIndex.clear();
+    for (size_t i = 1; i < m_pictures.size(); ++i)
+        m_pictureIndex.insert(m_pictures[i].cacheKey(), uint32_t(i));
 }
 
 void GridModel::setBaseFont(const QFont& font) {

@@ -130,6 +130,8 @@ public:
     const GridStyleEntry& styleEntry(uint32_t index) const { return m_styles[index]; }
     const GridStyleEntry& styleOf(const GridCell& c) const { return m_styles[c.style]; }
     const QPixmap& picture(uint32_t index) const { return m_pictures[index]; }
+    size_t styleCount() const { return m_styles.size(); }
+    size_t pictureCount() const { return m_pictures.size(); }
     void setBaseFont(const QFont& font);
     const QFont& baseFont() const { return m_baseFont; }
 
@@ -188,6 +190,7 @@ private:
     uint32_t internStyle(const GridStyle& s);
     uint32_t derive(uint32_t from, GridStyleField field, int value);
     uint32_t internPicture(const QPixmap& p);
+    void compactTables(); // the styles and pictures no cell uses go (when the tables have grown)
     void rebuildStyleCache(GridStyleEntry& e) const;
     void notifyBlock(const GridBlock& b);
     void resizeColumns(int cols);

@@ -7,8 +7,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <climits>
+#include <limits>
 
 namespace platform {
 
@@ -58,14 +60,44 @@ void paintGridCell(QPainter& p, const QRect& rect, const GridModel& model, const
     }
     p.setPen(st.style.fore < 0 ? defaultFore : st.foreBrush.color());
     const QRect room = rect.adjusted(kGridTextPad, 0, -kGridTextPad, 0);
-    // a text wider than its cell keeps its beginning in view and ends in an ellipsis
-    const QFontMetrics fm = p.fontMetrics();
-    if (fm.horizontalAdvance(cell.text) > room.width()) {
+    // One layout of the text both measures and draws it, so the text is shaped once. Line breaks
+    // show as blanks: a cell is one line.
+    QString text = cell.text;
+    for (QChar& c : text)
+        if (c == u'\n' || c == u'\r') c = u' ';
+    QTextLayout layout(text, p.font(), p.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(std::numeric_limits<int>::max() / 256.0);
+    layout.endLayout();
+    const qreal width = line.naturalTextWidth();
+    if (width > room.width()) {
+        // a text wider than its cell keeps its beginning in view and ends in an ellipsis
         align = (align & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
-        p.drawText(room, align | Qt::TextSingleLine, fm.elidedText(cell.text, Qt::ElideRight, room.width()));
+        p.drawText(room, align | Qt::TextSingleLine,
+                   p.fontMetrics().elidedText(text, Qt::ElideRight, room.width()));
         return;
     }
-    p.drawText(room, align | Qt::TextSingleLine, cell.text);
+    qreal x = room.x(), y = room.y();
+    if (align & Qt::AlignRight)
+        x += room.width() - width;
+    else if (align & Qt::AlignHCenter)
+        x += (room.width() - width) / 2;
+    if (align & Qt::AlignBottom)
+        y += room.height() - line.height();
+    else if (align & Qt::AlignVCenter)
+        y += (room.height() - line.height()) / 2;
+    // a row lower than the font keeps the text inside its cell
+    const bool clip = line.height() > room.height();
+    if (clip) {
+        p.save();
+        p.setClipRect(room, Qt::IntersectClip);
+    }
+    line.draw(&p, QPointF(x, y));
+    if (clip) p.restore();
 }
 
 // ---- delegate ----

@@ -21,52 +21,44 @@
 
 namespace platform {
 
-// One hotspot: its key, text, colour and rectangles, painted multiplied into the page.
-class AnnotationItem : public QGraphicsItem {
+// Every hotspot of the page in one item above it, each painted multiplied into the page.
+class AnnotationLayer : public QGraphicsItem {
 public:
-    AnnotationItem(const QString& key, const QString& text) : m_key(key), m_text(text) { setZValue(1); }
+    explicit AnnotationLayer(const IllustrationViewer& viewer) : m_viewer(viewer) {
+        setZValue(1);
+        setFlag(QGraphicsItem::ItemUsesExtendedStyleOption); // paint gets the exposed part
+    }
     enum { Type = UserType + 108 };
     int type() const override { return Type; }
 
-    const QString& key() const { return m_key; }
-    const QString& text() const { return m_text; }
-    int colour() const { return m_colour; }
-    void setColour(int bgr) {
-        m_colour = bgr;
-        update();
-    }
-    void addRect(const QRect& r) {
+    // The layer covers every rectangle given to it (it only grows until cleared).
+    void cover(const QRect& r) {
+        if (m_bounds.contains(QRectF(r))) return;
         prepareGeometryChange();
-        m_rects.push_back(r);
         m_bounds = m_bounds.united(QRectF(r));
     }
-    const QList<QRect>& rects() const { return m_rects; }
-    bool hits(const QPointF& p) const {
-        return std::any_of(m_rects.begin(), m_rects.end(),
-                           [&](const QRect& r) { return QRectF(r).contains(p); });
+    void clearBounds() {
+        prepareGeometryChange();
+        m_bounds = QRectF();
     }
 
     QRectF boundingRect() const override { return m_bounds; }
-    QPainterPath shape() const override {
-        QPainterPath path;
-        for (const QRect& r : m_rects)
-            path.addRect(r);
-        return path;
-    }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) override {
+        const QRectF exposed = option->exposedRect;
         painter->save();
         // multiplied, not covered: the black of the drawn numbers stays black under any fill
         painter->setCompositionMode(QPainter::CompositionMode_Multiply);
-        const QColor fill = colorFromBgr(m_colour);
-        for (const QRect& r : m_rects)
-            painter->fillRect(r, fill);
+        for (const IllustrationViewer::Annotation& a : m_viewer.m_annotations) {
+            if (!exposed.intersects(QRectF(a.bounds))) continue;
+            const QColor fill = colorFromBgr(a.colour);
+            for (const QRect& r : a.rects)
+                painter->fillRect(r, fill);
+        }
         painter->restore();
     }
 
 private:
-    QString m_key, m_text;
-    int m_colour = 0xFFFFFF;
-    QList<QRect> m_rects;
+    const IllustrationViewer& m_viewer;
     QRectF m_bounds;
 };
 
@@ -131,6 +123,8 @@ int buttonsOf(Qt::MouseButtons b) {
 IllustrationViewer::IllustrationViewer(QWidget* parent) : QGraphicsView(parent) {
     m_scene = new QGraphicsScene(this);
     setScene(m_scene);
+    m_layer = new AnnotationLayer(*this);
+    m_scene->addItem(m_layer);
     setFrameShape(QFrame::NoFrame);
     setTransformationAnchor(QGraphicsView::AnchorViewCenter);
     setResizeAnchor(QGraphicsView::AnchorViewCenter);
@@ -281,27 +275,38 @@ bool IllustrationViewer::SaveImage(const QString& fileName, int format) {
 // ---- annotations ----
 
 void IllustrationViewer::AddAnnotation(const QString& key, const QString& text) {
-    auto* item = new AnnotationItem(key, text);
-    m_scene->addItem(item);
-    m_annotations.push_back(item);
-    m_current = {item};
+    const int index = int(m_annotations.size());
+    m_annotations.push_back({key, text, 0xFFFFFF, {}, {}});
+    m_byKey[key].push_back(index);
+    m_current = {index};
+}
+
+void IllustrationViewer::colour(int annotation, int bgr) {
+    Annotation& a = m_annotations[size_t(annotation)];
+    if (a.colour == bgr) return;
+    a.colour = bgr;
+    if (!a.bounds.isEmpty()) m_layer->update(QRectF(a.bounds));
 }
 
 void IllustrationViewer::setAnnotationColor(int bgr) {
-    for (AnnotationItem* a : m_current)
-        a->setColour(bgr);
+    for (const int a : m_current)
+        colour(a, bgr);
 }
 
 void IllustrationViewer::AddAnnotationRect(int x, int y, int width, int height) {
     if (width <= 0 || height <= 0) return;
-    for (AnnotationItem* a : m_current)
-        a->addRect(QRect(x, y, width, height));
+    const QRect r(x, y, width, height);
+    for (const int index : m_current) {
+        Annotation& a = m_annotations[size_t(index)];
+        a.rects.push_back(r);
+        a.bounds = a.bounds.united(r);
+        m_layer->cover(r);
+    }
+    m_layer->update(QRectF(r));
 }
 
 int IllustrationViewer::SelectAnnotation(const QString& key) {
-    m_current.clear();
-    for (AnnotationItem* a : m_annotations)
-        if (a->key() == key) m_current.push_back(a);
+    m_current = m_byKey.value(key);
     return int(m_current.size());
 }
 
@@ -311,39 +316,43 @@ void IllustrationViewer::SetSelectedColor(int bgr) {
 
 void IllustrationViewer::ClearAnnotations() {
     m_current.clear();
-    m_hover = nullptr;
-    m_pressed = nullptr;
-    for (AnnotationItem* a : m_annotations) {
-        m_scene->removeItem(a);
-        delete a;
-    }
+    m_hover = kNone;
+    m_pressed = kNone;
+    ++m_clears;
+    if (m_annotations.empty()) return;
+    m_layer->update();
     m_annotations.clear();
+    m_byKey.clear();
+    m_layer->clearBounds();
 }
 
 int IllustrationViewer::annotationColor(const QString& key) const {
-    for (const AnnotationItem* a : m_annotations)
-        if (a->key() == key) return a->colour();
-    return -1;
+    const auto it = m_byKey.constFind(key);
+    return it == m_byKey.cend() ? -1 : m_annotations[size_t(it->front())].colour;
 }
 
 QList<QRect> IllustrationViewer::annotationRects(const QString& key) const {
     QList<QRect> out;
-    for (const AnnotationItem* a : m_annotations)
-        if (a->key() == key) out += a->rects();
+    for (const int a : m_byKey.value(key))
+        out += m_annotations[size_t(a)].rects;
     return out;
 }
 
-AnnotationItem* IllustrationViewer::itemAt(const QPoint& viewPos) const {
+int IllustrationViewer::itemAt(const QPoint& viewPos) const {
     const QPointF p = mapToScene(viewPos);
     // the one added last lies on top
-    for (auto it = m_annotations.rbegin(); it != m_annotations.rend(); ++it)
-        if ((*it)->hits(p)) return *it;
-    return nullptr;
+    for (int i = int(m_annotations.size()) - 1; i >= 0; --i) {
+        const Annotation& a = m_annotations[size_t(i)];
+        if (!QRectF(a.bounds).contains(p)) continue;
+        for (const QRect& r : a.rects)
+            if (QRectF(r).contains(p)) return i;
+    }
+    return kNone;
 }
 
 QString IllustrationViewer::annotationAt(const QPoint& viewPos) const {
-    const AnnotationItem* a = itemAt(viewPos);
-    return a ? a->key() : QString();
+    const int a = itemAt(viewPos);
+    return a == kNone ? QString() : m_annotations[size_t(a)].key;
 }
 
 QPoint IllustrationViewer::viewPointOf(const QPointF& imagePoint) const {
@@ -352,19 +361,25 @@ QPoint IllustrationViewer::viewPointOf(const QPointF& imagePoint) const {
 
 // ---- mouse ----
 
-void IllustrationViewer::hoverTo(AnnotationItem* item, QMouseEvent* event) {
-    if (item == m_hover) return;
+void IllustrationViewer::hoverTo(int annotation, QMouseEvent* event) {
+    if (annotation == m_hover) return;
     const QPoint pos = event ? event->position().toPoint() : QPoint();
     const int x = pixelsToTwips(pos.x()), y = pixelsToTwips(pos.y());
     const int button = event ? buttonsOf(event->buttons()) : 0;
     const int shift = event ? shiftOf(event->modifiers()) : 0;
-    if (m_hover) {
-        AnnotationItem* old = m_hover;
-        m_hover = nullptr;
-        emit AnnotationMouseOut(old->key(), old->text(), button, shift, x, y);
+    if (m_hover != kNone) {
+        // copies: a handler may clear the hotspots
+        const Annotation old = m_annotations[size_t(m_hover)];
+        m_hover = kNone;
+        const quint64 page = m_clears;
+        emit AnnotationMouseOut(old.key, old.text, button, shift, x, y);
+        if (m_clears != page) return; // the handler cleared the hotspots
     }
-    m_hover = item;
-    if (item) emit AnnotationMouseIn(item->key(), item->text(), button, shift, x, y);
+    m_hover = annotation;
+    if (annotation != kNone) {
+        const Annotation a = m_annotations[size_t(annotation)];
+        emit AnnotationMouseIn(a.key, a.text, button, shift, x, y);
+    }
 }
 
 void IllustrationViewer::mousePressEvent(QMouseEvent* event) {
@@ -378,7 +393,7 @@ void IllustrationViewer::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     if (m_mouseMode == Pointer) hoverTo(itemAt(pos), event);
     // a move over a hotspot is the hotspot's: the page keeps the hotspot's tip up meanwhile
-    if (m_hover) return;
+    if (m_hover != kNone) return;
     emit ViewerMouseMove(buttonsOf(event->buttons()), shiftOf(event->modifiers()), pixelsToTwips(pos.x()),
                          pixelsToTwips(pos.y()));
 }
@@ -386,25 +401,29 @@ void IllustrationViewer::mouseMoveEvent(QMouseEvent* event) {
 void IllustrationViewer::mouseReleaseEvent(QMouseEvent* event) {
     QGraphicsView::mouseReleaseEvent(event);
     if (m_mouseMode != Pointer || event->button() != Qt::LeftButton) return;
-    AnnotationItem* pressed = m_pressed;
-    m_pressed = nullptr;
-    if (pressed && pressed == itemAt(event->position().toPoint()))
-        emit AnnotationClick(pressed->key(), pressed->text());
+    const int pressed = m_pressed;
+    m_pressed = kNone;
+    if (pressed != kNone && pressed == itemAt(event->position().toPoint())) {
+        const Annotation a = m_annotations[size_t(pressed)];
+        emit AnnotationClick(a.key, a.text);
+    }
 }
 
 void IllustrationViewer::mouseDoubleClickEvent(QMouseEvent* event) {
     QGraphicsView::mouseDoubleClickEvent(event);
     if (m_mouseMode != Pointer || event->button() != Qt::LeftButton) return;
-    if (AnnotationItem* a = itemAt(event->position().toPoint())) {
+    const int hit = itemAt(event->position().toPoint());
+    if (hit != kNone) {
         // the release that follows is no click of its own
-        m_pressed = nullptr;
-        emit AnnotationDblClick(a->key(), a->text());
+        m_pressed = kNone;
+        const Annotation a = m_annotations[size_t(hit)];
+        emit AnnotationDblClick(a.key, a.text);
     }
 }
 
 void IllustrationViewer::leaveEvent(QEvent* event) {
     QGraphicsView::leaveEvent(event);
-    hoverTo(nullptr, nullptr);
+    hoverTo(kNone, nullptr);
 }
 
 void IllustrationViewer::wheelEvent(QWheelEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsView>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPointer>
@@ -17,7 +18,7 @@ class QGraphicsScene;
 namespace platform {
 
 class ImagePack;
-class AnnotationItem;
+class AnnotationLayer;
 
 // The illustration viewer: one page image of a picture pack with zoom, pan and clickable, coloured
 // hotspots (annotations).
@@ -119,10 +120,21 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    AnnotationItem* itemAt(const QPoint& viewPos) const;
-    void hoverTo(AnnotationItem* item, QMouseEvent* event);
+    friend class AnnotationLayer;
+    // One hotspot: its key, text, colour and rectangles (image pixels).
+    struct Annotation {
+        QString key, text;
+        int colour = 0xFFFFFF;
+        QList<QRect> rects;
+        QRect bounds;
+    };
+    static constexpr int kNone = -1;
+
+    int itemAt(const QPoint& viewPos) const; // the annotation's index, kNone
+    void hoverTo(int annotation, QMouseEvent* event);
     void zoomToBox(const QRectF& sceneRect);
     void showImage(const QImage& image);
+    void colour(int annotation, int bgr);
 
     QGraphicsScene* m_scene = nullptr;
     QGraphicsPixmapItem* m_pixmap = nullptr;
@@ -131,10 +143,15 @@ private:
     QString m_imageName;
     QString m_lastError;
     std::unique_ptr<ImagePack> m_pack; // kept open while the container stays the same
-    std::vector<AnnotationItem*> m_annotations;
-    std::vector<AnnotationItem*> m_current;
-    AnnotationItem* m_hover = nullptr;
-    AnnotationItem* m_pressed = nullptr;
+    // The hotspots, painted by one item over the page (not an item each: a page may carry tens of
+    // thousands), and found by key through their index.
+    std::vector<Annotation> m_annotations;
+    QHash<QString, std::vector<int>> m_byKey;
+    AnnotationLayer* m_layer = nullptr;
+    std::vector<int> m_current;
+    int m_hover = kNone;
+    int m_pressed = kNone;
+    quint64 m_clears = 0; // ClearAnnotations so far: tells a handler's clearing from none
     int m_mouseMode = Pointer;
     int m_backColor = 0xFFFFFF;
     QRectF m_lastBox;

@@ -143,6 +143,38 @@ TEST(IllustrationViewer, AKeyWithSeveralRectanglesIsSelectedAndRecolouredAsOne) 
     EXPECT_EQ(s.v.annotationRects("8").size(), 1);
 }
 
+TEST(IllustrationViewer, AmongManyHotspotsEachKeyFindsItsOwnAndTheTopOneTakesThePointer) {
+    Shown s;
+    // 4,000 small hotspots of 1,000 keys over the page, then one big hotspot on top of some
+    for (int i = 0; i < 4000; ++i) {
+        s.v.AddAnnotation(QString::number(i % 1000), QStringLiteral("part %1").arg(i % 1000));
+        s.v.AddAnnotationRect((i * 7) % 390, (i / 56) * 4 % 290, 6, 3);
+    }
+    s.v.AddAnnotation("top", "TOP");
+    s.v.AddAnnotationRect(150, 120, 60, 40);
+    EXPECT_EQ(s.v.annotationCount(), 4001);
+    EXPECT_EQ(s.v.SelectAnnotation("7"), 4);
+    s.v.SetSelectedColor(0xFF00);
+    EXPECT_EQ(s.v.annotationColor("7"), 0xFF00);
+    EXPECT_EQ(s.v.annotationColor("8"), 0xFFFFFF) << "another key keeps its colour";
+    const QList<QRect> rects = s.v.annotationRects("7");
+    ASSERT_EQ(rects.size(), 4);
+    EXPECT_EQ(rects[0], QRect(49, 0, 6, 3)) << "in the order they were added";
+    EXPECT_EQ(s.v.annotationAt(s.v.viewPointOf(QPointF(170, 130))), "top");
+
+    QSignalSpy click(&s.v, &IllustrationViewer::AnnotationClick);
+    QTest::mouseClick(s.v.viewport(), Qt::LeftButton, {}, s.v.viewPointOf(QPointF(180, 140)));
+    ASSERT_EQ(click.count(), 1);
+    EXPECT_EQ(click[0][0].toString(), "top");
+    EXPECT_EQ(click[0][1].toString(), "TOP");
+
+    s.v.ClearAnnotations();
+    EXPECT_EQ(s.v.annotationCount(), 0);
+    EXPECT_EQ(s.v.SelectAnnotation("7"), 0);
+    EXPECT_EQ(s.v.annotationColor("7"), -1);
+    EXPECT_TRUE(s.v.annotationAt(s.v.viewPointOf(QPointF(170, 130))).isEmpty());
+}
+
 TEST(IllustrationViewer, CalloutNumbersStayReadableUnderTheFill) {
     Shown s;
     s.v.AddAnnotation("12", "");
