@@ -293,7 +293,7 @@ void BM_GroupPageOnePaint(benchmark::State& state) {
     Fixture& f = fixture();
     f.s.g_TxtMatchMode = QStringLiteral("ON");
     f.showPage();
-    f.page->Tag = QStringLiteral("ILL");
+    f.page->Tag = catalogue_page::PageTag::Illustration;
     f.page->lblGrNo->setText(f.group);
     f.page->dispGR(f.group);
     for (auto _ : state)
@@ -322,7 +322,7 @@ void BM_OpenGroupPage(benchmark::State& state) {
     f.s.g_TxtMatchMode = QStringLiteral("ON");
     for (auto _ : state) {
         f.showPage();
-        f.page->Tag = QStringLiteral("ILL");
+        f.page->Tag = catalogue_page::PageTag::Illustration;
         f.page->lblGrNo->setText(f.group);
         f.page->dispGR(f.group);
         f.page->sprParts2->repaint();
@@ -343,7 +343,7 @@ BENCHMARK(BM_ListFillOnly)->Unit(benchmark::kMillisecond);
 
 void BM_MatchModeSwitch(benchmark::State& state) {
     Fixture& f = fixture();
-    f.page->Tag = QStringLiteral("ILL");
+    f.page->Tag = catalogue_page::PageTag::Illustration;
     f.page->lblGrNo->setText(f.group);
     bool all = false;
     for (auto _ : state) {
@@ -391,8 +391,8 @@ BENCHMARK(BM_PanFrame)->Unit(benchmark::kMillisecond);
 void BM_HotspotClickSelectsRows(benchmark::State& state) {
     Fixture& f = fixture();
     f.s.g_TxtMatchMode = QStringLiteral("ON");
-    f.page->fState = QStringLiteral("UGR");
-    f.page->Tag = QStringLiteral("ILL");
+    f.page->fState = catalogue_page::PageFill::UnitGroup;
+    f.page->Tag = catalogue_page::PageTag::Illustration;
     f.showPage();
     f.page->dispGR(f.group);
     int key = 0;
@@ -440,7 +440,7 @@ BENCHMARK(BM_TurnPage20000Hotspots)->Unit(benchmark::kMillisecond);
 // key's own highlighted, the page painted.
 void BM_HotspotClick20000Hotspots(benchmark::State& state) {
     Fixture& f = fixture();
-    f.page->fState = QStringLiteral("UGR");
+    f.page->fState = catalogue_page::PageFill::UnitGroup;
     f.page->ShowTIF(QStringLiteral("99991"), 1);
     int key = 0;
     for (auto _ : state) {
@@ -495,7 +495,7 @@ BENCHMARK(BM_Export5000LinesCsv)->Unit(benchmark::kMillisecond);
 void BM_Memory_GroupPages(benchmark::State& state) {
     Fixture& f = fixture();
     f.s.g_TxtMatchMode = QStringLiteral("ON");
-    f.page->Tag = QStringLiteral("ILL");
+    f.page->Tag = catalogue_page::PageTag::Illustration;
     const QString pagesFolder = f.s.g_DataPath;
     f.s.g_DataPath = benchsupport::largeDataFolder() + u'/';
     QStringList groups;

@@ -142,6 +142,7 @@ void BM_PriceImport_100000Lines(benchmark::State& st) {
     PriceData& d = data();
     qint64 gap = 0;
     int lines = 0;
+    size_t repaints = 0;
     for (auto _ : st) {
         platform::Dialogs::clearRequests();
         platform::Dialogs::queueFileName(d.file);
@@ -149,10 +150,12 @@ void BM_PriceImport_100000Lines(benchmark::State& st) {
         PaintClock paints(w.picProgress);
         w.ImportPriceFile();
         gap = std::max(gap, paints.longestGap(paints.clock.elapsed()));
+        repaints = paints.times.size(); // one commit of the lines done with each
         lines = d.s.g_DbUser->scalar("SELECT COUNT(*) FROM PARTPRICE").toInt();
     }
     if (lines != kParts) st.SkipWithError("the price list does not hold the 100,000 parts");
     st.counters["longest_repaint_gap_ms"] = double(gap);
+    st.counters["transactions"] = double(repaints);
 }
 BENCHMARK(BM_PriceImport_100000Lines)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -176,8 +179,9 @@ void BM_PriceImport_CancelAnswered(benchmark::State& st) {
 }
 BENCHMARK(BM_PriceImport_CancelAnswered)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
-// The same lines as bare SQLite statements: per line the delete, the names' look-up and the insert,
-// all in one transaction (and one read of the catalogue).
+// The floor: the same lines as bare SQLite statements, per line the delete, the names' look-up and
+// the insert, in the same transactions as the import: the lines of each pause interval of the
+// window (frmProgress::kPauseMs) are committed together, with one read of the catalogue each.
 void BM_PriceImport_BareSqlite(benchmark::State& st) {
     PriceData& d = data();
     QFile f(d.file);
@@ -199,10 +203,23 @@ void BM_PriceImport_BareSqlite(benchmark::State& st) {
         "PNAMECH, PNAMERU, PRICE, DCRATE, DCPRICE) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, "
         "?11, ?12)",
         -1, &ins, nullptr);
+    int batches = 0;
     for (auto _ : st) {
-        sqlite3_exec(user, "BEGIN", nullptr, nullptr, nullptr);
+        QElapsedTimer clock;
+        clock.start();
+        qint64 lastCommit = 0;
+        batches = 1;
+        sqlite3_exec(user, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_exec(tav, "BEGIN", nullptr, nullptr, nullptr);
         for (const QByteArray& line : lines) {
+            if (clock.elapsed() - lastCommit >= shopping::frmProgress::kPauseMs) {
+                lastCommit = clock.elapsed(); // as the window: the interval holds the commit
+                sqlite3_exec(tav, "COMMIT", nullptr, nullptr, nullptr);
+                sqlite3_exec(user, "COMMIT", nullptr, nullptr, nullptr);
+                sqlite3_exec(user, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+                sqlite3_exec(tav, "BEGIN", nullptr, nullptr, nullptr);
+                ++batches;
+            }
             if (line.size() < 25) continue;
             const QByteArray part = line.mid(10, 15).trimmed();
             sqlite3_bind_text(del, 1, part.constData(), int(part.size()), SQLITE_STATIC);
@@ -229,6 +246,7 @@ void BM_PriceImport_BareSqlite(benchmark::State& st) {
         sqlite3_exec(tav, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_exec(user, "COMMIT", nullptr, nullptr, nullptr);
     }
+    st.counters["transactions"] = batches;
     sqlite3_finalize(del);
     sqlite3_finalize(names);
     sqlite3_finalize(ins);

@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -67,9 +68,8 @@ struct BagData {
 };
 
 BagData& data(int lines = kLines) {
-    static BagData* few = nullptr;
-    static BagData* many = nullptr;
-    BagData*& d = lines == kManyLines ? many : few;
+    static std::map<int, BagData*> made;
+    BagData*& d = made[lines];
     if (!d) {
         d = new BagData(lines);
         BagData* made = d;

@@ -35,7 +35,7 @@ void BM_VinList_FirstPageShown(benchmark::State& st) {
     core::AppState& s = state();
     for (auto _ : st) {
         vehicle::frmVINList list(s);
-        list.m_Tag = QStringLiteral("MAIN");
+        list.m_Tag = vehicle::frmVINList::Opener::ModelFinder;
         list.viewVinSerial(kPrefix, 1, QStringLiteral("C"));
         list.show();
         QCoreApplication::processEvents();
@@ -52,7 +52,7 @@ BENCHMARK(BM_VinList_FirstPageShown)->Unit(benchmark::kMillisecond);
 void BM_VinList_NextPage(benchmark::State& st) {
     core::AppState& s = state();
     vehicle::frmVINList list(s);
-    list.m_Tag = QStringLiteral("MAIN");
+    list.m_Tag = vehicle::frmVINList::Opener::ModelFinder;
     list.viewVinSerial(kPrefix, 1, QStringLiteral("C"));
     list.show();
     QCoreApplication::processEvents();

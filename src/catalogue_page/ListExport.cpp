@@ -51,17 +51,7 @@ QByteArray PartsCsv(const Grid& grid) {
 }
 
 bool SaveSpreadCsv(const QString& fileName, const Grid& grid, QString* error) {
-    platform::GridPendingFile pending;
-    if (!pending.open(fileName, error)) return false;
-    QFile file(pending.tempPath());
-    const QByteArray bytes = PartsCsv(grid);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
-        !file.flush()) {
-        *error = QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString());
-        return false;
-    }
-    file.close();
-    return pending.commit(error);
+    return platform::WriteOutputBytes(fileName, PartsCsv(grid), error);
 }
 
 SaveOutcome saveSpread(core::AppState& s, QWidget* parent, Grid& grid) {

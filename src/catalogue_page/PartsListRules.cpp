@@ -4,6 +4,8 @@
 #include "core/SharedMaps.h"
 #include "core/TextRoutines.h"
 
+#include <array>
+
 namespace catalogue_page {
 
 using core::CurrentVehicle;
@@ -293,6 +295,12 @@ QString QuantityText(const QString& quantity) {
 
 QString DescriptionText(const core::AppState& s, const PageLine& line) {
     static const QString positions[] = {QStringLiteral("DT"), QStringLiteral("WT")};
+    static const std::array<QString, 10> slotNames = [] {
+        std::array<QString, 10> names;
+        for (int n = 1; n <= 10; ++n)
+            names[size_t(n - 1)] = twoDigits(n);
+        return names;
+    }();
     QString out;
     auto attribute = [&](const QString& position, const QString& code) {
         const QString name = s.uccNameMap.value(core::uccNameKey(s.car.i_CarGB, position, code));
@@ -301,7 +309,7 @@ QString DescriptionText(const core::AppState& s, const PageLine& line) {
     attribute(positions[0], line.driveType);
     attribute(positions[1], line.weight);
     for (int n = 1; n <= 10; ++n)
-        attribute(twoDigits(n), line.uc[size_t(n - 1)]);
+        attribute(slotNames[size_t(n - 1)], line.uc[size_t(n - 1)]);
     QStringList options;
     for (const QString& code : line.options) {
         const QString name = s.optionNameMap.value(code + s.car.i_optCarGB);

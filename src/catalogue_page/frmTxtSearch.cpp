@@ -3,6 +3,7 @@
 #include "catalogue_page/WebPartsSearch.h"
 
 #include "catalogue_page/ListExport.h"
+#include "catalogue_page/PageLayout.h"
 #include "catalogue_page/PartsList.h"
 #include "core/AppState.h"
 #include "core/Labels.h"
@@ -53,9 +54,6 @@ int topOf(const QWidget* w) {
 }
 int widthOf(const QWidget* w) {
     return pixelsToTwips(w->width());
-}
-int heightOf(const QWidget* w) {
-    return pixelsToTwips(w->height());
 }
 void setLeft(QWidget* w, int left) {
     w->move(twipsToPixels(left), w->y());
@@ -276,7 +274,7 @@ void frmTxtSearch::btnMatchAll_Click() {
 // ---- fills ----
 
 void frmTxtSearch::RefreshList() {
-    if (Tag == QLatin1String("ILL"))
+    if (Tag == PageTag::Illustration)
         dispGR(lblGrNo->text());
     else
         dispTxt();
@@ -392,8 +390,8 @@ void frmTxtSearch::dispTxt() {
 // ---- entries ----
 
 void frmTxtSearch::G_OpenGroup(const QString& groupNo, const QString& caption, bool chosen) {
-    Tag = QStringLiteral("ILL");
-    fState = QStringLiteral("UGR");
+    Tag = PageTag::Illustration;
+    fState = PageFill::UnitGroup;
     lblGrNmDesc->setText(caption);
     lblGrNmDesc->adjustSize();
     lblGrNo->setText(groupNo);
@@ -422,8 +420,8 @@ void frmTxtSearch::G_TextSearch() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     fillTextSearch();
     QApplication::restoreOverrideCursor();
-    fState = QStringLiteral("TXT");
-    Tag = QStringLiteral("TXT");
+    fState = PageFill::TextSearch;
+    Tag = PageTag::TextSearch;
     m_host.ShowChild(*this);
     setLeft(picHGubun, pixelsToTwips(frameGeometry().width()) - 300);
     setTop(picYGubun, pixelsToTwips(frameGeometry().height()) - 90);
@@ -527,18 +525,19 @@ void frmTxtSearch::showEvent(QShowEvent* event) {
 
 void frmTxtSearch::G_FormResize() {
     if (frameMinimised()) return;
-    const int sw = scaleWidth(), sh = scaleHeight();
-    setHeight(picHGubun, sh - 780 - 180);
-    if (!m_s.g_IllView) setLeft(picHGubun, sw - 195);
-    if (panImgView->isHidden()) {
-        setWidth(sprParts2, sw - 360);
-        setWidth(sprKeyParts, sw - 360);
+    const page_layout::Resize r = page_layout::ResizeForm(scaleWidth(), scaleHeight(), m_s.g_IllView,
+                                                          panImgView->isHidden(), !sprKeyParts->isHidden());
+    setHeight(picHGubun, r.hSplitterHeight);
+    if (r.hSplitterLeft) setLeft(picHGubun, *r.hSplitterLeft);
+    if (r.listWidth) {
+        setWidth(sprParts2, *r.listWidth);
+        setWidth(sprKeyParts, *r.listWidth);
     }
     if (!sprKeyParts->isHidden()) {
         G_YGubunExe();
     } else {
-        setTop(picYGubun, sh - 180);
-        setHeight(sprParts2, sh - 780 - 180);
+        setTop(picYGubun, *r.ySplitterTop);
+        setHeight(sprParts2, *r.partsHeight);
         sprParts2->update();
     }
     G_HGubun();
@@ -552,13 +551,10 @@ void frmTxtSearch::picHGubun_MouseDown(int x) {
 }
 
 void frmTxtSearch::picHGubun_MouseMove(int x) {
-    const int margin = widthOf(panIPage) + widthOf(panGroupViewerTool) + 540;
     if (!m_hDragging) return;
-    const int sw = scaleWidth();
-    int left = x - m_hGrab + leftOf(picHGubun);
-    if (left < 1000) left = 1000;
-    if (left > sw - margin) left = sw - margin;
-    setLeft(picHGubun, m_s.g_IllView ? left : sw - 135 - 60);
+    const int rightRoom = widthOf(panIPage) + widthOf(panGroupViewerTool) + 540;
+    setLeft(picHGubun, page_layout::DragHSplitter(scaleWidth(), leftOf(picHGubun), m_hGrab, x, rightRoom,
+                                                  m_s.g_IllView));
 }
 
 void frmTxtSearch::picHGubun_MouseUp() {
@@ -567,21 +563,18 @@ void frmTxtSearch::picHGubun_MouseUp() {
 
 void frmTxtSearch::G_HGubun() {
     m_hDragging = false;
-    const int sw = scaleWidth();
-    const int split = leftOf(picHGubun);
-    setWidth(sprParts2, split - 135);
+    const page_layout::Columns c = page_layout::SplitColumns(scaleWidth(), leftOf(picHGubun));
+    setWidth(sprParts2, c.listWidth);
     sprParts2->update();
-    setWidth(picYGubun, split - 135);
-    setWidth(sprKeyParts, split - 135);
+    setWidth(picYGubun, c.listWidth);
+    setWidth(sprKeyParts, c.listWidth);
     sprKeyParts->update();
-    const int free = sw - split - 135 - 120;
-    const bool room = free > 300;
-    panImgView->setVisible(room);
-    panGroupViewerTool->setVisible(room);
-    panIPage->setVisible(room);
-    panImgView->setGeometry(twipsToPixels(split + 60), twipsToPixels(1260), twipsToPixels(std::max(0, free)),
-                            panImgView->height());
-    setLeft(panGroupViewerTool, leftOf(panImgView) + 60);
+    panImgView->setVisible(c.viewerShown);
+    panGroupViewerTool->setVisible(c.viewerShown);
+    panIPage->setVisible(c.viewerShown);
+    panImgView->setGeometry(twipsToPixels(c.viewerLeft), twipsToPixels(page_layout::kViewerTop),
+                            twipsToPixels(c.viewerWidth), panImgView->height());
+    setLeft(panGroupViewerTool, c.toolLeft);
     ui::FillBackground(picHGubun, kWhite);
     picHGubun->lower();
     if (GroupViewer->ImageLoaded()) FitIllust();
@@ -597,11 +590,7 @@ void frmTxtSearch::picYGubun_MouseDown(int y) {
 
 void frmTxtSearch::picYGubun_MouseMove(int y) {
     if (!m_yDragging) return;
-    const int sh = scaleHeight();
-    int top = y - m_yGrab + topOf(picYGubun);
-    if (top < 2280) top = 2280;
-    if (top > sh - 1740) top = sh - 1740;
-    setTop(picYGubun, top);
+    setTop(picYGubun, page_layout::DragYSplitter(scaleHeight(), topOf(picYGubun), m_yGrab, y));
 }
 
 void frmTxtSearch::picYGubun_MouseUp() {
@@ -609,15 +598,15 @@ void frmTxtSearch::picYGubun_MouseUp() {
 }
 
 void frmTxtSearch::G_YGubunExe() {
-    const int sh = scaleHeight();
-    if (!sprKeyParts->isHidden()) {
-        const int split = topOf(picYGubun);
-        ui::PlaceTwips(sprParts2, 150, 780, widthOf(sprParts2), split - 780);
-        ui::PlaceTwips(sprKeyParts, 150, split + 60, widthOf(sprParts2),
-                       sh - heightOf(sprParts2) - 780 - 60 - 180);
+    const page_layout::Rows r =
+        page_layout::SplitRows(scaleHeight(), topOf(picYGubun), widthOf(sprParts2), !sprKeyParts->isHidden());
+    const auto place = [](QWidget* w, const page_layout::TwipsBox& b) {
+        ui::PlaceTwips(w, b.left, b.top, b.width, b.height);
+    };
+    place(sprParts2, r.parts);
+    if (r.keyParts) {
+        place(sprKeyParts, *r.keyParts);
         sprKeyParts->update();
-    } else {
-        ui::PlaceTwips(sprParts2, 150, 780, widthOf(sprParts2), sh - 780 - 180);
     }
     ui::FillBackground(picYGubun, kWhite);
     m_yDragging = false;

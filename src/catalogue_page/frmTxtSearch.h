@@ -31,10 +31,16 @@ class frmTTip;
 
 namespace catalogue_page {
 
+// What the page shows (its Tag): nothing yet, a group page with its illustration ("ILL" in the
+// catalogue's texts) or the hits of a text search ("TXT").
+enum class PageTag { None, Illustration, TextSearch };
+// What the page was filled by (its fState): a unit group ("UGR") or a text search ("TXT").
+enum class PageFill { None, UnitGroup, TextSearch };
+
 // The catalogue page, the working window behind picture tab 1: the parts list of one group page
 // beside its illustration, or the hits of a text search from the main window's find box.
 //
-// Two states, told by Tag: "ILL" a group page, "TXT" a text search ("" after load). Every fill of
+// Two states, told by Tag: a group page or a text search (none after load). Every fill of
 // the parts list goes through dispGR (a group) or dispTxt (the find box's text) in the current
 // match mode. A database error in a fill empties the list and says in the status bar what failed.
 //
@@ -54,12 +60,12 @@ public:
     void PriceSwitchesChanged() override;
 
     // ---- entries of the other windows ----
-    // Opens a group page: Tag "ILL", fState "UGR", the key-parts list hidden, the caption, page 1 of
-    // the group's illustration and its parts list; shown in front. A group the user picked in the
-    // group chooser (`chosen`) fills its list before its illustration and leaves the split alone.
+    // Opens a group page: Tag Illustration, fState UnitGroup, the key-parts list hidden, the caption, page 1
+    // of the group's illustration and its parts list; shown in front. A group the user picked in the group
+    // chooser (`chosen`) fills its list before its illustration and leaves the split alone.
     void G_OpenGroup(const QString& groupNo, const QString& caption, bool chosen = false);
     // The main window's find box: a text search of its text in the current match mode; Tag and
-    // fState "TXT", the illustration area closed; shown in front.
+    // fState TextSearch, the illustration area closed; shown in front.
     void G_TextSearch();
 
     // Fills the parts list with a group's lines under the wait window.
@@ -77,7 +83,7 @@ public:
     // the request when `match` is set. A failed search empties the list and says so in the status
     // bar; a search that asks nothing leaves the list as it is.
     void QEV_datMatch(bool match, const QString& groupNo);
-    // dispGR with the group on screen when Tag is "ILL", else dispTxt.
+    // dispGR with the group on screen when Tag is Illustration, else dispTxt.
     void RefreshList();
 
     // ---- the illustration ----
@@ -175,8 +181,8 @@ public:
     std::function<void(platform::Grid& grid, int row, const QString& partNo)> openPartMemo;
 
     // ---- state ----
-    QString fState;
-    QString Tag;
+    PageFill fState = PageFill::None;
+    PageTag Tag = PageTag::None;
     // trimmed group number + trimmed first key -> the last parts-list row of the block
     QHash<QString, int> rowIndex;
     // The lines of the last fill, in list order, and the list's rows.

@@ -193,7 +193,7 @@ bool frmTxtSearch::isActiveChild() const {
 void frmTxtSearch::GroupViewer_AnnotationClick(const QString& key, const QString&) {
     ShowHS(key);
     const QString group = lblGrNo->text();
-    if (fState != QLatin1String("TXT")) {
+    if (fState != PageFill::TextSearch) {
         if (isActiveChild()) SelectKeyRows(group, key);
         return;
     }

@@ -35,6 +35,7 @@ frmChkMem::frmChkMem(AppState& s, QWidget* parent) : QDialog(parent), m_s(s) {
     sprMem->setRowHeadersShow(false);
     sprMem->setColWidth(1, 12);
     sprMem->setColWidth(2, 17);
+    sprMem->fitColumnsToTexts(); // the names and values take the room the grid leaves
     connect(sprMem, &platform::Grid::DblClick, this, [this](int, int) { Form_DblClick(); });
 
     Timer1 = new QTimer(this);

@@ -148,6 +148,10 @@ frmUGrSearch::~frmUGrSearch() {
 void frmUGrSearch::SetLang() {
     lblGrSearch->setText(core::GetLabel(m_s, "FRMUGRSEARCH", 1));
     lblGrSearch->adjustSize();
+    // the find box and its button at their places, moved right where the caption needs the room
+    const int shift = std::max(0, lblGrSearch->geometry().right() + 5 - twipsToPixels(1980));
+    txtFindText->move(twipsToPixels(1980) + shift, txtFindText->y());
+    btnUgrSearch->move(twipsToPixels(3750) + shift, btnUgrSearch->y());
     setWindowTitle(lblGrSearch->text());
     btnSetUCC->setToolTip(ui::PlainToolTip(core::GetLabel(m_s, "ICON", 33)));
     btnUgrSearch->setToolTip(ui::PlainToolTip(core::GetLabel(m_s, "ICON", 2)));
@@ -217,7 +221,7 @@ bool frmUGrSearch::ShowsTiles() const {
 
 void frmUGrSearch::ShowLargeGroup(int index, bool matchAll) {
     txtFindText->clear();
-    fState = QStringLiteral("LGR");
+    fState = State::LargeGroup;
     if (matchAll)
         UGrMatchAll(index);
     else
@@ -249,14 +253,15 @@ void frmUGrSearch::resizeEvent(QResizeEvent* event) {
 void frmUGrSearch::Form_Resize() {
     if (QWidget* frame = m_host.frameWindow(); frame && frame->isMinimized()) return;
     update(); // the header band and the edges are drawn by paintEvent
-    const int w = pixelsToTwips(width()), h = pixelsToTwips(height());
-    ui::PlaceTwips(picSBatang, 150, 795, std::max(0, w - 345), std::max(0, h - 1020));
+    const browser_layout::Frame f = browser_layout::Place(pixelsToTwips(width()), pixelsToTwips(height()));
+    ui::PlaceTwips(picSBatang, f.tiles.left(), f.tiles.top(), f.tiles.width(), f.tiles.height());
     // the body leaves the scroll bar's width free
-    picSBody->setGeometry(0, picSBody->y(), std::max(0, picSBatang->width() - twipsToPixels(285)),
+    picSBody->setGeometry(0, picSBody->y(),
+                          std::max(0, picSBatang->width() - twipsToPixels(browser_layout::kScrollBarWidth)),
                           picSBody->height());
-    ui::MoveTwips(btnUgrHelp, w - 660, 240);
-    ui::MoveTwips(btnUgrMatchOn, w - 6510, 240);
-    ui::MoveTwips(btnUgrMatchAll, w - 6090, 240);
+    ui::MoveTwips(btnUgrHelp, f.helpLeft, f.buttonTop);
+    ui::MoveTwips(btnUgrMatchOn, f.matchOnLeft, f.buttonTop);
+    ui::MoveTwips(btnUgrMatchAll, f.matchAllLeft, f.buttonTop);
     reLayout();
 }
 
@@ -272,13 +277,11 @@ void frmUGrSearch::paintEvent(QPaintEvent*) {
 // ---- the tile grid ----
 
 int frmUGrSearch::columnCount() const {
-    // a body narrower than one tile still shows one column
-    return std::max(1, pixelsToTwips(picSBody->width()) / kTilePitchX);
+    return browser_layout::Columns(pixelsToTwips(picSBody->width()));
 }
 
 QPoint frmUGrSearch::tileCorner(int index, int columns) {
-    const int c = index % columns, r = index / columns;
-    return QPoint(c * 2565 + c * 150, r * 2370 + r * 150);
+    return browser_layout::TileCorner(index, columns);
 }
 
 void frmUGrSearch::placeTile(int i, const QPoint& at) {
@@ -343,8 +346,7 @@ void frmUGrSearch::reLayout() {
     const int n = int(imgUGr.size());
     for (int k = 0; k < n; ++k)
         placeTile(k, tileCorner(k, columns));
-    const int rows = (m_shownTileCount - 1) / columns + 1;
-    setBodyHeight(rows * kTilePitchX + 150);
+    setBodyHeight(browser_layout::ReLaidBodyHeight(m_shownTileCount, columns));
     updateScrollBar();
     m_layoutReady = true;
     showVisibleThumbnails();
@@ -415,8 +417,7 @@ void frmUGrSearch::showTiles(const std::vector<TileRow>& rows) {
         lblUGrNm[size_t(i)]->setVisible(visible);
         imgBase[size_t(i)]->setVisible(visible);
     }
-    const int bodyRows = (shown - 1) / columns + 1;
-    setBodyHeight(bodyRows * kTilePitchY + 150);
+    setBodyHeight(browser_layout::FilledBodyHeight(shown, columns));
     updateScrollBar();
     m_layoutReady = true;
     showVisibleThumbnails();

@@ -2,6 +2,7 @@
 
 #include "GroupFilter.h"
 #include "GroupOpener.h"
+#include "groups/GroupBrowserLayout.h"
 #include "platform/widgets/ImagePack.h"
 #include "ui/FrameHost.h"
 #include "ui/Localized.h"
@@ -52,7 +53,7 @@ class frmUGrSearch : public QWidget, public ui::GroupBrowserChild, public ui::Lo
     Q_OBJECT
 public:
     // The tile grid in twips.
-    static constexpr int kTilePitchX = 2715, kTilePitchY = 2520;
+    static constexpr int kTilePitchX = browser_layout::kTilePitchX, kTilePitchY = browser_layout::kTilePitchY;
     static constexpr int kBlue = 0xFF0000, kRed = 0x0000FF; // blue-green-red
 
     frmUGrSearch(core::AppState& s, ui::FrameHost& host, QWidget* parent = nullptr);
@@ -61,7 +62,7 @@ public:
     // ---- ui::GroupBrowserChild ----
     QWidget* childWidget() override { return this; }
     void VehicleChanged() override;
-    bool HasLargeGroup() const override { return !fState.isEmpty(); }
+    bool HasLargeGroup() const override { return fState != State::None; }
     bool ShowsTiles() const override;
     void ShowLargeGroup(int index, bool matchAll) override;
 
@@ -75,8 +76,10 @@ public:
     void UGrStrMatch(const QString& findText);
     void UGrStrMatchAll(const QString& findText);
 
-    // "LGR" once the frame filled the browser for a large group.
-    QString fState;
+    // LargeGroup ("LGR" in the catalogue's texts) once the frame filled the browser for a large
+    // group.
+    enum class State { None, LargeGroup };
+    State fState = State::None;
 
     // ---- hooks ----
     // Where an opened group goes (the catalogue page); nothing opens while it is unset.

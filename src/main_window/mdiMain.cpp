@@ -40,6 +40,7 @@ namespace main_window {
 
 using platform::Dialogs;
 using platform::MsgIcon;
+using platform::pixelsToTwips;
 using platform::twipsToPixels;
 using ui::WindowRegistry;
 
@@ -384,7 +385,8 @@ void mdiMain::buildLeftStrip() {
 void mdiMain::paintTopStrip(QPainter& p) {
     // the white box behind the car picture, the grey one behind the vehicle texts
     ui::DrawRoundBox(p, true, false, true, false, 60, 60, 1920, 1290, 75, 0xFFFFFF, 0xFFFFFF);
-    ui::DrawRoundBox(p, false, true, false, true, 2010, 60, 4200, 1290, 75, 0xE3E3E3, 0xE3E3E3);
+    ui::DrawRoundBox(p, false, true, false, true, 2010, 60, 4200 + platform::pixelsToTwips(m_panelGrow), 1290,
+                     75, 0xE3E3E3, 0xE3E3E3);
     p.setPen(QColor(128, 128, 128));
     p.drawLine(0, 0, mPanTop->width(), 0);
     p.setPen(Qt::white);
@@ -392,13 +394,55 @@ void mdiMain::paintTopStrip(QPainter& p) {
 }
 
 void mdiMain::layOutTopStrip() {
-    panTGr->move(mPanTop->contentsRect().width() - twipsToPixels(7575), panTGr->y());
+    const int left = TopStripGroupPanelLeft(pixelsToTwips(mPanTop->contentsRect().width()));
+    panTGr->move(twipsToPixels(left), panTGr->y());
+    layOutVehiclePanel();
+}
+
+void mdiMain::layOutVehiclePanel() {
+    // the design's places, where the vehicle's texts fit
+    static constexpr int kNameWidth = 4035, kUccWidth = 3990, kPanelWidth = 4035;
+    static constexpr int kInfoButton = 3540, kCode2Left = 3135, kCode2Width = 420, kInLeft = 2190,
+                         kInWidth = 1300, kButtonColumn = 6270;
+    auto need = [](const QLabel* l, const QString& text) {
+        return text.isEmpty() ? 0 : QFontMetrics(l->font()).horizontalAdvance(text) + 1;
+    };
+    int grow = 0;
+    grow = std::max(grow, need(lblCarName, ui::DataText(lblCarName)) - twipsToPixels(kNameWidth));
+    grow = std::max(grow, need(lblUCCDesc, ui::DataText(lblUCCDesc)) - twipsToPixels(kUccWidth));
+    // the second code and the interior code run up to the information button
+    grow =
+        std::max(grow, need(lblExColor[1], lblExColor[1]->text()) - twipsToPixels(kInfoButton - kCode2Left));
+    grow = std::max(grow, need(lblInColor, lblInColor->text()) - twipsToPixels(kInfoButton - kInLeft));
+    // the panel widens into the free strip up to the find box; the reload and web buttons follow it
+    const int column = std::max(btnReload->width(), btnQEVLogIn->width());
+    const int room = std::max(0, panTGr->x() - (twipsToPixels(kButtonColumn) + column));
+    const bool capped = grow > room;
+    grow = std::clamp(grow, 0, room);
+    m_panelGrow = grow;
+    const int buttons = twipsToPixels(kButtonColumn) + grow;
+    btnReload->move(buttons, btnReload->y());
+    btnQEVLogIn->move(buttons, btnQEVLogIn->y());
+    // cut short, a line takes the room up to the buttons
+    const int lineEnd = capped ? buttons - 2 : -1;
+    auto widen = [&](QLabel* l, int width) {
+        const int w = lineEnd > 0 ? lineEnd - l->x() : twipsToPixels(width) + grow;
+        l->resize(std::max(w, twipsToPixels(width)), l->height());
+    };
+    widen(lblCarName, kNameWidth);
+    widen(lblUCCDesc, kUccWidth);
+    panVinInfo->resize(twipsToPixels(kPanelWidth) + grow, panVinInfo->height());
+    btnVinDetail->move(twipsToPixels(kInfoButton) + grow, btnVinDetail->y());
+    lblExColor[1]->resize(twipsToPixels(kCode2Width) + grow, lblExColor[1]->height());
+    lblInColor->resize(std::min(twipsToPixels(kInWidth) + grow, btnVinDetail->x() - lblInColor->x()),
+                       lblInColor->height());
+    mPanTop->update();
 }
 
 void mdiMain::layOutLeftStrip() {
-    const int bottom = mPanLeft->contentsRect().height();
-    imgShop->move(imgShop->x(), bottom - twipsToPixels(1440));
-    imgJob->move(imgJob->x(), bottom - twipsToPixels(720));
+    const LeftStripPictures tops = LeftStripPictureTops(pixelsToTwips(mPanLeft->contentsRect().height()));
+    imgShop->move(imgShop->x(), twipsToPixels(tops.shopTop));
+    imgJob->move(imgJob->x(), twipsToPixels(tops.jobTop));
 }
 
 void mdiMain::UpdateCommands() {
@@ -465,6 +509,7 @@ void mdiMain::SetLang() {
     mnuSelLang[5]->setText(core::GetLabel(s, "COMBO", 5));
     mnuSelLang[6]->setText(core::GetLabel(s, "COMBO", 6));
     mnuSelLang[7]->setText(core::GetLabel(s, "COMBO", 8));
+    layOutVehiclePanel(); // the language's face may need more room
 }
 
 // ---- size ----

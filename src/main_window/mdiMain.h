@@ -277,6 +277,9 @@ private:
     void loadPictures();
     void paintTopStrip(QPainter& p);
     void layOutTopStrip();
+    // The vehicle panel at the design's places while its texts fit; texts that need more widen it
+    // (with its reload and web buttons beside it) into the free strip before the find box.
+    void layOutVehiclePanel();
     void layOutLeftStrip();
     void checkLanguageItem(int item);
     void restoreFindType();
@@ -295,6 +298,7 @@ private:
     std::array<QPointer<QWidget>, 4> m_tabWidgets;
     std::array<ui::FrameChild*, 4> m_tabChildren{};
     QPointer<QWidget> m_vehicleInfo;
+    int m_panelGrow = 0; // pixels the vehicle panel is wider than the design for its texts
     QPointer<catalogue_page::frmTxtSearch> m_page;
     QPointer<part_search::frmPartSearch> m_partSearch; // the part search, while it is loaded
     QPointer<QWidget> m_webLogin;

@@ -133,4 +133,12 @@ QString HelpPageFor(int activeTab) {
     return QStringLiteral("vhelp00.htm");
 }
 
+int TopStripGroupPanelLeft(int innerWidth) {
+    return innerWidth - 7575;
+}
+
+LeftStripPictures LeftStripPictureTops(int innerHeight) {
+    return {innerHeight - 1440, innerHeight - 720};
+}
+
 } // namespace main_window

@@ -95,6 +95,19 @@ QString SizeText(const QSize& twips);
 // size of a resize in normal state in `lastSize`.
 bool ResizeLaysOutPage(bool maximised, const QSize& twips, QString& lastSize);
 
+// ---- the strips ----
+
+// The top strip `innerWidth` twips wide: the left edge of the find box and large-group panel
+// (`panTGr`), which keeps 15 twips from the right edge beyond its 7560.
+int TopStripGroupPanelLeft(int innerWidth);
+// The left strip `innerHeight` twips high: the tops of the bag picture (`imgShop`) and of the
+// jobs picture (`imgJob`) below it, kept at the bottom.
+struct LeftStripPictures {
+    int shopTop = 0, jobTop = 0;
+    bool operator==(const LeftStripPictures&) const = default;
+};
+LeftStripPictures LeftStripPictureTops(int innerHeight);
+
 // ---- languages ----
 
 // The language menu item of a language code: KR 0, EG 1, GE 2, FR 3, SP 4, JP 5, CH 6, RU 7;

@@ -59,6 +59,7 @@ void mdiMain::DispCarInfo() {
     showCarPicture();
     picExImage->hide();
     btnVinDetail->setVisible(!car.i_OptStr.isEmpty() && !car.i_VIN.isEmpty());
+    layOutVehiclePanel();
     UpdateCommands();
 }
 
@@ -116,6 +117,7 @@ void mdiMain::ShowExterior(const QString& code1, const QString& code2, const QSt
         fillSwatch(picExColor[size_t(i)], tones[size_t(i)]);
         picExColor[size_t(i)]->show();
     }
+    layOutVehiclePanel();
 }
 
 void mdiMain::HideInteriorSwatch() {
@@ -128,6 +130,7 @@ void mdiMain::ShowInterior(const QString& code, const QString& tip, const QColor
     picInColor->setToolTip(tip);
     fillSwatch(picInColor, colour);
     picInColor->show();
+    layOutVehiclePanel();
 }
 
 void mdiMain::clearColourCaptions() {

@@ -232,6 +232,8 @@ void frmMemoManage::SetLang() {
     sprGroupMemo->setCellText(kGGroup, Grid::SpreadHeader, core::GetLabel(m_s, "SPREAD", 3));
     sprGroupMemo->setCellText(kGKey, Grid::SpreadHeader, core::GetLabel(m_s, "SPREAD", 39));
     sprGroupMemo->setCellText(kGMemo, Grid::SpreadHeader, core::GetLabel(m_s, "SPREAD", 6));
+    for (Grid* g : {sprPartMemo, sprGroupMemo})
+        g->fitColumnsToTexts();
     cboFindType->clear();
     cboFindType->addItem(core::GetLabel(m_s, "SPREAD", 3));
     cboFindType->addItem(core::GetLabel(m_s, "SPREAD", 39));

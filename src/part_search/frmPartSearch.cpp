@@ -131,6 +131,10 @@ frmPartSearch::frmPartSearch(core::AppState& s, ui::FrameHost& host, QWidget* pa
         lblPinfo[size_t(i)] = boldLabel(panPtSearch, kCaptionNames[i], 100, kCaptionTops[i], 2000, 255);
         lblPinfo[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
+    // the photo's caption has the photo's height beside it: a long caption takes a second line
+    QLabel* photoCaption = lblPinfo[size_t(kCaptions - 1)];
+    ui::PlaceTwips(photoCaption, 100, kCaptionTops[kCaptions - 1] - 255, 2000, 765);
+    photoCaption->setWordWrap(true);
     struct BoxPlace {
         const char* name;
         int left, top, width, height;
@@ -218,6 +222,7 @@ void frmPartSearch::SetLang() {
     sprPCParts->setCellText(kColCatalog, Grid::SpreadHeader, GetLabel(m_s, "SPREAD", 31));
     sprPCParts->setCellText(kColGroup, Grid::SpreadHeader, GetLabel(m_s, "SPREAD", 3));
     sprPCParts->setCellText(kColPnc, Grid::SpreadHeader, GetLabel(m_s, "SPREAD", 33));
+    sprPCParts->fitColumnsToTexts();
     if (m_list) m_list->SetLang();
 }
 

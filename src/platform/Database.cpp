@@ -1,5 +1,7 @@
 #include "Database.h"
 
+#include "platform/GridFiles.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -18,6 +20,7 @@ struct Recordset::Cached {
     bool columnsBuilt = false;
     bool cached = false; // kept in the statement cache (else finalized when given back)
     bool busy = false;   // held by a live recordset
+    bool held = false;   // owned by a Statement, which finalizes it
 };
 
 namespace {
@@ -142,7 +145,7 @@ void Recordset::release() {
     if (!m_stmt) return;
     if (m_stmt->owner) {
         m_stmt->owner->giveBack(m_stmt);
-    } else {
+    } else if (!m_stmt->held) {
         // the database was closed first and already finalized this statement
         delete m_stmt;
     }
@@ -206,6 +209,11 @@ QString Recordset::field(int index) const {
         return QString::fromUtf8(text, sqlite3_column_bytes(s, index));
     }
     }
+}
+
+void* Recordset::rawValue(int index) const {
+    if (!m_stmt || !m_started || m_done) throw DbError(QStringLiteral("No current row."));
+    return sqlite3_column_value(m_stmt->stmt, index);
 }
 
 QByteArrayView Recordset::fieldView(int index) const {
@@ -299,6 +307,12 @@ Database::~Database() {
         }
     }
     m_cache.clear();
+    // the Statement objects delete theirs
+    for (Recordset::Cached* c : std::as_const(m_held)) {
+        sqlite3_finalize(c->stmt);
+        c->stmt = nullptr;
+        c->owner = nullptr;
+    }
     sqlite3_close_v2(m_db);
 }
 
@@ -313,7 +327,13 @@ std::unique_ptr<Database> Database::openUnchanging(const QString& path) {
     return openWith(path, uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI);
 }
 
-std::unique_ptr<Database> Database::openWith(const QString& path, const QByteArray& name, int flags) {
+std::unique_ptr<Database> Database::openUntrusted(const QString& path, int maxValueBytes) {
+    return openWith(path, path.toUtf8(), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                    std::max(1, maxValueBytes));
+}
+
+std::unique_ptr<Database> Database::openWith(const QString& path, const QByteArray& name, int flags,
+                                             int untrustedValueBytes) {
     configureSqlite();
     const QFileInfo info(path);
     if (!info.exists())
@@ -329,6 +349,15 @@ std::unique_ptr<Database> Database::openWith(const QString& path, const QByteArr
         throw DbError(QStringLiteral("The database %1 cannot be opened: %2.").arg(quotedPath(path), reason));
     }
     sqlite3_busy_timeout(handle, 3000);
+    if (untrustedValueBytes > 0) {
+        // before the first read of its schema
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+        sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, untrustedValueBytes);
+        sqlite3_limit(handle, SQLITE_LIMIT_ATTACHED, 0);
+    }
     // A foreign or damaged file is noticed here, on the first read of the schema.
     char* err = nullptr;
     if (sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err) != SQLITE_OK) {
@@ -361,11 +390,29 @@ std::unique_ptr<Database> Database::create(const QString& path) {
 }
 
 QString Database::errorText() const {
-    return QString::fromUtf8(sqlite3_errmsg(m_db));
+    QString text = QString::fromUtf8(sqlite3_errmsg(m_db));
+    // a file operation that failed says what the system met: the disk full, the file too large
+    const int code = sqlite3_errcode(m_db) & 0xFF;
+    const int system = sqlite3_system_errno(m_db);
+    if (system != 0 && (code == SQLITE_IOERR || code == SQLITE_FULL || code == SQLITE_CANTOPEN))
+        text += QStringLiteral(" (%1)").arg(SystemReason(system));
+    return text;
 }
 
 void Database::fail(const QString& what) const {
     throw DbError(QStringLiteral("%1 in %2: %3.").arg(what, quotedPath(m_path), errorText()));
+}
+
+Recordset::Cached* Database::compile(const QString& sql) {
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v3(m_db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
+                           nullptr) != SQLITE_OK) {
+        throw DbError(QStringLiteral("The statement cannot be prepared in %1: %2\n%3")
+                          .arg(quotedPath(m_path), errorText(), sql));
+    }
+    if (!stmt) throw DbError(QStringLiteral("The statement is empty: %1").arg(sql));
+    return new Recordset::Cached{stmt, sql, this, {}, false, false, false, false};
 }
 
 Recordset::Cached* Database::prepare(const QString& sql, const SqlParams& params) {
@@ -374,15 +421,7 @@ Recordset::Cached* Database::prepare(const QString& sql, const SqlParams& params
     if (it != m_cache.constEnd() && !it.value()->busy) {
         c = it.value();
     } else {
-        sqlite3_stmt* stmt = nullptr;
-        const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v3(m_db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
-                               nullptr) != SQLITE_OK) {
-            throw DbError(QStringLiteral("The statement cannot be prepared in %1: %2\n%3")
-                              .arg(quotedPath(m_path), errorText(), sql));
-        }
-        if (!stmt) throw DbError(QStringLiteral("The statement is empty: %1").arg(sql));
-        c = new Recordset::Cached{stmt, sql, this, {}, false, false, false};
+        c = compile(sql);
         // a statement used while its cached twin is busy stays a one-off
         if (it == m_cache.constEnd() && m_cache.size() < kMaxCachedStatements) {
             c->cached = true;
@@ -391,25 +430,36 @@ Recordset::Cached* Database::prepare(const QString& sql, const SqlParams& params
     }
     c->busy = true;
     if (!c->cached) m_outstanding.insert(c);
+    bindAll(c, params);
+    return c;
+}
+
+void Database::bindAll(Recordset::Cached* c, const SqlParams& params) {
     const int expected = sqlite3_bind_parameter_count(c->stmt);
     if (expected != int(params.size())) {
         giveBack(c);
         throw DbError(QStringLiteral("The statement expects %1 values, %2 given: %3")
                           .arg(expected)
                           .arg(params.size())
-                          .arg(sql));
+                          .arg(c->sql));
     }
-    for (int i = 0; i < int(params.size()); ++i)
-        bindValue(c->stmt, i + 1, params[size_t(i)]);
-    return c;
+    for (int i = 0; i < int(params.size()); ++i) {
+        const QVariant& v = params[size_t(i)];
+        if (v.metaType() == QMetaType::fromType<SqlField>()) {
+            const SqlField f = v.value<SqlField>();
+            sqlite3_bind_value(c->stmt, i + 1, static_cast<sqlite3_value*>(f.rs->rawValue(f.index)));
+        } else {
+            bindValue(c->stmt, i + 1, v);
+        }
+    }
 }
 
 void Database::giveBack(Recordset::Cached* c) {
-    if (!c->cached) m_outstanding.remove(c);
+    if (!c->cached && !c->held) m_outstanding.remove(c);
     sqlite3_reset(c->stmt);
     sqlite3_clear_bindings(c->stmt);
     c->busy = false;
-    if (!c->cached) {
+    if (!c->cached && !c->held) {
         sqlite3_finalize(c->stmt);
         delete c;
     }
@@ -420,8 +470,12 @@ Recordset Database::query(const QString& sql, const SqlParams& params) {
 }
 
 int Database::execute(const QString& sql, const SqlParams& params) {
-    Recordset rs(this, prepare(sql, params));
-    const int rc = sqlite3_step(rs.m_stmt->stmt);
+    return step(prepare(sql, params));
+}
+
+int Database::step(Recordset::Cached* c) {
+    Recordset rs(this, c); // gives the statement back however the step ends
+    const int rc = sqlite3_step(c->stmt);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) fail(QStringLiteral("The statement failed"));
     return sqlite3_changes(m_db);
 }
@@ -501,6 +555,28 @@ void Database::addColumn(const QString& table, const QString& column, const QStr
                 .arg(checkIdentifier(table), checkIdentifier(column), columnDefinition));
 }
 
+QString Database::tableKind(const QString& name) {
+    return scalar(QStringLiteral("SELECT type FROM pragma_table_list WHERE schema = 'main' AND name = ?1 "
+                                 "COLLATE NOCASE"),
+                  {name})
+        .toString();
+}
+
+bool Database::hasGeneratedColumns(const QString& table) {
+    return scalar(QStringLiteral("SELECT 1 FROM pragma_table_xinfo(?1) WHERE hidden <> 0"), {table})
+        .isValid();
+}
+
+int Database::progressHandler(void* self) {
+    const auto* db = static_cast<const Database*>(self);
+    return db->m_stop && db->m_stop() ? 1 : 0;
+}
+
+void Database::setInterrupt(std::function<bool()> stop) {
+    m_stop = std::move(stop);
+    sqlite3_progress_handler(m_db, m_stop ? 4000 : 0, m_stop ? &Database::progressHandler : nullptr, this);
+}
+
 bool Database::inTransaction() const {
     return sqlite3_get_autocommit(m_db) == 0;
 }
@@ -516,6 +592,39 @@ const QString& Database::checkOneOf(const QString& value, const QStringList& all
     if (!allowed.contains(value))
         throw DbError(QStringLiteral("\"%1\" is not a known %2.").arg(value, QString::fromUtf8(what)));
     return value;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Statement
+
+Statement::Statement(Database& db, const QString& sql) : m_db(db), m_stmt(db.compile(sql)) {
+    m_stmt->held = true;
+    db.m_held.insert(m_stmt);
+}
+
+Statement::~Statement() {
+    if (m_stmt->owner) {
+        m_db.m_held.remove(m_stmt);
+        sqlite3_finalize(m_stmt->stmt);
+    }
+    delete m_stmt;
+}
+
+void Statement::arm(const SqlParams& params) {
+    if (!m_stmt->owner) throw DbError(QStringLiteral("The database of this statement is closed."));
+    if (m_stmt->busy) throw DbError(QStringLiteral("The statement is still being read: %1").arg(m_stmt->sql));
+    m_stmt->busy = true;
+    m_db.bindAll(m_stmt, params);
+}
+
+Recordset Statement::query(const SqlParams& params) {
+    arm(params);
+    return Recordset(&m_db, m_stmt);
+}
+
+int Statement::execute(const SqlParams& params) {
+    arm(params);
+    return m_db.step(m_stmt);
 }
 
 // ---------------------------------------------------------------------------------------------

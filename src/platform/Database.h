@@ -2,11 +2,13 @@
 
 #include <QByteArrayView>
 #include <QHash>
+#include <QMetaType>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -27,6 +29,15 @@ public:
 using SqlParams = std::vector<QVariant>;
 
 class Database;
+class Recordset;
+
+// A field of the current row of a recordset as a statement's value: bound as the database holds
+// it, without a conversion to a text of ours and back (statements fed by a query, as an import's
+// inserts). The recordset must stay on that row until the statement has run.
+struct SqlField {
+    const Recordset* rs = nullptr;
+    int index = 0;
+};
 
 // A forward cursor over the rows of one query. Fields are read by name (case-insensitive) or by
 // position; NULL reads as the empty text. The cursor starts before the first row: call next().
@@ -64,6 +75,8 @@ public:
 
 private:
     friend class Database;
+    friend class Statement;
+    void* rawValue(int index) const; // the engine's value of a field of the current row
     Recordset(Database* db, Cached* stmt);
     int requireColumn(const QString& name) const;
     void release();
@@ -95,6 +108,11 @@ public:
     static std::unique_ptr<Database> openUnchanging(const QString& path);
     // Creates a new, empty database (the file must not exist yet).
     static std::unique_ptr<Database> create(const QString& path);
+    // Opens a file that comes from outside (one the user chose) to read it as untrusted data:
+    // read-only; its schema may call no function that is not harmless and its views and triggers
+    // do not run (trusted_schema off, views and triggers disabled); no text or blob of more than
+    // `maxValueBytes` is read (such a read fails).
+    static std::unique_ptr<Database> openUntrusted(const QString& path, int maxValueBytes);
 
     ~Database();
     Database(const Database&) = delete;
@@ -128,6 +146,18 @@ public:
 
     bool inTransaction() const;
 
+    // What a name of the schema is: "table" (a table of its own), "view", "virtual" (a table of a
+    // module), "shadow" (a module's own table); empty when there is none. Names compare without
+    // regard to case.
+    QString tableKind(const QString& name);
+    // True when a column of the table is computed (a generated column) rather than stored.
+    bool hasGeneratedColumns(const QString& table);
+
+    // Stops what runs on this connection while `stop` returns true: the engine asks it every few
+    // thousand steps of a statement, and a statement it stops fails with a DbError. For reads
+    // that must end in time (a deadline) or on the user's cancel. An empty function removes it.
+    void setInterrupt(std::function<bool()> stop);
+
     // Throws unless the text is a plain SQL identifier (letters, digits, underscore; not starting
     // with a digit). Returns it unchanged for use in SQL text.
     static const QString& checkIdentifier(const QString& name);
@@ -139,16 +169,45 @@ public:
 private:
     friend class Recordset;
     friend class Transaction;
+    friend class Statement;
     Database(sqlite3* handle, const QString& path);
-    static std::unique_ptr<Database> openWith(const QString& path, const QByteArray& name, int flags);
+    static std::unique_ptr<Database> openWith(const QString& path, const QByteArray& name, int flags,
+                                              int untrustedValueBytes = 0);
+    static int progressHandler(void* self);
     Recordset::Cached* prepare(const QString& sql, const SqlParams& params);
+    Recordset::Cached* compile(const QString& sql);
+    void bindAll(Recordset::Cached* stmt, const SqlParams& params);
     void giveBack(Recordset::Cached* stmt);
+    int step(Recordset::Cached* stmt);
     [[noreturn]] void fail(const QString& what) const;
 
     sqlite3* m_db = nullptr;
     QString m_path;
     QHash<QString, Recordset::Cached*> m_cache; // idle prepared statements by SQL text
     QSet<Recordset::Cached*> m_outstanding;     // one-off statements held by live recordsets
+    QSet<Recordset::Cached*> m_held;            // the statements of Statement objects
+    std::function<bool()> m_stop;
+};
+
+// One statement prepared once and run many times, for loops over many rows (an import): a run
+// binds its values and steps, without looking its text up among the database's statements. The
+// Statement must outlive the recordsets it returns, and only one of them may be read at a time.
+class Statement {
+public:
+    Statement(Database& db, const QString& sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Recordset query(const SqlParams& params = {});
+    // Runs it and returns the number of rows it changed.
+    int execute(const SqlParams& params = {});
+
+private:
+    void arm(const SqlParams& params);
+
+    Database& m_db;
+    Recordset::Cached* m_stmt = nullptr;
 };
 
 // Runs a group of changes as one unit: committed by commit(), rolled back when it goes out of
@@ -168,3 +227,5 @@ private:
 };
 
 } // namespace platform
+
+Q_DECLARE_METATYPE(platform::SqlField)

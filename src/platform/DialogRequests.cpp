@@ -86,11 +86,11 @@ void DialogRequests::enableTestMode() {
 }
 
 void DialogRequests::queueAnswer(MsgAnswer answer) {
-    testQueue().replies.push_back({answer, {}});
+    testQueue().replies.push_back({answer, {}, {}});
 }
 
-void DialogRequests::queueFileName(const QString& fileName) {
-    testQueue().replies.push_back({fileName.isEmpty() ? MsgAnswer::Cancel : MsgAnswer::Ok, fileName});
+void DialogRequests::queueFileName(const QString& fileName, const QString& type) {
+    testQueue().replies.push_back({fileName.isEmpty() ? MsgAnswer::Cancel : MsgAnswer::Ok, fileName, type});
 }
 
 const QList<DialogRequest>& DialogRequests::requests() {

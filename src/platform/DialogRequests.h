@@ -27,6 +27,7 @@ struct DialogRequest {
 struct DialogReply {
     MsgAnswer answer = MsgAnswer::Cancel;
     QString fileName; // empty = cancelled
+    QString type;     // a file dialog's chosen type, one entry of the request's filter (empty: the first)
 };
 
 // The way every message box and common dialog of the program is asked, without a window: code
@@ -54,7 +55,9 @@ public:
     // with its first button (Ok or Yes) and a file dialog is cancelled. Every request is recorded.
     static void enableTestMode();
     static void queueAnswer(MsgAnswer answer);
-    static void queueFileName(const QString& fileName);
+    // The next file dialog gives fileName as typed, with the type chosen (an entry of its filter,
+    // e.g. "CSV File (*.csv)"; empty: the filter's first).
+    static void queueFileName(const QString& fileName, const QString& type = QString());
     static const QList<DialogRequest>& requests();
     static void clearRequests();
 

@@ -58,7 +58,7 @@ void removeLeftovers(const QDir& dir) {
 bool syncToDisk(const QString& path, QString* why) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 || ::fsync(fd) != 0) {
-        if (why) *why = QString::fromLocal8Bit(std::strerror(errno));
+        if (why) *why = SystemReason(errno);
         if (fd >= 0) ::close(fd);
         return false;
     }
@@ -119,10 +119,55 @@ bool GridPendingFile::commit(QString* error) {
     QString why;
     if (!syncToDisk(m_temp, &why)) return fail(why);
     if (std::rename(QFile::encodeName(m_temp).constData(), QFile::encodeName(m_target).constData()) != 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+        return fail(SystemReason(errno));
     m_temp.clear();
     syncFolder(QFileInfo(m_target).absolutePath());
     return true;
+}
+
+QString SystemReason(int errorNumber) {
+    return QString::fromLocal8Bit(std::strerror(errorNumber));
+}
+
+bool WriteAllBytes(QFileDevice& file, QByteArrayView bytes, QString* why) {
+    auto fail = [why](int errorNumber) {
+        if (why) *why = SystemReason(errorNumber);
+        return false;
+    };
+    if (!file.flush()) {
+        if (why) *why = file.errorString();
+        return false;
+    }
+    const int fd = file.handle();
+    if (fd < 0) return fail(EBADF);
+    const char* data = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(std::min<qsizetype>(left, qsizetype(1) << 30)));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail(errno);
+        }
+        if (n == 0) return fail(ENOSPC);
+        data += n;
+        left -= n;
+    }
+    return true;
+}
+
+bool WriteOutputBytes(const QString& path, QByteArrayView bytes, QString* error) {
+    GridPendingFile pending;
+    if (!pending.open(path, error)) return false;
+    QFile file(pending.tempPath());
+    QString why;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        why = file.errorString();
+    } else if (WriteAllBytes(file, bytes, &why)) {
+        file.close();
+        return pending.commit(error);
+    }
+    if (error) *error = QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), why);
+    return false;
 }
 
 QString CsvField(const QString& text, bool alwaysQuote) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
+
+class QFileDevice;
 
 namespace platform {
 
@@ -26,6 +29,20 @@ private:
     QString m_temp;
     bool m_existed = false;
 };
+
+// The system's own words for an error number: "No space left on device" for a full disk.
+QString SystemReason(int errorNumber);
+
+// Writes all the bytes to an open file in as many writes as the system takes (nothing written
+// through the file before may be pending in its buffer). False with the system's reason when it
+// refuses a write: a full disk is reported as full, never as "Unknown error" (a short write of a
+// QFile sets no error of its own).
+bool WriteAllBytes(QFileDevice& file, QByteArrayView bytes, QString* why);
+
+// Writes a whole output file: under a temporary name, renamed over the target when complete
+// (GridPendingFile). On a failure `error` says which file and why, and an old file of that name
+// is kept as it was.
+bool WriteOutputBytes(const QString& path, QByteArrayView bytes, QString* error);
 
 // One field of a CSV line as RFC 4180 writes it: a text holding a comma, a double quote or a line
 // break (or any text when alwaysQuote is set) is enclosed in double quotes, with each double quote

@@ -1,9 +1,12 @@
 #include "IniFile.h"
 
+#include "platform/GridFiles.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -24,6 +27,20 @@ QString decoded(const QByteArray& bytes, bool first) {
     QString text = QString::fromUtf8(bytes);
     if (first && text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     return text;
+}
+
+// The next line of the file up to and with its '\n', at most `limit` bytes of it. It is read in
+// blocks, so that a short line costs a short buffer and not one of `limit` bytes.
+QByteArray readBoundedLine(QIODevice& f, qint64 limit) {
+    constexpr qint64 kBlock = 4096;
+    QByteArray line;
+    while (line.size() < limit) {
+        const QByteArray block = f.readLine(std::min(kBlock, limit - line.size()));
+        if (block.isEmpty()) break;
+        line += block;
+        if (line.endsWith('\n')) break;
+    }
+    return line;
 }
 
 std::vector<RawLine> splitLines(const QByteArray& data) {
@@ -82,7 +99,7 @@ template <class F> void walkPairs(const QString& path, F&& pair) {
     QString section; // null before the first section
     bool first = true;
     while (!f.atEnd()) {
-        QByteArray bytes = f.readLine(IniFile::kMaxWritableSize);
+        QByteArray bytes = readBoundedLine(f, IniFile::kMaxWritableSize);
         if (bytes.isEmpty()) break;
         if (!bytes.endsWith('\n') && !f.atEnd()) {
             char c = 0;
@@ -217,7 +234,7 @@ bool IniFile::write(const QString& path, const QString& section, const QString& 
 
     QSaveFile save(path);
     if (!save.open(QIODevice::WriteOnly)) return false;
-    if (save.write(out) != out.size()) {
+    if (!WriteAllBytes(save, out, nullptr)) {
         save.cancelWriting();
         return false;
     }

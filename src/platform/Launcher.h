@@ -17,6 +17,12 @@ public:
 
     static bool startDetached(const QString& program, const QStringList& arguments, QString* error = nullptr);
 
+    // True when the program and its arguments fit on one command line of this system: each
+    // argument within the system's bound for one argument and all of them, with the environment,
+    // within its bound for the whole. What does not fit cannot be started ("Argument list too
+    // long").
+    static bool fitsCommandLine(const QString& program, const QStringList& arguments);
+
     // Replaces the real start; an empty starter gives it back.
     static void setStarter(Starter starter);
 };

@@ -89,7 +89,7 @@ frmAddJob::frmAddJob(AppState& s, QWidget* parent)
     optPtNo->setChecked(true);
     lblJobCD = NewControl<QLabel>(this, "lblJobCD", 300, 1620, 1450, 285);
     txtJobCD = NewControl<QLineEdit>(this, "txtJobCD", 1800, 1605, 2400, 300);
-    txtJobCD->setMaxLength(18);
+    txtJobCD->setMaxLength(kJobCodeLength);
     lblJobDesc = NewControl<QLabel>(this, "lblJobDesc", 300, 2010, 1450, 285);
     txtJobDesc = NewControl<QLineEdit>(this, "txtJobDesc", 1800, 1995, 3435, 300);
     txtJobDesc->setMaxLength(60);
@@ -203,7 +203,7 @@ frmEditJobPartNo::frmEditJobPartNo(AppState& s, QWidget* parent)
     cboBPcNo->hide();
     lblPartNo = NewControl<QLabel>(this, "lblPartNo", 240, 690, 1450, 285);
     txtPartNo = NewControl<QLineEdit>(this, "txtPartNo", 1800, 660, 2400, 300);
-    txtPartNo->setMaxLength(18);
+    txtPartNo->setMaxLength(kJobPartNoLength);
     // letters (raised), digits and blanks only
     TypeInCapitals(txtPartNo, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 "));
     lblQty = NewControl<QLabel>(this, "lblQty", 240, 1110, 1450, 285);

@@ -38,6 +38,10 @@ QString today(const AppState& s, const char* format) {
 
 } // namespace
 
+bool IsJobMode(const QString& mode) {
+    return mode == kJobModePartNo || mode == kJobModePnc;
+}
+
 std::vector<JobTitle> FindJobTitles(AppState& s, const QString& codeFilter, const QString& descFilter) {
     const bool vehicle = !s.car.i_BPCNo.isEmpty();
     QString sql = QStringLiteral("SELECT JTMODE, JTCODE, JTDESC, JTDATE FROM JOBTITLE WHERE 1 = 1");

@@ -21,6 +21,18 @@ inline const QString kJobModePnc = QStringLiteral("PNC");
 // The largest quantity a job line holds.
 inline constexpr int kMaxJobQuantity = 32767;
 
+// The longest values of a job as the job windows keep them: the codes as their boxes take them
+// (and the job tables hold them), the texts with a bound of their own.
+inline constexpr int kJobCodeLength = 18;    // job code (JTCODE, JCCODE)
+inline constexpr int kJobPartNoLength = 18;  // part number (JCPTNO)
+inline constexpr int kJobPncLength = 10;     // part-name code (JCPNC)
+inline constexpr int kJobCatalogLength = 10; // catalogue number (JCBPCNO)
+inline constexpr int kJobDateLength = 12;    // JTDATE
+inline constexpr int kJobTextLength = 255;   // description, car name, part name
+
+// True for the two kinds of job.
+bool IsJobMode(const QString& mode);
+
 struct JobTitle {
     QString mode;
     QString code;

@@ -22,8 +22,12 @@ struct PriceRecord {
 };
 
 constexpr int kPriceRecordLength = 41;
-// A record and its CR LF: the file's length over this scales nothing but a progress display.
+// A record and its CR LF. The file's length over this is its record count: a file without one
+// whole record imports nothing; otherwise the count scales nothing but a progress display.
 constexpr int kPriceRecordBytes = 43;
+// The longest line the import reads (a record with room for what some systems append to it): a
+// longer line is no record of the file and is refused without being kept.
+constexpr int kMaxPriceLineBytes = 256;
 
 // The leading decimal number of a numeric field: blanks anywhere in it are skipped, a point is
 // the decimal separator, reading stops at the first character that cannot continue the number,
@@ -32,5 +36,9 @@ double LeadingNumber(QStringView field);
 
 // The record of one line, given without its line end.
 PriceRecord ReadPriceRecord(QStringView line);
+
+// A part number the price list takes: printable ASCII only (letters, digits and signs; blanks are
+// removed before). Random bytes, text of another encoding, UTF-16 and NULs are none.
+bool IsPrintablePartNumber(QStringView partNo);
 
 } // namespace shopping

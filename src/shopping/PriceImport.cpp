@@ -8,6 +8,7 @@
 namespace shopping {
 
 using platform::DbError;
+using platform::LineReader;
 
 PriceImport::PriceImport(platform::Database& user, platform::Database& catalog)
     : m_user(user), m_catalog(catalog) {}
@@ -27,28 +28,30 @@ bool PriceImport::open(const QString& path) {
         m_error = m_file.errorString();
         return false;
     }
-    m_size = m_file.size();
-    return true;
+    return start(m_file);
 }
 
-double PriceImport::progress() const {
-    if (m_size <= 0) return 1.0;
-    return std::min(1.0, double(m_read) / double(m_size));
+bool PriceImport::open(QIODevice& device) {
+    return start(device);
 }
 
-bool PriceImport::importNext() {
-    if (failed() || !m_file.isOpen() || m_file.atEnd()) return false;
-    QByteArray bytes = m_file.readLine();
-    if (bytes.isEmpty() && m_file.error() != QFileDevice::NoError) {
-        m_error = m_file.errorString();
-        return false;
-    }
-    ++m_linesDone;
-    m_read += bytes.size();
-    if (bytes.endsWith('\n')) bytes.chop(1);
-    if (bytes.endsWith('\r')) bytes.chop(1);
+bool PriceImport::start(QIODevice& device) {
+    m_device = &device;
+    m_size = device.size();
+    m_reader.emplace(device, kMaxPriceLineBytes);
     try {
-        storeLine(QString::fromUtf8(bytes));
+        m_names = std::make_unique<platform::Statement>(m_catalog, CatalogNamesSql());
+        m_insert = std::make_unique<platform::Statement>(
+            m_user,
+            QStringLiteral("INSERT INTO PARTPRICE (PARTNO, PNAMEEG, PNAMEKR, PNAMEGE, PNAMEFR, PNAMESP, "
+                           "PNAMEJP, PNAMECH, PNAMERU, PRICE, DCRATE, DCPRICE) "
+                           "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)"));
+        // the part's other rows go once its new row is in: a refused row leaves the old one
+        m_deleteOld = std::make_unique<platform::Statement>(
+            m_user,
+            QStringLiteral("DELETE FROM PARTPRICE WHERE PARTNO = ?1 AND rowid <> last_insert_rowid()"));
+        m_deleteNew = std::make_unique<platform::Statement>(
+            m_user, QStringLiteral("DELETE FROM PARTPRICE WHERE rowid = last_insert_rowid()"));
     } catch (const DbError& e) {
         m_error = e.text();
         return false;
@@ -56,10 +59,44 @@ bool PriceImport::importNext() {
     return true;
 }
 
-void PriceImport::storeLine(const QString& line) {
-    const PriceRecord r = ReadPriceRecord(line);
+double PriceImport::progress() const {
+    if (m_size <= 0 || !m_reader) return 1.0;
+    return std::min(1.0, double(m_reader->consumed()) / double(m_size));
+}
+
+bool PriceImport::importNext() {
+    if (failed() || !m_reader || recordCount() < 1) return false;
+    switch (m_reader->next()) {
+    case LineReader::Result::End:
+        return false;
+    case LineReader::Result::Failed:
+        m_error = m_reader->error();
+        return false;
+    case LineReader::Result::TooLong:
+        ++m_linesDone;
+        ++m_tooLong;
+        return true;
+    case LineReader::Result::Line:
+        break;
+    }
+    ++m_linesDone;
+    try {
+        storeLine(m_reader->line());
+    } catch (const DbError& e) {
+        m_error = e.text();
+        return false;
+    }
+    return true;
+}
+
+void PriceImport::storeLine(QByteArrayView bytes) {
+    const PriceRecord r = ReadPriceRecord(QString::fromUtf8(bytes));
     if (r.partNo.isEmpty()) {
         ++m_skipped;
+        return;
+    }
+    if (!IsPrintablePartNumber(r.partNo)) {
+        ++m_notPrintable;
         return;
     }
     if (!m_batch) {
@@ -70,23 +107,23 @@ void PriceImport::storeLine(const QString& line) {
             m_catalogRead = true;
         }
     }
-    // the line's own unit inside the batch: a refused insert brings the deleted row back
-    m_user.execute(QStringLiteral("SAVEPOINT priceLine"));
+    // the names go from the catalogue's row to the new row as they are stored
+    platform::Recordset names = m_names->query({r.partNo});
+    platform::SqlParams values(12, QString(QLatin1String("")));
+    values[0] = r.partNo;
+    if (names.next())
+        for (int i = 0; i < 8; ++i)
+            values[size_t(i) + 1] = QVariant::fromValue(platform::SqlField{&names, i});
+    values[9] = r.price;
+    values[10] = r.rate;
+    values[11] = core::ToSingle(r.dcPrice);
+    m_insert->execute(values);
     try {
-        const PartNames names = CatalogPartNames(m_catalog, r.partNo);
-        m_user.execute(QStringLiteral("DELETE FROM PARTPRICE WHERE PARTNO = ?1"), {r.partNo});
-        m_user.execute(
-            QStringLiteral("INSERT INTO PARTPRICE (PARTNO, PNAMEEG, PNAMEKR, PNAMEGE, PNAMEFR, PNAMESP, "
-                           "PNAMEJP, PNAMECH, PNAMERU, PRICE, DCRATE, DCPRICE) "
-                           "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)"),
-            {r.partNo, names[0], names[1], names[2], names[3], names[4], names[5], names[6], names[7],
-             r.price, r.rate, core::ToSingle(r.dcPrice)});
+        m_deleteOld->execute({r.partNo});
     } catch (const DbError&) {
-        m_user.execute(QStringLiteral("ROLLBACK TO priceLine"));
-        m_user.execute(QStringLiteral("RELEASE priceLine"));
+        m_deleteNew->execute(); // the part keeps its old rows alone
         throw;
     }
-    m_user.execute(QStringLiteral("RELEASE priceLine"));
     ++m_imported;
 }
 
@@ -105,7 +142,8 @@ void PriceImport::endCatalogRead() {
 
 void PriceImport::finish() {
     commit();
-    m_file.close();
+    m_reader.reset();
+    if (m_file.isOpen()) m_file.close();
 }
 
 } // namespace shopping

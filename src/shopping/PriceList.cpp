@@ -63,13 +63,15 @@ void StorePrices(Database& user, const std::vector<PriceChange>& changes) {
     tx.commit();
 }
 
+QString CatalogNamesSql() {
+    return QStringLiteral(
+        "SELECT B.PNLGEG, B.PNLGKR, B.PNLGGE, B.PNLGFR, B.PNLGSP, B.PNLGJP, B.PNLGCH, B.PNLGRU "
+        "FROM MDBITMPF A INNER JOIN MDBPNCPF B ON A.ITOPNC = B.PNPNCD WHERE A.ITPTNO = ?1 LIMIT 1");
+}
+
 PartNames CatalogPartNames(Database& catalog, const QString& partNo) {
     PartNames names;
-    platform::Recordset rs = catalog.query(
-        QStringLiteral(
-            "SELECT B.PNLGEG, B.PNLGKR, B.PNLGGE, B.PNLGFR, B.PNLGSP, B.PNLGJP, B.PNLGCH, B.PNLGRU "
-            "FROM MDBITMPF A INNER JOIN MDBPNCPF B ON A.ITOPNC = B.PNPNCD WHERE A.ITPTNO = ?1 LIMIT 1"),
-        {partNo});
+    platform::Recordset rs = catalog.query(CatalogNamesSql(), {partNo});
     if (rs.next()) {
         for (int i = 0; i < 8; ++i)
             names[size_t(i)] = rs.field(i);

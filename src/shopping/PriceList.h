@@ -54,5 +54,7 @@ using PartNames = std::array<QString, 8>;
 // The names of a part from the catalogue master (its MDBITMPF row joined with MDBPNCPF by PNC);
 // eight empty texts for a part the catalogue does not know.
 PartNames CatalogPartNames(platform::Database& catalog, const QString& partNo);
+// The query of those names: the part number is its one value, the eight names its columns.
+QString CatalogNamesSql();
 
 } // namespace shopping

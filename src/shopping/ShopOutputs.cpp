@@ -131,18 +131,7 @@ QString SpreadsheetTarget(const QString& path) {
 }
 
 bool WriteOutputFile(const QString& path, const QByteArray& bytes, QString* error) {
-    platform::GridPendingFile pending;
-    if (!pending.open(path, error)) return false;
-    QFile file(pending.tempPath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
-        !file.flush()) {
-        if (error)
-            *error =
-                QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
-    file.close();
-    return pending.commit(error);
+    return platform::WriteOutputBytes(path, bytes, error);
 }
 
 // ---- e-mail ----
@@ -167,7 +156,16 @@ QString MailtoAddress(const QString& subject, const QString& body) {
            QStringLiteral("&body=") + QString::fromLatin1(QUrl::toPercentEncoding(body));
 }
 
+bool MailTooLong(const QString& subject, const QString& body) {
+    // xdg-email hands the mail on as one mailto: address, as xdg-open takes it
+    return !platform::Launcher::fitsCommandLine(QStringLiteral("xdg-open"), {MailtoAddress(subject, body)});
+}
+
 bool SendMail(const QString& subject, const QString& body, QString* error) {
+    if (MailTooLong(subject, body)) {
+        if (error) *error = QStringLiteral("The mail is too long for the command line of the mail program.");
+        return false;
+    }
     QString first, second;
     if (platform::Launcher::startDetached(
             QStringLiteral("xdg-email"),

@@ -82,8 +82,11 @@ struct OrderBoxes {
 QString MailBody(const OrderBoxes& boxes, const std::vector<OutputRow>& rows);
 // Hands a new mail with the subject and the body to the desktop's mail program (xdg-email); when
 // that cannot be started, opens a mailto: address with both instead. False, with the reason, when
-// neither could be started.
+// neither could be started, or when the mail is too long to be handed over (MailTooLong).
 bool SendMail(const QString& subject, const QString& body, QString* error);
+// True when the mail is longer than the system lets a command line be: the mail program is
+// handed the whole mail as one mailto: address, so a long bag list cannot be mailed that way.
+bool MailTooLong(const QString& subject, const QString& body);
 // The mailto: address of a new mail with the subject and the body (every value percent-encoded).
 QString MailtoAddress(const QString& subject, const QString& body);
 

@@ -53,6 +53,7 @@ frmAddShopPNC::frmAddShopPNC(AppState& s, QWidget* parent)
         sprPNoList->setColWidth(col, widths[size_t(col - 1)]);
     sprPNoList->setColHidden(6, true);
     sprPNoList->setColHidden(7, true);
+    sprPNoList->fitColumnsToTexts(); // the remark, chosen by, takes the room left
     btnOK = NewControl<imgButton>(this, "btnOK", LoadButtonPictures(s, QStringLiteral("btn_ok")));
     btnCancel = NewControl<imgButton>(this, "btnCancel", LoadButtonPictures(s, QStringLiteral("btn_cancel")));
     for (imgButton* b : {btnOK, btnCancel})

@@ -26,59 +26,11 @@ using platform::pixelsToTwips;
 using platform::twipsToPixels;
 using namespace ui;
 
-namespace {
-
-constexpr int kBackColor = 0xE5E5E5;
-constexpr int kBandColor = 0xCEA353;
-constexpr int kButtonBack = 0xE0E0E0;
-constexpr int kBarColor = 0xFF0000; // blue
-
-} // namespace
-
-ProgressStrip::ProgressStrip(QWidget* parent) : QWidget(parent) {
-    FillBackground(this, kBackColor);
-}
-
-void ProgressStrip::setFraction(double fraction) {
-    m_fraction = std::clamp(fraction, 0.0, 1.0);
-}
-
-void ProgressStrip::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setPen(platform::colorFromBgr(0x808080));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    const int filled = int(m_fraction * width() + 0.5);
-    if (filled > 0) p.fillRect(QRect(0, 0, filled, height()), platform::colorFromBgr(kBarColor));
-}
-
 frmProgress::frmProgress(core::AppState& s, QWidget* owner)
-    : CaptionlessDialog(s,
-                        {"frmProgress", QSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips)),
-                         kBackColor, Qt::Dialog | Qt::FramelessWindowHint, false, true},
-                        owner),
-      m_s(s), m_owner(owner) {
-    // only Cancel ends the import
-    if (mover()) mover()->setEscapeEnabled(false);
-
-    lblTitle = NewControl<QLabel>(this, "lblTitle", 300, 270, 6900, 255);
-    lblTitle->setStyleSheet(QStringLiteral("color: white; font-weight: bold; background: transparent;"));
+    : ProgressDialog(s, "frmProgress", owner, false), m_s(s), m_owner(owner) {
     lblBaseMsg = NewControl<QLabel>(this, "lblBaseMsg", 240, 870, 5625, 225);
     lblBaseMsg->hide();
-    txtMsg = NewControl<QLineEdit>(this, "txtMsg", 240, 1170, 7125, 195);
-    txtMsg->setFrame(false);
-    txtMsg->setReadOnly(true);
-    txtMsg->setFocusPolicy(Qt::NoFocus);
-    QPalette pal = txtMsg->palette();
-    pal.setColor(QPalette::Base, platform::colorFromBgr(kBackColor));
-    txtMsg->setPalette(pal);
-    picProgress = NewControl<ProgressStrip>(this, "picProgress", 180, 1440, 7275, 165);
-    btnCancel = NewControl<imgButton>(this, "btnCancel", LoadButtonPictures(s, QStringLiteral("btn_cancel")));
-    btnCancel->setBackColor(kButtonBack);
-    MoveTwips(btnCancel, 3577, 1770);
-    connect(btnCancel, &imgButton::Click, this, &frmProgress::btnCancel_Click);
-
     finishSetup();
-    if (owner) move(owner->geometry().center() - rect().center());
 }
 
 frmProgress::~frmProgress() = default;
@@ -89,18 +41,12 @@ void frmProgress::SetLang() {
     btnCancel->setToolTip(core::GetLabel(m_s, "BUTTON", 7));
 }
 
-void frmProgress::btnCancel_Click() {
-    m_cancel = true;
-}
-
-void frmProgress::showProgress(const PriceImport& import) {
+void frmProgress::showImportProgress(const PriceImport& import) {
     const QString done = QString::number(import.linesDone());
     const QString base = lblBaseMsg->text();
-    txtMsg->setText(base.contains(QLatin1String("%s")) ? core::FormatLabel(base, QStringLiteral("%s"), done)
-                                                       : base + QLatin1Char(' ') + done);
-    picProgress->setFraction(import.progress());
-    picProgress->repaint();
-    txtMsg->repaint();
+    ProgressDialog::showProgress(import.progress(), base.contains(QLatin1String("%s"))
+                                                        ? core::FormatLabel(base, QStringLiteral("%s"), done)
+                                                        : base + QLatin1Char(' ') + done);
 }
 
 QString frmProgress::endNotice(const PriceImport& import, bool cancelled) const {
@@ -114,9 +60,13 @@ QString frmProgress::endNotice(const PriceImport& import, bool cancelled) const 
     }
     lines << core::FormatLabel(core::GetLabel(m_s, "FRMPROGRESS", 1), QStringLiteral("%d"),
                                QString::number(import.imported()));
-    if (import.skipped() > 0)
-        lines << core::FormatLabel(core::GetLabel(m_s, "FRMPROGRESS", 2), QStringLiteral("%d"),
-                                   QString::number(import.skipped()));
+    // the lines that were no record, each kind with its count
+    const std::pair<int, int> refused[] = {
+        {2, import.skipped()}, {6, import.notPrintable()}, {7, import.tooLong()}};
+    for (const auto& [label, count] : refused)
+        if (count > 0)
+            lines << core::FormatLabel(core::GetLabel(m_s, "FRMPROGRESS", label), QStringLiteral("%d"),
+                                       QString::number(count));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -153,7 +103,7 @@ QString frmProgress::runImport(const QString& path, MsgIcon& icon) {
         return core::FormatLabel(core::GetLabel(m_s, "FRMPROGRESS", 5), QStringLiteral("%s"), import.error());
     }
     m_running = true;
-    showProgress(import);
+    showImportProgress(import);
     bool cancelled = false;
     QElapsedTimer clock;
     clock.start();
@@ -165,23 +115,17 @@ QString frmProgress::runImport(const QString& path, MsgIcon& icon) {
             break;
         }
         if (clock.elapsed() - lastPause >= m_pauseMs) {
-            showProgress(import);
+            showImportProgress(import);
             lastPause = clock.elapsed(); // the next repaint is due one interval after this one
             import.commit();             // what the count shows is stored
             QCoreApplication::processEvents();
         }
     }
     import.finish();
-    showProgress(import);
+    showImportProgress(import);
     m_running = false;
     if (import.failed()) icon = MsgIcon::Critical;
     return endNotice(import, cancelled);
-}
-
-void frmProgress::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    DrawRoundBox(p, true, true, true, true, 120, 120, pixelsToTwips(width()) - 240, 525, 105, kBandColor,
-                 kBandColor);
 }
 
 void frmProgress::showEvent(QShowEvent* event) {

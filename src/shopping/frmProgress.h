@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/DialogRequests.h"
-#include "ui/CaptionlessDialog.h"
+#include "shopping/ProgressDialog.h"
 
 #include <QString>
 
@@ -19,20 +19,6 @@ namespace shopping {
 
 class PriceImport;
 
-// The bar of the price file import: filled in blue from the left by the share done.
-class ProgressStrip : public QWidget {
-public:
-    explicit ProgressStrip(QWidget* parent = nullptr);
-    double fraction() const { return m_fraction; }
-    void setFraction(double fraction);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    double m_fraction = 0.0;
-};
-
 // The price file import: asks for the maker's price file and reads it into the price list line
 // by line (PriceImport), with a progress bar and a running count; Cancel stops it after one more
 // line. Every so often (pauseInterval) the lines done are stored, the bar and the count are
@@ -42,13 +28,11 @@ private:
 //
 // Shown modeless, owned by the main window; the import runs once, right after the window is
 // first shown. Closing the window while it runs asks for a cancel.
-class frmProgress : public ui::CaptionlessDialog {
+class frmProgress : public ProgressDialog {
     Q_OBJECT
 public:
-    static constexpr int kWidthTwips = 7605;
-    static constexpr int kHeightTwips = 2250;
     // The longest time between two repaints of the progress (ms).
-    static constexpr int kPauseMs = 40;
+    static constexpr int kPauseMs = WorkProgress::kPauseMs;
 
     explicit frmProgress(core::AppState& s, QWidget* owner = nullptr);
     ~frmProgress() override;
@@ -57,35 +41,27 @@ public:
 
     // Asks for the file and imports it (once per window; later calls do nothing).
     void ImportPriceFile();
-    void btnCancel_Click();
 
     // The time between pauses of the import (0: after every line). For tests and benchmarks.
     void setPauseInterval(int ms) { m_pauseMs = ms; }
-    bool CancelFlag() const { return m_cancel; }
     bool StartedFlag() const { return m_started; }
     bool isImporting() const { return m_running; }
 
-    // ---- controls ----
-    QLabel* lblTitle = nullptr;
+    // ---- controls (beside those of the progress window) ----
     QLabel* lblBaseMsg = nullptr;
-    QLineEdit* txtMsg = nullptr;
-    ProgressStrip* picProgress = nullptr;
-    ui::imgButton* btnCancel = nullptr;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     // Runs the import of the file; the notice to show at its end (and its icon).
     QString runImport(const QString& path, platform::MsgIcon& icon);
-    void showProgress(const PriceImport& import);
+    void showImportProgress(const PriceImport& import);
     QString endNotice(const PriceImport& import, bool cancelled) const;
 
     core::AppState& m_s;
     QWidget* m_owner = nullptr;
-    bool m_cancel = false;
     bool m_started = false;
     bool m_scheduled = false;
     bool m_running = false;

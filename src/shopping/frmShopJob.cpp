@@ -16,6 +16,8 @@
 #include "shopping/JobDialogs.h"
 #include "shopping/JobToShop.h"
 #include "shopping/Jobs.h"
+#include "shopping/ProgressDialog.h"
+#include "shopping/ShopJobLayout.h"
 #include "shopping/ShopOrder.h"
 #include "shopping/frmAddShop.h"
 #include "shopping/frmAddShopPNC.h"
@@ -57,6 +59,17 @@ constexpr int kOrderBand = colors::kPanel;      // RGB(174, 203, 226)
 constexpr int kPanelBack = colors::kLightGrey;  // RGB(229, 229, 229)
 constexpr int kTabOff = 0xC8C8C8;
 constexpr int kGridTop = 765;
+
+// Places a row of buttons (from right to left) at the right edge of a panel.
+void placeRightAligned(int panelWidth, std::initializer_list<imgButton*> buttons, int topTwips) {
+    std::vector<int> widths;
+    for (const imgButton* b : buttons)
+        widths.push_back(b->width());
+    const std::vector<int> lefts = shop_job_layout::RightAlignedLefts(panelWidth, widths);
+    size_t i = 0;
+    for (imgButton* b : buttons)
+        b->move(lefts[i++], twipsToPixels(topTwips));
+}
 
 } // namespace
 
@@ -102,15 +115,17 @@ frmShopJob::frmShopJob(core::AppState& s, QWidget* owner)
     txtNextNo->setMaxLength(20);
     txtRemark->setMaxLength(100);
 
-    const int bottomRow = panelHeight - 540;
-    const int outputRow = bottomRow - 420; // print, e-mail, save and the dealer file
-    sprShop =
-        NewControl<Grid>(panShop, "sprShop", 120, kGridTop, panelWidth - 240, outputRow - kGridTop - 75);
+    const shop_job_layout::BagPanel bag = shop_job_layout::Bag(panelWidth, panelHeight, kGridTop);
+    const int bottomRow = bag.bottomRowTop;
+    const int outputRow = bag.outputRowTop; // print, e-mail, save and the dealer file
+    sprShop = NewControl<Grid>(panShop, "sprShop", bag.grid.left(), bag.grid.top(), bag.grid.width(),
+                               bag.grid.height());
     sprShop->setMaxCols(kShopColumns);
     sprShop->setMaxRows(0);
     sprShop->setRowHeight(0, 18);
     sprShop->setSelectMode(Grid::SelectMode::MultiRow);
     sprShop->setColWidth(0, 4);
+    sprShop->fitColumnsToTexts(); // car and part names take the room the columns leave
     connect(sprShop, &Grid::Click, this, &frmShopJob::sprShop_Click);
     connect(sprShop, &Grid::DblClick, this, &frmShopJob::sprShop_DblClick);
     // the select-all box over the grid's top-left corner
@@ -136,13 +151,9 @@ frmShopJob::frmShopJob(core::AppState& s, QWidget* owner)
         NewControl<imgButton>(panShop, "btnShopClose", LoadButtonPictures(s, QStringLiteral("btn_close")));
     btnShop2Job =
         NewControl<imgButton>(panShop, "btnShop2Job", LoadButtonPictures(s, QStringLiteral("btn_shop2job")));
-    int right = twipsToPixels(panelWidth - 150);
-    for (imgButton* b : {btnShopClose, btnShopDel, btnShop2Job, btnShopAdd}) {
+    for (imgButton* b : {btnShopClose, btnShopDel, btnShop2Job, btnShopAdd})
         b->setBackColor(kPanelBack);
-        right -= b->width();
-        b->move(right, twipsToPixels(bottomRow + 30));
-        right -= twipsToPixels(90);
-    }
+    placeRightAligned(panelWidth, {btnShopClose, btnShopDel, btnShop2Job, btnShopAdd}, bottomRow + 30);
     connect(btnShopAdd, &imgButton::Click, this, &frmShopJob::btnShopAdd_Click);
     connect(btnShopDel, &imgButton::Click, this, &frmShopJob::btnShopDel_Click);
     connect(btnShopClose, &imgButton::Click, this, &frmShopJob::btnShopClose_Click);
@@ -152,13 +163,9 @@ frmShopJob::frmShopJob(core::AppState& s, QWidget* owner)
     btnEmail = NewControl<imgButton>(panShop, "btnEmail", LoadButtonPictures(s, QStringLiteral("btn_email")));
     btnSave = NewControl<imgButton>(panShop, "btnSave", LoadButtonPictures(s, QStringLiteral("btn_save")));
     btnOmvex = NewControl<imgButton>(panShop, "btnOmvex", LoadButtonPictures(s, QStringLiteral("btn_omvex")));
-    right = twipsToPixels(panelWidth - 150);
-    for (imgButton* b : {btnOmvex, btnSave, btnEmail, btnPrint}) {
+    for (imgButton* b : {btnOmvex, btnSave, btnEmail, btnPrint})
         b->setBackColor(kPanelBack);
-        right -= b->width();
-        b->move(right, twipsToPixels(outputRow + 30));
-        right -= twipsToPixels(90);
-    }
+    placeRightAligned(panelWidth, {btnOmvex, btnSave, btnEmail, btnPrint}, outputRow + 30);
     connect(btnPrint, &imgButton::Click, this, &frmShopJob::btnPrint_Click);
     connect(btnEmail, &imgButton::Click, this, &frmShopJob::btnEmail_Click);
     connect(btnSave, &imgButton::Click, this, &frmShopJob::btnSave_Click);
@@ -207,14 +214,13 @@ void frmShopJob::buildJobTab(int panelWidth, int panelHeight) {
         b->setBackColor(kPanelBack);
         return b;
     };
-    // a row of buttons ending at the right edge
+    // rows of buttons ending at the right edge
     auto rightAligned = [&](std::initializer_list<imgButton*> buttons, int topTwips) {
-        int right = twipsToPixels(panelWidth - 150);
-        for (imgButton* b : buttons) {
-            right -= b->width();
-            b->move(right, twipsToPixels(topTwips));
-            right -= twipsToPixels(90);
-        }
+        placeRightAligned(panelWidth, buttons, topTwips);
+    };
+    const shop_job_layout::JobPanel job = shop_job_layout::Job(panelWidth, panelHeight);
+    const auto place = [](QWidget* w, const QRect& twips) {
+        PlaceTwips(w, twips.left(), twips.top(), twips.width(), twips.height());
     };
 
     // the filter band
@@ -239,7 +245,8 @@ void frmShopJob::buildJobTab(int panelWidth, int panelHeight) {
     btnjobBackup = button("btnjobBackup", "btn_jobbackup");
     btnJobRestore = button("btnJobRestore", "btn_jobrestore");
     rightAligned({btnJobRestore, btnjobBackup, btnJobDel, btnJob2Shop}, 735);
-    sprJobTitle = NewControl<Grid>(panJob, "sprJobTitle", 120, 1140, panelWidth - 240, 2340);
+    sprJobTitle = NewControl<Grid>(panJob, "sprJobTitle");
+    place(sprJobTitle, job.titles);
     sprJobTitle->setMaxCols(4);
     sprJobTitle->setMaxRows(0);
     sprJobTitle->setRowHeight(0, 18);
@@ -253,8 +260,9 @@ void frmShopJob::buildJobTab(int panelWidth, int panelHeight) {
     btnJob2ShopSelect = button("btnJob2ShopSelect", "btn_addshop");
     btnJobListDel = button("btnJobListDel", "btn_shopdel");
     rightAligned({btnJobListDel, btnJob2ShopSelect, btnAddJobPart}, 3555);
-    const int bottomRow = panelHeight - 540;
-    sprJobList = NewControl<Grid>(panJob, "sprJobList", 120, 3960, panelWidth - 240, bottomRow - 3960 - 120);
+    const int bottomRow = job.bottomRowTop;
+    sprJobList = NewControl<Grid>(panJob, "sprJobList");
+    place(sprJobList, job.lines);
     sprJobList->setMaxCols(6);
     sprJobList->setMaxRows(0);
     sprJobList->setRowHeight(0, 18);
@@ -288,6 +296,8 @@ void frmShopJob::buildJobTab(int panelWidth, int panelHeight) {
     connect(btnSaveJobList, &imgButton::Click, this, &frmShopJob::btnSaveJobList_Click);
     connect(btnJobOmvex, &imgButton::Click, this, &frmShopJob::btnJobOmvex_Click);
     connect(chkSelAllJobList, &QCheckBox::clicked, this, &frmShopJob::chkSelAllJobList_Click);
+    for (Grid* g : {sprJobTitle, sprJobList})
+        g->fitColumnsToTexts(); // job texts take the room the columns leave
     connect(sprJobTitle, &Grid::Click, this, &frmShopJob::sprJobTitle_Click);
     connect(sprJobTitle, &Grid::DblClick, this, &frmShopJob::sprJobTitle_DblClick);
     connect(sprJobList, &Grid::DblClick, this, &frmShopJob::sprJobList_DblClick);
@@ -554,6 +564,11 @@ void frmShopJob::btnPrint_Click() {
 void frmShopJob::btnEmail_Click() {
     if (sprShop->maxRows() == 0) return;
     const QString body = MailBody({txtJumunNo->text(), txtNextNo->text(), txtRemark->text()}, shopRows());
+    if (MailTooLong(kMailSubject, body)) {
+        // the clerk saves the list as a file and attaches it instead
+        Dialogs::message(this, core::GetLabel(m_s, "OUTPUTS", 14), QString(), MsgIcon::Information);
+        return;
+    }
     QString error;
     if (!SendMail(kMailSubject, body, &error))
         Dialogs::message(this, error, QStringLiteral("Mail Error"), MsgIcon::Critical);
@@ -993,14 +1008,30 @@ void frmShopJob::btnJobRestore_Click() {
         Dialogs::openFileName(this, lblJobCaption->text(), folder, QStringLiteral("Job Back File (*.jbk)"));
     if (path.isEmpty()) return;
     QString error;
-    switch (RestoreJobs(m_s, path, nullptr, &error)) {
+    JobFileResult result;
+    {
+        // a long restore shows how far it has got and can be cancelled
+        WorkProgress shown(m_s, this, core::GetLabel(m_s, "JOBBACKUP", 9));
+        const QString text = core::GetLabel(m_s, "JOBBACKUP", 10);
+        result = RestoreJobs(m_s, path, nullptr, &error, [&](qint64 done, qint64 total) {
+            return shown.report(
+                done, total,
+                core::FormatLabel(core::FormatLabel(text, QStringLiteral("%s"), QString::number(done)),
+                                  QStringLiteral("%d"), QString::number(total)));
+        });
+    }
+    switch (result) {
     case JobFileResult::Done:
         SelectJobShop(1);
         break;
     case JobFileResult::NotABackup:
         Dialogs::message(this, core::GetLabel(m_s, "SHOPMSG", 9), QString(), MsgIcon::Critical);
         break;
+    case JobFileResult::Cancelled:
+        Dialogs::message(this, core::GetLabel(m_s, "JOBBACKUP", 8), QString(), MsgIcon::Information);
+        break;
     default:
+        // a refused row, the time running out or the database's own reason
         Dialogs::message(this,
                          core::FormatLabel(core::GetLabel(m_s, "SHOPMSG", 12), QStringLiteral("%s"), error),
                          QString(), MsgIcon::Critical);

@@ -15,7 +15,7 @@ void ConnectCandidateList(core::AppState& s, frmFindModel& finder) {
     auto open = std::make_shared<QPointer<frmVINList>>();
     finder.showCandidates = [&s, &finder, open](const QString& key, const QString& kind) {
         auto list = std::make_unique<frmVINList>(s, &finder);
-        list->m_Tag = QStringLiteral("MAIN");
+        list->m_Tag = frmVINList::Opener::ModelFinder;
         list->modelFinder = &finder;
         list->viewVinSerial(key, 1, kind);
         if (list->sprVINList->maxRows() < 1) return false; // nothing to choose: no message

@@ -4,6 +4,7 @@
 #include "ModelLookups.h"
 #include "VehicleHost.h"
 #include "VinDecoding.h"
+#include "VinHistoryList.h"
 
 #include "core/AppState.h"
 #include "core/CatalogDb.h"
@@ -230,17 +231,8 @@ frmFindModel::frmFindModel(core::AppState& s, VehicleHost& host, QWidget* parent
     btnfindModel2->hide();
 
     // the VIN history list, over the panels
-    sprCarNm = new Grid(this);
-    sprCarNm->setObjectName(QStringLiteral("sprCarNm"));
-    PlaceTwips(sprCarNm, 1545, 1650, 6525, 600);
-    sprCarNm->setMaxCols(2);
-    sprCarNm->setColHeadersShow(false);
-    sprCarNm->setRowHeadersShow(false);
-    sprCarNm->setSelectMode(Grid::SelectMode::SingleRow);
-    sprCarNm->setColWidth(1, 22);
-    sprCarNm->setColWidth(2, 40);
-    sprCarNm->setTextTipEnabled(false);
-    sprCarNm->hide();
+    sprCarNm = vin_history::Make(this, QRect(1545, 1650, 6525, 600), 40,
+                                 [this](int row) { sprCarNm_Click(1, row); });
 
     connect(btnClose, &ui::imgButton::Click, this, &frmFindModel::btnClose_Click);
     connect(btnModelHelp, &ui::imgButton::Click, this, &frmFindModel::btnModelHelp_Click);
@@ -260,20 +252,6 @@ frmFindModel::frmFindModel(core::AppState& s, VehicleHost& host, QWidget* parent
     });
     connect(cboUGrTypeMI, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0) cboUGrTypeMI_Click();
-    });
-    connect(sprCarNm, &Grid::Click, this, &frmFindModel::sprCarNm_Click);
-    connect(sprCarNm, &Grid::MouseMove, this, [this](int, int, int x, int y) { sprCarNm_MouseMove(x, y); });
-    connect(sprCarNm, &Grid::KeyDown, this, [this](int& key, int) {
-        if (key == 13) {
-            sprCarNm_Click(sprCarNm->activeCol(), sprCarNm->activeRow());
-            key = 0;
-        }
-    });
-    connect(sprCarNm, &Grid::LostFocus, this, [this] {
-        // a click inside the list moves the focus within it; leaving it hides it
-        QTimer::singleShot(0, this, [this] {
-            if (!sprCarNm->isAncestorOf(QApplication::focusWidget())) sprCarNm->hide();
-        });
     });
 
     mover()->setEscapeAction([this] { Form_Escape(); });
@@ -509,6 +487,8 @@ bool frmFindModel::addUccOption(const QString& carGroup, int column, const QStri
     b->setProperty(kCodeProperty, code);
     uncheck(b);
     PlaceTwips(b, 60, n * kOptionStep + 60, kColumnWidth[size_t(column)] - 90, 405);
+    // a text from data has the room up to the column's edge
+    b->resize(std::max(b->width(), panUCC[size_t(column)]->width() - b->x()), b->height());
     b->show();
     return true;
 }
@@ -677,25 +657,11 @@ bool frmFindModel::vinBoxKeyPress(QKeyEvent* event) {
 }
 
 void frmFindModel::LoadVinHistory() {
-    const auto rows = VinHistory(m_s);
-    if (rows.empty()) return; // an empty history leaves the list as it was
-    platform::FillRows(*sprCarNm, rows, [this](int row, const VinHistoryEntry& e) {
-        sprCarNm->setCellText(1, row, e.vin);
-        sprCarNm->setCellText(2, row, e.carName);
-    });
-    const int rowTwips = int(sprCarNm->rowHeight(1) * 20);
-    const int shown = std::min(int(rows.size()), kVisibleHistoryRows);
-    sprCarNm->resize(sprCarNm->width(), twipsToPixels(shown * rowTwips + 30));
+    vin_history::Load(m_s, *sprCarNm);
 }
 
 void frmFindModel::imgFindCarNm_Click() {
-    if (sprCarNm->maxRows() < 1) {
-        sprCarNm->hide();
-        return;
-    }
-    sprCarNm->show();
-    sprCarNm->raise();
-    sprCarNm->setFocus();
+    vin_history::Drop(*sprCarNm);
 }
 
 void frmFindModel::sprCarNm_Click(int, int row) {
@@ -704,10 +670,6 @@ void frmFindModel::sprCarNm_Click(int, int row) {
     ui::SetDataText(lblVINCarNm, sprCarNm->cellText(2, row));
     sprCarNm->hide();
     cboFindText->setFocus();
-}
-
-void frmFindModel::sprCarNm_MouseMove(int x, int y) {
-    ui::SelectRowUnderPointer(*sprCarNm, x, y);
 }
 
 void frmFindModel::btnFindVin_Click() {

@@ -56,7 +56,6 @@ public:
     static constexpr int kHeightTwips = 4665;
     // The last entry of both large-group lists: no large group chosen.
     static constexpr int kNoLargeGroup = 6;
-    static constexpr int kVisibleHistoryRows = 10;
 
     frmFindModel(core::AppState& s, VehicleHost& host, QWidget* parent = nullptr);
     ~frmFindModel() override;
@@ -120,7 +119,6 @@ public:
     void btnFindVin_Click();
     void imgFindCarNm_Click();
     void sprCarNm_Click(int col, int row);
-    void sprCarNm_MouseMove(int x, int y);
     void btnViewVIN_Click();
     void btnModelHelp_Click();
     void btnClose_Click();

@@ -157,6 +157,10 @@ void frmSetUCC::SetUCC(const QString& catalogNo, const QString& carGroup) {
         ui::PlaceTwips(pan, pixelsToTwips(pan->x()), kPanelTop, pixelsToTwips(pan->width()), panelHeight);
     }
     ui::PlaceTwips(panBase, 0, 780, 7065, panelHeight + 570);
+    // an option's text from data has the room up to its panel's edge
+    for (int k = 0; k < kColumns; ++k)
+        for (QRadioButton* b : optUCC[size_t(k)])
+            b->resize(std::max(b->width(), panUCC[size_t(k)]->width() - b->x()), b->height());
     resize(width(), twipsToPixels(panelHeight + 570 + 1440));
     for (int k = 0; k < kColumns; ++k) {
         if (codeCount(k) == 1) optUCC[size_t(k)].front()->setChecked(true);

@@ -304,7 +304,7 @@ void frmVINList::btnCancel_Click() {
 
 void frmVINList::handBack(const QString& vin) {
     if (vin.isEmpty()) return;
-    if (m_Tag == QLatin1String("MAIN")) {
+    if (m_Tag == Opener::ModelFinder) {
         if (!modelFinder) return;
         modelFinder->cboFindText->setText(vin);
         modelFinder->FindVin(vin, QString());

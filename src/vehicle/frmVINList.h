@@ -41,7 +41,7 @@ struct VinQuery {
 
 // The VIN candidate list: the modal, caption-less window that lists the VINs matching a serial
 // or the beginning of a VIN, 50 VINs at a time, and hands the one the user picks back to the
-// window that opened it (m_Tag "MAIN": the model finder, else the VIN search window), which looks
+// window that opened it (m_Tag: the model finder or the VIN search window), which looks
 // it up as a whole VIN.
 //
 // Each line: car name of a catalogue that fits the VIN's model, the 17-character VIN, the texts
@@ -66,8 +66,10 @@ public:
     // True while a candidate list is loaded.
     static bool g_VinListOpen();
 
-    // Who opened the list: "MAIN" = the model finder; anything else = the VIN search window.
-    QString m_Tag;
+    // Who opened the list: the model finder ("MAIN" in the catalogue's texts) or the VIN search
+    // window ("VIN").
+    enum class Opener { VinSearch, ModelFinder };
+    Opener m_Tag = Opener::VinSearch;
     // The openers the chosen VIN goes back to.
     QPointer<frmFindModel> modelFinder;
     QPointer<frmVinSearch> vinSearch;

@@ -10,6 +10,7 @@
 #include "VehicleHost.h"
 #include "VinCandidates.h"
 #include "VinDecoding.h"
+#include "VinHistoryList.h"
 #include "frmFindModel.h"
 #include "frmVINList.h"
 
@@ -190,18 +191,8 @@ frmVinSearch::frmVinSearch(core::AppState& s, VehicleHost& host, QWidget* parent
     sprVinOpt->setColWidth(1, 10);
     sprVinOpt->setColWidth(2, 50);
 
-    sprCarNm = NewControl<Grid>(this, "sprCarNm", 2130, 1320, 5000, 600);
-    sprCarNm->setMaxCols(2);
-    sprCarNm->setColHeadersShow(false);
-    sprCarNm->setRowHeadersShow(false);
-    sprCarNm->setSelectMode(Grid::SelectMode::SingleRow);
-    sprCarNm->setColWidth(1, 22);
-    sprCarNm->setColWidth(2, 36);
-    sprCarNm->hide();
-    connect(sprCarNm, &Grid::Click, this, &frmVinSearch::sprCarNm_Click);
-    connect(sprCarNm, &Grid::MouseMove, this,
-            [this](int, int, int x, int y) { ui::SelectRowUnderPointer(*sprCarNm, x, y); });
-    connect(sprCarNm, &Grid::LostFocus, this, [this] { sprCarNm->hide(); });
+    sprCarNm = vin_history::Make(this, QRect(2130, 1320, 5000, 600), 36,
+                                 [this](int row) { sprCarNm_Click(1, row); });
 
     connect(btnVinFind, &ui::imgButton::Click, this, &frmVinSearch::btnVinFind_Click);
     connect(imgFindCarNm, &ui::imgButton::Click, this, &frmVinSearch::imgFindCarNm_Click);
@@ -210,6 +201,7 @@ frmVinSearch::frmVinSearch(core::AppState& s, VehicleHost& host, QWidget* parent
     LoadVinHistory();
     ui::SetFormFont(s, this, QStringLiteral("GulimChe"));
     SetLang();
+    layOut(); // the places that follow the size, also before the first resize
 }
 
 frmVinSearch::~frmVinSearch() = default;
@@ -289,7 +281,7 @@ void frmVinSearch::findCandidates(const QString& text) {
         overflow = VinQuery{};
     }
     m_list = std::make_unique<frmVINList>(m_s, window());
-    m_list->m_Tag = QStringLiteral("VIN");
+    m_list->m_Tag = frmVINList::Opener::VinSearch;
     m_list->vinSearch = this;
     m_list->VINLstShow(std::move(rows), overflow);
     showModal(*m_list);
@@ -438,29 +430,15 @@ void frmVinSearch::DispCarInfo() {
 // ---- history ----
 
 void frmVinSearch::LoadVinHistory() {
-    const auto entries = ui::LoadOrTell(m_s, [this] { return VinHistory(m_s); });
-    if (entries.empty()) return;
-    platform::FillRows(*sprCarNm, entries, [this](int row, const VinHistoryEntry& e) {
-        sprCarNm->setCellText(1, row, e.vin);
-        sprCarNm->setCellText(2, row, e.carName);
-    });
-    const int shown = std::min(sprCarNm->maxRows(), 10);
-    const int rowTwips = int(sprCarNm->rowHeight(1) * 20);
-    sprCarNm->resize(sprCarNm->width(), twipsToPixels(rowTwips * shown + 30));
+    vin_history::Load(m_s, *sprCarNm);
 }
 
 void frmVinSearch::imgFindCarNm_Click() {
-    if (sprCarNm->maxRows() < 1) {
-        sprCarNm->hide();
-        return;
-    }
-    sprCarNm->show();
-    sprCarNm->raise();
-    sprCarNm->setFocus();
+    vin_history::Drop(*sprCarNm);
 }
 
 void frmVinSearch::sprCarNm_Click(int, int row) {
-    if (row < 1) return;
+    if (row < 1 || row > sprCarNm->maxRows()) return;
     txtVIN->setText(sprCarNm->cellText(1, row));
     sprCarNm->hide();
 }
@@ -530,6 +508,10 @@ bool frmVinSearch::eventFilter(QObject* watched, QEvent* event) {
 
 void frmVinSearch::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    layOut();
+}
+
+void frmVinSearch::layOut() {
     const int w = platform::pixelsToTwips(width()), h = platform::pixelsToTwips(height());
     ui::PlaceTwips(panVin2, 150, 4590, 7995, std::max(600, h - 4785));
     ui::PlaceTwips(sprBPCNO, 90, 90, 7815, std::max(300, h - 4785 - 180));

@@ -115,6 +115,8 @@ protected:
 
 private:
     enum class Mode { Vin, OldVin };
+    // The grids and the help button follow the window's size.
+    void layOut();
     void findVin(const QString& text);
     void findCandidates(const QString& text);
     bool GetVinData(const QString& vin);

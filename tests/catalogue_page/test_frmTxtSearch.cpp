@@ -76,8 +76,8 @@ struct Page : PageState {
 TEST(frmTxtSearch, AGroupPageShowsItsImageAndItsFittingLinesInModeOn) {
     Page p;
     p.page->G_OpenGroup("11010", "11010 : ENGINE");
-    EXPECT_EQ(p.page->Tag, "ILL");
-    EXPECT_EQ(p.page->fState, "UGR");
+    EXPECT_EQ(p.page->Tag, catalogue_page::PageTag::Illustration);
+    EXPECT_EQ(p.page->fState, catalogue_page::PageFill::UnitGroup);
     EXPECT_EQ(p.frame.shown, 1);
     EXPECT_EQ(p.frame.lastTab, 1);
     EXPECT_EQ(p.page->lblGrNmDesc->text(), "11010 : ENGINE");
@@ -154,8 +154,8 @@ TEST(frmTxtSearch, ATextSearchListsItsHitsAcrossGroupsAndClosesTheIllustration) 
     p.frame.findText = "bolt";
     p.frame.findType = FindPartName;
     p.page->G_TextSearch();
-    EXPECT_EQ(p.page->Tag, "TXT");
-    EXPECT_EQ(p.page->fState, "TXT");
+    EXPECT_EQ(p.page->Tag, catalogue_page::PageTag::TextSearch);
+    EXPECT_EQ(p.page->fState, catalogue_page::PageFill::TextSearch);
     EXPECT_EQ(p.partNumbers(), QStringList({"11403 A1000", "31110 D4000"}));
     // a new block for the other group although the key is the same
     EXPECT_EQ(p.list().maxRows(), 4);

@@ -155,7 +155,7 @@ TEST(IllustrationPage, AHotspotClickSelectsItsBlockInGroupStateAndListsItsKeyInT
     EXPECT_EQ(t.list().selectedRows(), QList<int>({3, 4, 5}));
 
     // text state: the key-parts list opens under the parts list, 2040 twips above the bottom
-    t.page->fState = "TXT";
+    t.page->fState = catalogue_page::PageFill::TextSearch;
     ASSERT_TRUE(t.page->sprKeyParts->isHidden());
     t.page->GroupViewer_AnnotationClick("2", "PAN");
     EXPECT_FALSE(t.page->sprKeyParts->isHidden());
@@ -315,7 +315,7 @@ TEST(IllustrationPage, TheKeyPartsListFollowsTheModeAndItsOwnDateRule) {
     t.s.car.i_VIN = "KMHVIN00000000001";
     t.s.car.i_VinTag = "5"; // built overseas: the parts list lifts the date window, this list does not
     t.page->G_OpenGroup("11010", "");
-    t.page->fState = "TXT";
+    t.page->fState = catalogue_page::PageFill::TextSearch;
     Grid& keys = *t.page->sprKeyParts;
     t.page->GroupViewer_AnnotationClick("2", "PAN");
     ASSERT_EQ(keys.maxRows(), 3); // one header row and the two lines of the window
@@ -342,7 +342,7 @@ TEST(IllustrationPage, TheKeyPartsHeaderOfAPCatalogueHoldsTheFirstKeyInOnAndUcc)
     Illustrated t;
     t.s.car.i_PKGb = "P"; // key 2's lines have the part-name code 21510
     t.page->G_OpenGroup("11010", "");
-    t.page->fState = "TXT";
+    t.page->fState = catalogue_page::PageFill::TextSearch;
     t.viewer().setZoom(100);
     t.viewer().centerOn(200, 110);
     Grid& keys = *t.page->sprKeyParts;
@@ -422,7 +422,7 @@ TEST(IllustrationPage, RightClickTipsDownKeyAndMemoMarksOnBothLists) {
     EXPECT_EQ(list.selectedRows(), QList<int>({5}));
 
     // a memo written for a part marks its rows in both lists
-    t.page->fState = "TXT";
+    t.page->fState = catalogue_page::PageFill::TextSearch;
     t.page->GroupViewer_AnnotationClick("2", "PAN");
     t.page->G_PartMemoChanged("21510C3000", true);
     auto mark = [&](Grid& g, int row) {

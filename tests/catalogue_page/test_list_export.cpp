@@ -139,3 +139,17 @@ TEST(ListExport, ThePopupPrintsTheGridItIsGivenToAPdf) {
     EXPECT_EQ(Dialogs::requests()[0].kind, platform::DialogKind::Print);
     EXPECT_EQ(page.sprKeyParts->printOrientation(), Grid::PrintOrientation::Landscape);
 }
+
+TEST(ListExport, ANameWithoutEndingIsSavedAsTheChosenType) {
+    pagetest::PageState ps;
+    Dialogs::enableTestMode();
+    List l;
+    Dialogs::clearRequests();
+    Dialogs::queueFileName(ps.folder.file("list"), "CSV File (*.csv)");
+    EXPECT_EQ(saveSpread(ps.s, nullptr, l.grid), SaveOutcome::Written);
+    EXPECT_EQ(ps.folder.dir.read("list.csv"), PartsCsv(l.grid));
+    Dialogs::queueFileName(ps.folder.file("list"));
+    EXPECT_EQ(saveSpread(ps.s, nullptr, l.grid), SaveOutcome::Written) << "the first type: the workbook";
+    EXPECT_TRUE(
+        testsupport::unzipMember(ps.folder.file("list.xlsx"), "xl/sharedStrings.xml").contains("LH, RH"));
+}

@@ -24,7 +24,7 @@ TEST(TextFit, TheCataloguePageShowsItsCaptionsWholeInEveryLanguage) {
         page.G_OpenGroup("11010", "11010 : ENGINE");
         QCoreApplication::processEvents();
         EXPECT_TRUE(testsupport::CaptionsFit(&page, lang + " group page"));
-        page.fState = "TXT";
+        page.fState = catalogue_page::PageFill::TextSearch;
         page.GroupViewer_AnnotationClick("1", "BOLT");
         QCoreApplication::processEvents();
         EXPECT_TRUE(testsupport::CaptionsFit(&page, lang + " key parts"));

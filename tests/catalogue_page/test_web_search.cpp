@@ -409,22 +409,26 @@ TEST(WebSearchWindow, TheListComesFromTheServiceInEveryMode) {
 }
 
 TEST(WebSearchWindow, FailuresEmptyTheListAndSaySo) {
+    // each failure is told as what it was: the answer's status, its text, or the time-out
     struct Case {
         const char* what;
         nettest::RawPeer::Handler handler;
+        const char* told;
     } cases[] = {
         {"HTTP 500",
          [](const QByteArray&) {
              return nettest::RawPeer::answer(500,
                                              "<r><s><vocnt>1</vocnt><vo><CDPTNO>X</CDPTNO></vo></s></r>");
-         }},
-        {"no XML",
-         [](const QByteArray&) { return nettest::RawPeer::answer(200, "<html>oops", "text/html"); }},
-        {"stall", [](const QByteArray&) { return QByteArray(); }},
+         },
+         "(HTTP 500)"},
+        {"no XML", [](const QByteArray&) { return nettest::RawPeer::answer(200, "<html>oops", "text/html"); },
+         "not a readable XML document"},
+        {"stall", [](const QByteArray&) { return QByteArray(); }, "did not answer within"},
         {"more lines than the limit",
          [](const QByteArray&) {
              return nettest::RawPeer::answer(200, answerOfRows(core::kWebRowLimit + 1));
-         }},
+         },
+         "more than 50000 lines"},
     };
     for (const Case& c : cases) {
         WebPage p;
@@ -437,7 +441,8 @@ TEST(WebSearchWindow, FailuresEmptyTheListAndSaySo) {
         p.frame.web.setLoggedIn("DEMO");
         p.page->dispGR("11010");
         EXPECT_EQ(p.list().maxRows(), 0) << c.what;
-        EXPECT_FALSE(p.page->lastFillError().isEmpty()) << c.what;
+        EXPECT_TRUE(p.page->lastFillError().contains(c.told))
+            << c.what << ": " << qPrintable(p.page->lastFillError());
         EXPECT_EQ(p.statusTexts.last(), p.failureText(p.page->lastFillError())) << c.what;
         EXPECT_TRUE(p.page->rowIndex.isEmpty()) << c.what;
         EXPECT_TRUE(peer.lastRequest().startsWith("GET /SQLCommander?query=SELECT%20CDBPNO")) << c.what;
@@ -463,7 +468,12 @@ TEST(WebSearchWindow, FailuresEmptyTheListAndSaySo) {
 }
 
 TEST(WebSearchWindow, TheStandInServiceFailingOnPurposeIsShownAsAFailure) {
-    for (const char* mode : {"500", "noxml", "stall"}) {
+    const struct {
+        const char* mode;
+        const char* told;
+    } modes[] = {
+        {"500", "(HTTP 500)"}, {"noxml", "not a readable XML document"}, {"stall", "did not answer within"}};
+    for (const auto& [mode, told] : modes) {
         WebPage p;
         testsupport::TempFolder dir;
         nettest::Webcat server(dir.path(), {"--import-lines", p.folder.data("PC/K10.mdb")},
@@ -477,7 +487,8 @@ TEST(WebSearchWindow, TheStandInServiceFailingOnPurposeIsShownAsAFailure) {
         p.frame.web.setLoggedIn("DEMO");
         p.page->dispGR("11010");
         EXPECT_EQ(p.list().maxRows(), 0) << mode;
-        EXPECT_FALSE(p.page->lastFillError().isEmpty()) << mode;
+        EXPECT_TRUE(p.page->lastFillError().contains(told))
+            << mode << ": " << qPrintable(p.page->lastFillError());
         EXPECT_EQ(p.statusTexts.last(), p.failureText(p.page->lastFillError())) << mode;
     }
 }

@@ -73,7 +73,7 @@ TEST(frmQEVlogin, AcceptedLogInTurnsTheSessionOnAndLoadsThePartPhotos) {
     w.window->chkIDSave->setChecked(true);
     w.logIn(" demo", "demo");
     EXPECT_EQ(w.window->txtID->text(), " DEMO") << "letters typed in capitals";
-    EXPECT_EQ(messages(), QStringList{core::GetLabel(w.s, "FORM", 13)});
+    EXPECT_EQ(messages(), QStringList{testsupport::LabelText("FORM", 13)});
     EXPECT_TRUE(w.session.loggedIn);
     EXPECT_EQ(w.session.stateText(), "ON");
     EXPECT_EQ(w.session.userId, "DEMO");
@@ -132,7 +132,7 @@ TEST(frmQEVlogin, WrongPasswordSaysSoAndTheWindowStays) {
     ASSERT_TRUE(w.service.ok());
     w.open();
     w.logIn("DEMO", "wrong");
-    EXPECT_EQ(messages(), QStringList{core::GetLabel(w.s, "FORM", 21)});
+    EXPECT_EQ(messages(), QStringList{testsupport::LabelText("FORM", 21)});
     EXPECT_FALSE(w.session.loggedIn);
     EXPECT_EQ(w.told, QList<bool>{false});
     EXPECT_TRUE(w.window->isVisible());
@@ -250,7 +250,7 @@ TEST(frmQEVlogin, UnknownUserOpensTheRegistrationForTheWebService) {
     ASSERT_TRUE(w.service.ok());
     w.open();
     w.logIn("newbie", "x");
-    EXPECT_EQ(messages(), QStringList{core::GetLabel(w.s, "FORM", 41)});
+    EXPECT_EQ(messages(), QStringList{testsupport::LabelText("FORM", 41)});
     EXPECT_FALSE(w.session.loggedIn);
     EXPECT_EQ(w.told, QList<bool>{false});
     frmUserInfo* info = w.window->userInfoWindow();
@@ -280,7 +280,7 @@ TEST(frmQEVlogin, AcceptedRegistrationStoresTheContactAndLogsTheNewUserIn) {
     w.told.clear();
     click(info->btnOK);
 
-    EXPECT_EQ(messages(), QStringList{core::GetLabel(w.s, "FORM", 13)});
+    EXPECT_EQ(messages(), QStringList{testsupport::LabelText("FORM", 13)});
     EXPECT_TRUE(w.session.loggedIn);
     EXPECT_EQ(w.session.userId, "NEWBIE");
     EXPECT_FALSE(w.window->isVisible());

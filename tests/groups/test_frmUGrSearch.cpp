@@ -87,7 +87,7 @@ TEST(GroupBrowser, WithoutACatalogueOnlyTileZeroExists) {
 TEST(GroupBrowser, ALargeGroupShowsItsTilesInBothModes) {
     Browser b;
     b.w->ShowLargeGroup(0, false);
-    EXPECT_EQ(b.w->fState, "LGR");
+    EXPECT_EQ(b.w->fState, groups::frmUGrSearch::State::LargeGroup);
     EXPECT_EQ(b.shownTags(), (QStringList{"110", "115", "130", "140"}));
     EXPECT_EQ(b.w->shownTileCount(), 4);
     EXPECT_TRUE(b.w->layoutReady());

@@ -66,6 +66,8 @@ TEST(GroupFilter, ShowsTheUnitGroupsOfTheFilter) {
         {"\\ matches itself only", "EG", -1, "\\", false, true, {"140"}},
         {"a name missing in the language finds nothing", "EG", -1, "Schmier", true, false, {}},
         {"Cyrillic ignores case", "RU", -1, "двигатель", false, true, {"110"}},
+        {"typed in capitals too", "RU", -1, "ДВИГ", false, true, {"110"}},
+        {"* runs over blanks and signs", "EG", -1, "ENGINE*BLOCK", false, true, {"110"}},
         {"a with umlaut ignores case", "GE", -1, "RÄDER", false, true, {"130"}},
         {"Hangul", "KR", -1, "엔진", false, true, {"110"}},
         {"no hit", "EG", -1, "nothing like it", false, false, {}},
@@ -112,15 +114,6 @@ TEST(GroupFilter, AFailingQueryCountsAsNoRows) {
     EXPECT_EQ(groups::UnitGroupCount(cat.s), 9);
     cat.s.g_DbPC->execute("DROP TABLE MDBUGIPF");
     EXPECT_EQ(groups::UnitGroupCount(cat.s), 0);
-}
-
-TEST(GroupFilter, LikePatternEscapesAllButTheStar) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"abc", "abc"},       {"A*B", "a%b"},   {"50%", "50\\%"},     {"a_b", "a\\_b"},
-        {"c:\\x", "c:\\\\x"}, {"ДВИГ", "двиг"}, {"O'Neil", "o'neil"}, {"", ""},
-    };
-    for (const auto& [typed, pattern] : cases)
-        EXPECT_EQ(groups::LikePattern(QString::fromUtf8(typed)), QString::fromUtf8(pattern)) << typed;
 }
 
 TEST(GroupFilter, ThePackPathStaysInItsFolder) {

@@ -3,6 +3,7 @@
 
 #include "../vehicle/VehicleTestSupport.h"
 #include "GroupsTestSupport.h"
+#include "ModalRunnerGuard.h"
 #include "core/CatalogDb.h"
 #include "groups/GroupOpener.h"
 #include "groups/frmSelectGr.h"
@@ -10,7 +11,12 @@
 #include "ui/ModalDialog.h"
 #include "vehicle/ModelLookups.h"
 
+#include <QPalette>
+
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 namespace {
 
@@ -31,7 +37,33 @@ bool chooseCatalogue(core::AppState& s, const QString& keyKind) {
     return core::OpenPcDb(s, number);
 }
 
+// The tiles shown, in order, by unit group; a tile whose group does not fit the vehicle (its
+// name in red) is marked "!".
+std::string tiles(const groups::frmUGrSearch& w) {
+    QStringList out;
+    const QColor red = platform::colorFromBgr(groups::frmUGrSearch::kRed);
+    for (int i = 0; i < w.shownTileCount(); ++i)
+        out << w.tileTag(i) +
+                   (w.lblUGrNm[size_t(i)]->palette().color(QPalette::WindowText) == red ? "!" : "");
+    return out.join(u' ').toStdString();
+}
+
 } // namespace
+
+// The tiles of the first large group of each catalogue in the two modes (the demo data is generated
+// deterministically).
+// The first holds every special unit group and fits the vehicle whole; of the second only 225 fits.
+struct ModeTiles {
+    std::string firstOn, firstAll, secondOn, secondAll;
+};
+const std::map<std::string, ModeTiles> kTiles = {
+    {"K",
+     {"110 115 120 125 130 141 142 144 146 147 148", "110 115 120 125 130 141 142 144 146 147 148", "225",
+      "210! 215! 220! 225"}},
+    {"P",
+     {"110 115 120 125 130 141 142 144 146 147 148", "110 115 120 125 130 141 142 144 146 147 148", "225",
+      "215! 225"}},
+};
 
 TEST(GroupsOnDemoData, KAndPCataloguesShowTheirTilesAndOpenTheirGroups) {
     for (const char* kind : {"K", "P"}) {
@@ -46,12 +78,20 @@ TEST(GroupsOnDemoData, KAndPCataloguesShowTheirTilesAndOpenTheirGroups) {
         w.show();
         ASSERT_TRUE(w.hasThumbnailPack());
 
+        // ON: the fitting unit groups only; ALL: every unit group, those that do not fit in red
+        const ModeTiles& expected = kTiles.at(kind);
+        w.ShowLargeGroup(1, false);
+        EXPECT_EQ(tiles(w), expected.secondOn);
+        w.ShowLargeGroup(1, true);
+        EXPECT_EQ(tiles(w), expected.secondAll);
         w.ShowLargeGroup(0, false);
         const int on = w.shownTileCount();
         EXPECT_GE(on, 8);
+        EXPECT_EQ(tiles(w), expected.firstOn);
         EXPECT_GT(w.bodyHeightTwips(), 2520 + 150) << "more than one row of tiles";
         w.ShowLargeGroup(0, true);
         EXPECT_GT(w.shownTileCount(), on - 1);
+        EXPECT_EQ(tiles(w), expected.firstAll);
         int pictures = 0;
         QString missing;
         for (int i = 0; i < w.shownTileCount(); ++i) {
@@ -71,15 +111,16 @@ TEST(GroupsOnDemoData, KAndPCataloguesShowTheirTilesAndOpenTheirGroups) {
         EXPECT_EQ(groups::UnitGroupRows(s, "142").size(), 1u);
         s.g_UGrMatchMode = "ALL";
         int listed = 0;
-        ui::SetModalRunner([&](QDialog& d) {
-            auto& chooser = static_cast<groups::frmSelectGr&>(d);
-            chooser.show(); // selects the first fitting row
-            listed = chooser.sprGrList->maxRows();
-            chooser.btnOK_Click(); // the fitting row is selected
-            return d.result();
-        });
-        EXPECT_TRUE(groups::OpenUGr(s, nullptr, "142", w.openPage));
-        ui::SetModalRunner({});
+        {
+            const testsupport::ModalRunnerGuard runner([&](QDialog& d) {
+                auto& chooser = static_cast<groups::frmSelectGr&>(d);
+                chooser.show(); // selects the first fitting row
+                listed = chooser.sprGrList->maxRows();
+                chooser.btnOK_Click(); // the fitting row is selected
+                return d.result();
+            });
+            EXPECT_TRUE(groups::OpenUGr(s, nullptr, "142", w.openPage));
+        }
         EXPECT_EQ(listed, 3);
         ASSERT_EQ(opened.size(), 2u);
         EXPECT_TRUE(opened.back().chosen);

@@ -53,7 +53,7 @@ TEST(CataloguePageInFrame, GoSearchesTheFindBoxTextOnThePageAndTheTabShowsIt) {
     f.w->btnGo_Click();
     frmTxtSearch* page = f.w->CataloguePage();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->Tag, "TXT");
+    EXPECT_EQ(page->Tag, catalogue_page::PageTag::TextSearch);
     EXPECT_EQ(page->sprParts2->cellText(catalogue_page::colPartNo, 2), "11403 A1000");
     EXPECT_EQ(page->sprParts2->maxRows(), 2);
     ASSERT_NE(f.w->mdiArea->activeSubWindow(), nullptr);
@@ -79,7 +79,7 @@ TEST(CataloguePageInFrame, GoShowsNoLargeGroupChosenAndGivesTheFocusBackToTheFin
     QTest::mouseClick(f.w->btnGo, Qt::LeftButton, {}, f.w->btnGo->rect().center());
     frmTxtSearch* page = f.w->CataloguePage();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->Tag, "TXT");
+    EXPECT_EQ(page->Tag, catalogue_page::PageTag::TextSearch);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(f.w->imgTopGr[size_t(i)]->pixmap().cacheKey(), f.w->pictures.bsTopGrX[size_t(i)].cacheKey())
             << i;
@@ -122,8 +122,8 @@ TEST(CataloguePageInFrame, TheGroupPageHookOpensTheGroupOnThePage) {
         f.w->openGroupPage({"11010", "11010 : ENGINE", chosen});
         frmTxtSearch* page = f.w->CataloguePage();
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->Tag, "ILL");
-        EXPECT_EQ(page->fState, "UGR");
+        EXPECT_EQ(page->Tag, catalogue_page::PageTag::Illustration);
+        EXPECT_EQ(page->fState, catalogue_page::PageFill::UnitGroup);
         EXPECT_EQ(page->lblGrNmDesc->text(), "11010 : ENGINE");
         EXPECT_TRUE(page->GroupViewer->ImageLoaded()) << chosen;
         EXPECT_EQ(page->sprParts2->maxRows(), 4) << chosen;

@@ -649,7 +649,7 @@ TEST_F(MainWindow, WebLogInStateFollowsTheSession) {
     Dialogs::queueAnswer(MsgAnswer::No);
     w->mnuLogout->trigger();
     ASSERT_EQ(Dialogs::requests().size(), 1);
-    EXPECT_EQ(Dialogs::requests()[0].text, GetLabel(s, "FORM", 23));
+    EXPECT_EQ(Dialogs::requests()[0].text, testsupport::LabelText("FORM", 23, s.g_Lang));
     EXPECT_EQ(Dialogs::requests()[0].icon, platform::MsgIcon::Question);
     EXPECT_EQ(Dialogs::requests()[0].buttons, platform::MsgButtons::YesNo);
     EXPECT_EQ(w->QevLoginState(), "ON");
@@ -736,7 +736,8 @@ TEST_F(MainWindow, FindBoxChecksTheTextAndItsKeys) {
     key(w->cboFindStr, Qt::Key_Return);
     w->btnReload_Click();
     key(w->cboFindStr, Qt::Key_Return);
-    EXPECT_EQ(messages(), (QStringList{GetLabel(s, "MSG", 6), GetLabel(s, "MSG", 6)}));
+    EXPECT_EQ(messages(), (QStringList{testsupport::LabelText("MSG", 6, s.g_Lang),
+                                       testsupport::LabelText("MSG", 6, s.g_Lang)}));
     EXPECT_EQ(w->cboFindStr->count(), 0); // Enter adds no list entry
 
     // Esc empties the box; Ctrl+X, Ctrl+C and Ctrl+V go through the clipboard

@@ -159,3 +159,16 @@ TEST(mdiMainRules, LargeGroupIndexOfTheHiddenLabel) {
     for (const auto& c : cases)
         EXPECT_EQ(LargeGroupIndex(c.text), c.index) << qPrintable(c.text);
 }
+
+// The strips keep their pictures at the right and bottom edges as the frame is sized.
+TEST(mdiMainRules, TheStripsKeepTheirPicturesAtTheFarEdges) {
+    const struct { int width, groupLeft; } tops[] = {{15360, 7785}, {7575, 0}, {28800, 21225}, {7000, -575}};
+    for (const auto& c : tops)
+        EXPECT_EQ(TopStripGroupPanelLeft(c.width), c.groupLeft) << c.width;
+    const struct {
+        int height;
+        LeftStripPictures pictures;
+    } lefts[] = {{9000, {7560, 8280}}, {1440, {0, 720}}, {16200, {14760, 15480}}};
+    for (const auto& c : lefts)
+        EXPECT_EQ(LeftStripPictureTops(c.height), c.pictures) << c.height;
+}

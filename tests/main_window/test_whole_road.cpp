@@ -307,7 +307,8 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     for (int i = 0; i < browser->shownTileCount() && chosen.isEmpty(); ++i) {
         const int before = choosers();
         browser->imgUGr_DblClick(i);
-        if (choosers() > before && page() && page()->Tag == "ILL") chosen = browser->tileTag(i);
+        if (choosers() > before && page() && page()->Tag == catalogue_page::PageTag::Illustration)
+            chosen = browser->tileTag(i);
     }
     ASSERT_FALSE(chosen.isEmpty()) << "no tile offered the chooser";
     EXPECT_TRUE(page()->lblGrNmDesc->text().startsWith(chosen)) << page()->lblGrNmDesc->text().toStdString();
@@ -341,8 +342,8 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     for (int i = 0; i < browser->shownTileCount() && group.isEmpty(); ++i) {
         const int before = choosers();
         browser->imgUGr_DblClick(i);
-        if (choosers() == before && page() && page()->Tag == "ILL" && orderableRow(*page()) > 0 &&
-            page()->lblGrNmDesc->text().startsWith(browser->tileTag(i)))
+        if (choosers() == before && page() && page()->Tag == catalogue_page::PageTag::Illustration &&
+            orderableRow(*page()) > 0 && page()->lblGrNmDesc->text().startsWith(browser->tileTag(i)))
             group = browser->tileTag(i);
     }
     ASSERT_FALSE(group.isEmpty()) << "no tile opened a page with a line to order";
@@ -562,7 +563,7 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     ASSERT_NE(page(), nullptr);
     EXPECT_EQ(s.car.i_BPCNo, catalogue);
     EXPECT_EQ(main->activeTab(), 1);
-    EXPECT_EQ(page()->Tag, "ILL");
+    EXPECT_EQ(page()->Tag, catalogue_page::PageTag::Illustration);
     EXPECT_TRUE(page()->lblGrNmDesc->text().startsWith(usedGroup))
         << page()->lblGrNmDesc->text().toStdString();
     EXPECT_TRUE(selectedParts().contains(shownPart)) << selectedParts().join('|').toStdString();
@@ -622,7 +623,8 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     for (int i = 0; i < otherBrowser->shownTileCount() && webLines == 0; ++i) {
         const int before = choosers();
         otherBrowser->imgUGr_DblClick(i);
-        if (choosers() == before && page() && page()->Tag == "ILL") webLines = page()->plan().count;
+        if (choosers() == before && page() && page()->Tag == catalogue_page::PageTag::Illustration)
+            webLines = page()->plan().count;
     }
     EXPECT_GT(webLines, 0) << "no group page of " << otherCatalogue.toStdString() << " listed a line";
     ASSERT_NE(page(), nullptr);

@@ -277,3 +277,18 @@ TEST(frmMemoManage, PrintsToPdfAndWritesTheWorkbook) {
     ASSERT_EQ(Dialogs::requests().size(), 2);
     EXPECT_TRUE(Dialogs::requests()[1].text.contains("Excel"));
 }
+
+TEST(frmMemoManage, ANameWithoutEndingIsSavedAsTheWorkbook) {
+    Manager m;
+    frmMemoManage& w = *m.w;
+    w.txtFindMemo->setText("");
+    w.FindMemo();
+    ASSERT_GT(w.sprPartMemo->maxRows(), 0);
+    Dialogs::enableTestMode();
+    Dialogs::clearRequests();
+    Dialogs::queueFileName(m.app.file("memos"), "Excel File (*.xlsx *.xls)");
+    frmtest::click(w.btnPartMemoSave);
+    EXPECT_TRUE(frmtest::messages().isEmpty()) << qPrintable(frmtest::messages().join(" | "));
+    EXPECT_TRUE(testsupport::unzipMember(m.app.file("memos.xlsx"), "xl/sharedStrings.xml")
+                    .contains("Check BOLT torque"));
+}

@@ -72,7 +72,8 @@ protected:
             items << w->cboPtNo->itemText(i);
         return items;
     }
-    QString label(const char* type, int index) { return GetLabel(s, type, index); }
+    // the label's text as the label table holds it (not through the program's look-up)
+    QString label(const char* type, int index) { return testsupport::LabelText(type, index, s.g_Lang); }
 
     pstest::StandInFrame frame;
     std::unique_ptr<frmPartSearch> w;

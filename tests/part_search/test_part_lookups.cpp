@@ -51,12 +51,6 @@ TEST(PartDisplay, MemoLinesIndentTheContinuationsOfLaterMemosOnly) {
               "D1 : one\ntwo\nD2 : x\n           y\nD3 : p\n           q`s");
 }
 
-TEST(PartDisplay, PrefixPatternsEscapeTheirWildcards) {
-    EXPECT_EQ(PrefixPattern("AB12"), "AB12%");
-    EXPECT_EQ(PrefixPattern("A%B_C\\"), "A\\%B\\_C\\\\%");
-    EXPECT_EQ(PrefixPattern(""), "%");
-}
-
 class PartLookups : public pstest::PartSearchData {};
 
 TEST_F(PartLookups, ExactLookUpTakesTheTextAsTypedWithoutRegardToCase) {
@@ -113,8 +107,12 @@ TEST_F(PartLookups, PrefixesMatchTheirOwnCharactersOnly) {
     } cases[] = {
         {"QA", 250},   {"qa", 250}, {"QB", 100}, {"QC", 101},
         {"QA25", 1},   {"Q", 451},  {"A%", 1}, // A%B1, not A_B2 or AXB3
+        {"A%B", 1},                            //
         {"A_", 1},                             // A_B2 only
+        {"A_B", 1},                            //
         {"A\\", 1},                            // A\B4 only
+        {"A%B_", 0},                           // each wildcard its own character
+        {"AB12", 1},                           //
         {"AXB", 1},                            //
         {"O'R", 1},                            // a quote is a plain character
         {"ä", 1},                              // äBC2, not ÄBC1

@@ -225,3 +225,38 @@ TEST(Database, FoldCaseMatchesWithoutRegardToCaseInEveryScript) {
         EXPECT_FALSE(rs.next());
     }
 }
+
+TEST(Database, AHeldStatementRunsAgainWithNewValuesAndCopiesFieldsAsStored) {
+    TempFolder dir;
+    auto db = partsDb(dir);
+    platform::Statement insert(*db, "INSERT INTO PARTS (PARTNO, NAME, QTY, PRICE) VALUES (?1, ?2, ?3, ?4)");
+    platform::Statement find(*db, "SELECT NAME, QTY, PRICE FROM PARTS WHERE PARTNO = ?1");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(insert.execute({QString("N%1").arg(i), "name", i, 1.5}), 1);
+    {
+        // the fields of one row go into another as the database holds them: text, whole number, real
+        platform::Recordset rs = find.query({"AB123"});
+        ASSERT_TRUE(rs.next());
+        insert.execute({"COPY", QVariant::fromValue(platform::SqlField{&rs, 0}),
+                        QVariant::fromValue(platform::SqlField{&rs, 1}),
+                        QVariant::fromValue(platform::SqlField{&rs, 2})});
+        EXPECT_THROW(find.query({"N1"}), DbError) << "one reader at a time";
+    }
+    auto copy = db->query("SELECT NAME, typeof(QTY), PRICE FROM PARTS WHERE PARTNO = 'COPY'");
+    ASSERT_TRUE(copy.next());
+    EXPECT_EQ(copy.field(0), "Filter");
+    EXPECT_EQ(copy.field(1), "integer");
+    EXPECT_DOUBLE_EQ(copy.fieldDouble("PRICE"), 12.5);
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM PARTS WHERE PARTNO LIKE 'N%'").toInt(), 3);
+    EXPECT_THROW(insert.execute({"too few"}), DbError);
+    EXPECT_EQ(insert.execute({"AFTER", "name", 1, 1.0}), 1) << "a refused run leaves it usable";
+}
+
+TEST(Database, AHeldStatementOutlivingItsDatabaseFailsCleanly) {
+    TempFolder dir;
+    auto db = partsDb(dir);
+    auto statement = std::make_unique<platform::Statement>(*db, "SELECT NAME FROM PARTS");
+    db.reset();
+    EXPECT_THROW(statement->query(), DbError);
+    statement.reset(); // no double free (the sanitizers watch)
+}

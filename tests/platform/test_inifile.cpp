@@ -30,6 +30,9 @@ TEST(IniFile, BadFilesReadAsMissingKeys) {
         {"no sections", "LANGUAGE=KR\nID=me\n", ""},
         {"binary", QByteArray("\x00\xff\xfe\n[TAV]\nLANGUAGE=E\x00G\n", 23), "E"},
         {"long line", "[TAV]\nJUNK=" + QByteArray(10000, 'j') + "\nLANGUAGE=FR\n", "FR"},
+        // what lies past the bound of a line is passed over, a lone "\r" in it too
+        {"line past the bound",
+         "[TAV]\nJUNK=" + QByteArray(IniFile::kMaxWritableSize, 'j') + "\rLANGUAGE=XX\nLANGUAGE=FR\n", "FR"},
     };
     for (const Case& c : cases) {
         dir.write("bad.ini", c.bytes);

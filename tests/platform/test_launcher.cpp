@@ -51,3 +51,15 @@ TEST(Launcher, AStandInTakesTheStartsOver) {
     EXPECT_EQ(seen, (QStringList{"/nonexistent/mailer", "--body", "x"}));
     EXPECT_FALSE(Launcher::startDetached("/nonexistent/mailer", {}));
 }
+
+TEST(Launcher, ACommandLineLongerThanTheSystemTakesIsKnownBeforeTheStart) {
+    EXPECT_TRUE(Launcher::fitsCommandLine("xdg-open", {"mailto:?subject=a&body=b"}));
+    EXPECT_TRUE(Launcher::fitsCommandLine("xdg-open", {QString(100 * 1024, 'x')}));
+    // one argument beyond the bound of one argument, and many small ones beyond the whole
+    EXPECT_FALSE(Launcher::fitsCommandLine("xdg-open", {QString(200 * 1024, 'x')}));
+    EXPECT_FALSE(Launcher::fitsCommandLine("xdg-open", QStringList(40000, QString(100, 'x'))));
+    // what does not fit cannot be started indeed
+    QString error;
+    EXPECT_FALSE(
+        Launcher::startDetached(QStandardPaths::findExecutable("true"), {QString(200 * 1024, 'x')}, &error));
+}

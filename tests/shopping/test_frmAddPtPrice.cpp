@@ -61,6 +61,7 @@ TEST(frmAddPtPrice, DiscountPriceFollowsWhatIsTyped) {
         {"100", "1,5", "#"},
         {"10,05", "0,5", "5.03"},
     };
+    const testsupport::LocaleGuard locale(QLocale::c()); // a point as decimal separator
     Editor e;
     frmAddPtPrice* d = e.open("2811025000");
     ASSERT_NE(d, nullptr);
@@ -73,19 +74,16 @@ TEST(frmAddPtPrice, DiscountPriceFollowsWhatIsTyped) {
 }
 
 TEST(frmAddPtPrice, RegionalDecimalCommaShowsAndStores) {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    {
-        Editor e;
-        frmAddPtPrice* d = e.open("2811025000");
-        ASSERT_NE(d, nullptr);
-        frmtest::type(d->txtPrice, "10,05");
-        frmtest::type(d->txtDC, "0,5");
-        EXPECT_EQ(d->txtDCPrice->text(), "5,03");
-        d->btnOK_Click();
-        EXPECT_EQ(core::GetPartPrices(e.s, "2811025000").dcPrice, "5.03");
-        EXPECT_EQ(core::GetPartPrices(e.s, "2811025000").price, "10.05");
-    }
-    QLocale::setDefault(QLocale::c());
+    const testsupport::LocaleGuard locale(QLocale(QLocale::German, QLocale::Germany));
+    Editor e;
+    frmAddPtPrice* d = e.open("2811025000");
+    ASSERT_NE(d, nullptr);
+    frmtest::type(d->txtPrice, "10,05");
+    frmtest::type(d->txtDC, "0,5");
+    EXPECT_EQ(d->txtDCPrice->text(), "5,03");
+    d->btnOK_Click();
+    EXPECT_EQ(core::GetPartPrices(e.s, "2811025000").dcPrice, "5.03");
+    EXPECT_EQ(core::GetPartPrices(e.s, "2811025000").price, "10.05");
 }
 
 TEST(frmAddPtPrice, NewRowTakesTheCatalogNames) {
@@ -145,7 +143,7 @@ TEST(frmAddPtPrice, InvalidEntriesAreToldAndNothingIsStored) {
         frmtest::type(d->txtDC, rate);
         d->btnOK_Click();
         ModalWindows::settle();
-        EXPECT_EQ(frmtest::messages(), QStringList{core::GetLabel(e.s, "SHOPMSG", 4)}) << rate;
+        EXPECT_EQ(frmtest::messages(), QStringList{testsupport::LabelText("SHOPMSG", 4)}) << rate;
         EXPECT_FALSE(e.s.g_DbUser->scalar("SELECT 1 FROM PARTPRICE").isValid()) << rate;
         EXPECT_FALSE(e.written.has_value()) << rate;
         EXPECT_FALSE(e.modal.opened().back().isNull()) << rate << ": the dialog stays open";
@@ -163,6 +161,7 @@ TEST(frmAddPtPrice, StoredRateOutsideTheRangeMustBeMended) {
 }
 
 TEST(frmAddPtPrice, OnlyNumbersCanBeTyped) {
+    const testsupport::LocaleGuard locale(QLocale::c());
     Editor e;
     frmAddPtPrice* d = e.open("P1");
     ASSERT_NE(d, nullptr);

@@ -31,7 +31,8 @@ struct ImportWindow : PriceFolder {
         w = std::make_unique<frmProgress>(s);
         w->setPauseInterval(0); // a pause after every line
     }
-    QString label(const char* type, int index) { return core::GetLabel(s, type, index); }
+    // the label's text as the label table holds it (not through the program's look-up)
+    QString label(const char* type, int index) { return testsupport::LabelText(type, index, s.g_Lang); }
     QString count(int index, int n) {
         return core::FormatLabel(label("FRMPROGRESS", index), "%d", QString::number(n));
     }
@@ -159,4 +160,19 @@ TEST(PriceImportWindow, AnEmptyOrUnreadableFileIsTold) {
         EXPECT_EQ(f.notices()[0].icon, c.icon) << c.name;
         EXPECT_EQ(f.priceRows(), 0) << c.name;
     }
+}
+
+TEST(PriceImportWindow, TheNoticeCountsEachKindOfRefusedLine) {
+    ImportWindow f;
+    const QByteArray file = priceFile({record("A-1", "10", "00", "00"), record("", "1", "00", "00")}) +
+                            QByteArray("DLR0000001AB\0CD", 15) + QByteArray(26, ' ') + "\r\n" +
+                            QByteArray(1000, '9') + "\r\n" + priceFile({record("A-2", "20", "00", "00")});
+    Dialogs::queueFileName(f.writeFile("prices.txt", file));
+    f.w->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.stored("A-1"));
+    EXPECT_TRUE(f.stored("A-2"));
+    ASSERT_EQ(f.notices().size(), 1);
+    EXPECT_EQ(f.notices()[0].text,
+              QStringList({f.count(1, 2), f.count(2, 1), f.count(6, 1), f.count(7, 1)}).join("\n"));
 }

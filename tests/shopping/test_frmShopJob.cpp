@@ -49,7 +49,8 @@ struct BagWindow : shoptest::BagState {
             texts << cell(col, row);
         return texts;
     }
-    QString label(const char* type, int index) { return core::GetLabel(s, type, index); }
+    // the label's text as the label table holds it (not through the program's look-up)
+    QString label(const char* type, int index) { return testsupport::LabelText(type, index, s.g_Lang); }
 };
 
 } // namespace

@@ -1,14 +1,20 @@
 // The job tab of the shopping window on the offscreen platform: listing, the job made from the
-// bag, the description and line editors, deletes, and the backup buttons.
+// bag, the description and line editors, deletes, and the backup buttons (with the progress of a
+// long restore and its cancel).
 
 #include "../core_windows/test_frmWindows.h"
 #include "JobTestSupport.h"
 
 #include "core/Labels.h"
 #include "platform/widgets/Grid.h"
+#include "shopping/JobBackup.h"
 #include "shopping/JobDialogs.h"
 #include "shopping/Jobs.h"
+#include "shopping/ProgressDialog.h"
 #include "shopping/frmShopJob.h"
+
+#include <QApplication>
+#include <QTimer>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,7 +100,7 @@ TEST(frmShopJobJobs, BagBecomesAJob) {
     frmtest::type(d->txtJobCD, "service");
     d->optPNC->setChecked(true);
     d->btnOK_Click();
-    EXPECT_EQ(frmtest::messages().back(), core::GetLabel(t.s, "MSG", 4));
+    EXPECT_EQ(frmtest::messages().back(), testsupport::LabelText("MSG", 4));
     EXPECT_EQ(t.w->addJobWindow(), d) << "the dialog stays with its input";
     EXPECT_EQ(d->txtJobCD->text(), "service");
 }
@@ -129,13 +135,13 @@ TEST(frmShopJobJobs, LineEditorAddsAndEdits) {
     frmtest::type(e->txtPartNo, "nosuch-part");
     EXPECT_EQ(e->txtPartNo->text(), "NOSUCHPART") << "capitals; a minus cannot be typed";
     e->btnOK_Click();
-    EXPECT_EQ(frmtest::messages().back(), core::GetLabel(t.s, "SHOPMSG", 6));
+    EXPECT_EQ(frmtest::messages().back(), testsupport::LabelText("SHOPMSG", 6));
     frmtest::type(e->txtPartNo, "28110 25000");
     e->cboCarNm->setCurrentIndex(e->cboCarNm->findText("Van"));
     for (const char* bad : {"0", "", "40000"}) {
         frmtest::type(e->txtQty, bad);
         e->btnOK_Click();
-        EXPECT_EQ(frmtest::messages().back(), core::GetLabel(t.s, "SHOPMSG", 13)) << bad;
+        EXPECT_EQ(frmtest::messages().back(), testsupport::LabelText("SHOPMSG", 13)) << bad;
     }
     EXPECT_EQ(t.jobLines(), 2) << "nothing stored so far";
     frmtest::type(e->txtQty, "32767");
@@ -211,7 +217,7 @@ TEST(frmShopJobJobs, BackupAndRestoreButtons) {
     const QString path = t.app.file("jobs.jbk");
     Dialogs::queueFileName(path);
     t.w->btnjobBackup_Click();
-    EXPECT_EQ(frmtest::messages().back(), core::GetLabel(t.s, "FORM", 5));
+    EXPECT_EQ(frmtest::messages().back(), testsupport::LabelText("FORM", 5));
 
     Dialogs::clearRequests();
     Dialogs::queueFileName(path);
@@ -222,7 +228,7 @@ TEST(frmShopJobJobs, BackupAndRestoreButtons) {
     Dialogs::clearRequests();
     Dialogs::queueFileName(t.s.g_DbUser->path());
     t.w->btnjobBackup_Click();
-    EXPECT_EQ(frmtest::messages(), QStringList{core::GetLabel(t.s, "SHOPMSG", 11)});
+    EXPECT_EQ(frmtest::messages(), QStringList{testsupport::LabelText("SHOPMSG", 11)});
 
     t.s.g_DbUser->execute("DELETE FROM JOBTITLE");
     t.w->SelectJobShop(1);
@@ -236,5 +242,69 @@ TEST(frmShopJobJobs, BackupAndRestoreButtons) {
     t.app.write("junk.jbk", "not a database at all, not at all");
     Dialogs::queueFileName(t.app.file("junk.jbk"));
     t.w->btnJobRestore_Click();
-    EXPECT_EQ(frmtest::messages(), QStringList{core::GetLabel(t.s, "SHOPMSG", 9)});
+    EXPECT_EQ(frmtest::messages(), QStringList{testsupport::LabelText("SHOPMSG", 9)});
+}
+
+namespace {
+
+// A backup of `jobs` jobs of one line each, with the user database's jobs removed again.
+QString backupOf(JobTab& t, int jobs) {
+    {
+        platform::Transaction tx(*t.s.g_DbUser);
+        for (int i = 0; i < jobs; ++i) {
+            t.job(QString("J%1").arg(i), kJobModePartNo);
+            t.jobLine(QString("J%1").arg(i), "P1", "X", 1);
+        }
+        tx.commit();
+    }
+    const QString path = t.app.file("jobs.jbk");
+    EXPECT_EQ(BackupJobs(t.s, path), JobFileResult::Done);
+    t.s.g_DbUser->executeScript("DELETE FROM JOBLIST; DELETE FROM JOBTITLE;");
+    return path;
+}
+
+} // namespace
+
+TEST(frmShopJobJobs, ALongRestoreShowsItsProgressAndItsCancelRestoresNothing) {
+    JobTab t;
+    const QString path = backupOf(t, 1000);
+    t.open();
+    Dialogs::clearRequests();
+    Dialogs::queueFileName(path);
+    // once the progress window is up, the user clicks its Cancel
+    QString title;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* progress = dynamic_cast<ProgressDialog*>(top);
+            if (!progress || !progress->isVisible()) continue;
+            title = progress->lblTitle->text();
+            modal = progress->isModal();
+            frmtest::click(progress->btnCancel);
+        }
+    });
+    frmtest::click(t.w->btnJobRestore);
+    EXPECT_EQ(title, core::GetLabel(t.s, "JOBBACKUP", 9));
+    EXPECT_TRUE(modal) << "the rest of the program waits";
+    EXPECT_EQ(frmtest::messages(), QStringList{core::GetLabel(t.s, "JOBBACKUP", 8)});
+    EXPECT_FALSE(t.s.g_DbUser->scalar("SELECT 1 FROM JOBTITLE").isValid()) << "nothing restored";
+    EXPECT_EQ(t.jobLines(), 0);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(dynamic_cast<ProgressDialog*>(top) && top->isVisible()) << "the progress window is gone";
+}
+
+TEST(frmShopJobJobs, ARestoreOfAFileWithAForbiddenValueSaysWhichAndRestoresNothing) {
+    JobTab t;
+    const QString path = backupOf(t, 3);
+    platform::Database::open(path)->execute("UPDATE JOBLIST SET JCQTY = 0 WHERE JCCODE = 'J1'");
+    t.open();
+    Dialogs::clearRequests();
+    Dialogs::queueFileName(path);
+    frmtest::click(t.w->btnJobRestore);
+    QString reason = core::FormatLabel(core::GetLabel(t.s, "JOBBACKUP", 6), "%d", "2");
+    reason = core::FormatLabel(reason, "%t", "JOBLIST");
+    EXPECT_EQ(frmtest::messages(),
+              QStringList{core::FormatLabel(core::GetLabel(t.s, "SHOPMSG", 12), "%s", reason)});
+    EXPECT_EQ(t.w->sprJobTitle->maxRows(), 0);
+    EXPECT_FALSE(t.s.g_DbUser->scalar("SELECT 1 FROM JOBTITLE").isValid());
 }

@@ -3,12 +3,14 @@
 // dealer-system file, the e-mail handed to a launcher stand-in and the printout to a PDF file.
 
 #include "../core_windows/test_frmWindows.h"
+#include "FileSizeLimit.h"
 #include "JobTestSupport.h"
 #include "TestSupport.h"
 
 #include "core/Labels.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
+#include "platform/GridFiles.h"
 #include "platform/Launcher.h"
 #include "platform/widgets/Grid.h"
 #include "shopping/ShopOutputs.h"
@@ -26,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <memory>
 
 using namespace shopping;
@@ -64,7 +67,8 @@ struct OutputWindow : shoptest::JobState {
         w->SelectJobShop(tab);
         w->show();
     }
-    QString label(const char* type, int index) { return core::GetLabel(s, type, index); }
+    // the label's text as the label table holds it (not through the program's look-up)
+    QString label(const char* type, int index) { return testsupport::LabelText(type, index, s.g_Lang); }
     QString setting(const char* key) { return core::ReadIni(core::keys::kDirs, key, s.g_IniPath); }
     const platform::DialogRequest* lastMessage() const {
         const auto& r = Dialogs::requests();
@@ -406,4 +410,91 @@ TEST(frmShopJobOutputs, PrintCancelledOrFailedLeavesNoFile) {
     ASSERT_NE(t.lastMessage(), nullptr);
     EXPECT_TRUE(t.lastMessage()->text.startsWith(t.label("OUTPUTS", 13).section("%s", 0, 0)));
     EXPECT_TRUE(t.files().isEmpty());
+}
+
+namespace {
+
+// A bag of 3,000 lines: about 100 KB as a text file, far more as a mailto: address.
+void longBag(OutputWindow& t) {
+    platform::Transaction tx(*t.s.g_DbUser);
+    for (int i = 1; i <= 3000; ++i)
+        t.bagLine(QString("PART%1").arg(i, 6, 10, QChar('0')), 1 + i % 9, "Sedan 2.0 automatic",
+                  "Air cleaner filter element", "28113", i);
+    tx.commit();
+}
+
+} // namespace
+
+TEST(frmShopJobOutputs, ASaveOntoAFullDiskSaysWhyAndKeepsTheOldFile) {
+    OutputWindow t;
+    longBag(t);
+    t.open();
+    for (const char* name : {"bag.txt", "bag.csv", "bag.xlsx"}) {
+        t.out.write(name, "the old list");
+        Dialogs::clearRequests();
+        Dialogs::queueFileName(t.out.file(name));
+        Dialogs::queueAnswer(MsgAnswer::Yes); // replace it
+        {
+            // the settings file (the folder of the save) still fits, the list does not
+            testsupport::FileSizeLimit limit(4096);
+            frmtest::click(t.w->btnSave);
+        }
+        ASSERT_NE(t.lastMessage(), nullptr) << name;
+        const QString text = t.lastMessage()->text;
+        EXPECT_TRUE(text.startsWith(t.label("OUTPUTS", 11).section("%s", 0, 0))) << qPrintable(text);
+        EXPECT_TRUE(text.contains(platform::SystemReason(EFBIG))) << qPrintable(text);
+        EXPECT_FALSE(text.contains("Unknown error")) << name;
+        EXPECT_EQ(t.out.read(name), "the old list") << name;
+    }
+    EXPECT_EQ(t.files(), (QStringList{"bag.csv", "bag.txt", "bag.xlsx"})) << "no temporary file left";
+}
+
+TEST(frmShopJobOutputs, ABagListTooLongForTheMailProgramIsToldInTheClerksWords) {
+    OutputWindow t;
+    longBag(t);
+    t.open();
+    LauncherStandIn launcher;
+    frmtest::click(t.w->btnEmail);
+    EXPECT_TRUE(launcher.starts.isEmpty()) << "no mail program is started with what it cannot take";
+    ASSERT_NE(t.lastMessage(), nullptr);
+    EXPECT_EQ(t.lastMessage()->text, t.label("OUTPUTS", 14));
+    EXPECT_FALSE(t.label("OUTPUTS", 14).isEmpty());
+    EXPECT_FALSE(MailTooLong(kMailSubject, MailBody({}, {{"Sedan", "P1", "X", "Filter", "1", "", false}})));
+}
+
+// A name typed without an ending is saved as the type chosen in the dialog, in the bag, the job
+// lines and the job backup alike.
+TEST(frmShopJobOutputs, ANameWithoutEndingIsSavedAsTheChosenType) {
+    struct Case {
+        int tab;
+        const char* type;
+        const char* file;
+    };
+    const Case cases[] = {
+        {0, "CSV File (*.csv)", "bag.csv"},           {0, "Text File (*.txt)", "bag.txt"},
+        {0, "Excel File (*.xlsx *.xls)", "bag.xlsx"}, {0, "", "bag.txt"}, // the dialog's first type
+        {1, "Excel File (*.xlsx *.xls)", "bag.xlsx"}, {1, "Job Back File (*.jbk)", "bag.jbk"},
+    };
+    for (const Case& c : cases) {
+        OutputWindow t;
+        t.sampleBag();
+        t.job("J1", "PART NUMBER");
+        t.jobLine("J1", "2811325000", "28113", 2, QStringLiteral("그랜저"));
+        t.open(c.tab);
+        Dialogs::clearRequests();
+        Dialogs::queueFileName(t.out.file("bag"), c.type);
+        const bool backup = QString(c.file).endsWith(".jbk");
+        frmtest::click(c.tab == 0 ? t.w->btnSave : backup ? t.w->btnjobBackup : t.w->btnSaveJobList);
+        EXPECT_EQ(t.files(), QStringList{c.file}) << c.type;
+        const QStringList said = frmtest::messages();
+        if (backup)
+            EXPECT_EQ(said, QStringList{t.label("FORM", 5)}); // the backup says it is done
+        else
+            EXPECT_TRUE(said.isEmpty()) << qPrintable(said.join(" | "));
+        ASSERT_FALSE(Dialogs::requests().isEmpty());
+        EXPECT_EQ(Dialogs::requests().first().kind, platform::DialogKind::SaveFile);
+        if (*c.type) {
+            EXPECT_TRUE(Dialogs::requests().first().filter.contains(c.type)) << c.type;
+        }
+    }
 }

@@ -100,7 +100,8 @@ struct PriceList : PriceFolder {
         if (!rs.next()) return {};
         return {rs.value(0), rs.value(1), rs.value(2)};
     }
-    QString label(const char* type, int index) { return core::GetLabel(s, type, index); }
+    // the label's text as the label table holds it (not through the program's look-up)
+    QString label(const char* type, int index) { return testsupport::LabelText(type, index, s.g_Lang); }
     QStringList messages() const {
         QStringList out;
         for (const auto& r : Dialogs::requests())

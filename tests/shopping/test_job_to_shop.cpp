@@ -188,7 +188,7 @@ TEST(JobToShop, PartNumberJobWholeOrMarkedLines) {
     j.w->sprJobList->setRowSelected(1, false);
     j.w->btnJob2ShopSelect_Click();
     EXPECT_EQ(j.bag(), "P2:3:A100") << "only the marked lines";
-    EXPECT_EQ(frmtest::messages().back(), core::GetLabel(j.s, "FORM", 37));
+    EXPECT_EQ(frmtest::messages().back(), testsupport::LabelText("FORM", 37));
 
     platform::Dialogs::queueAnswer(platform::MsgAnswer::Yes);
     j.w->btnJob2Shop_Click();
@@ -233,7 +233,7 @@ TEST(JobToShop, PncJobResolvesEachLineForTheVehicle) {
     EXPECT_EQ(j.bag(), "P-ONE:1:A100 P-RED:2:A100") << "one candidate: quantity 1; the chooser: its own";
     EXPECT_EQ(j.value("SELECT CARNAME || '/' || PNC || '/' || PARTNAME FROM SHOPLIST WHERE PARTNO = 'P-RED'"),
               "Sedan/TWO/Pump");
-    EXPECT_EQ(frmtest::messages().back(), core::GetLabel(j.s, "FORM", 37));
+    EXPECT_EQ(frmtest::messages().back(), testsupport::LabelText("FORM", 37));
 }
 
 TEST(JobToShop, NothingAddedIsToldSo) {
@@ -248,7 +248,7 @@ TEST(JobToShop, NothingAddedIsToldSo) {
     j.w->btnJob2Shop_Click();
     EXPECT_EQ(j.choosers, 1);
     EXPECT_EQ(j.bag(), "");
-    EXPECT_EQ(frmtest::messages().back(), core::GetLabel(j.s, "SHOPMSG", 8))
+    EXPECT_EQ(frmtest::messages().back(), testsupport::LabelText("SHOPMSG", 8))
         << "a cancelled chooser adds nothing";
 
     // without lines in the grid neither button does anything

@@ -1,6 +1,9 @@
 // The price file import into the price list: line ends, replaced rows, the names from the
-// catalogue master in all eight languages, skipped lines, and a line that fails midway.
+// catalogue master in all eight languages, skipped and refused lines (no part number, a part number
+// that is not printable ASCII, a line longer than a record), a file shorter than one record, and a
+// line that fails midway.
 
+#include "GeneratedDevice.h"
 #include "PriceTestSupport.h"
 
 #include "core/PriceNumbers.h"
@@ -19,15 +22,21 @@ struct Imported {
     int lines = 0, imported = 0, skipped = 0;
     bool failed = false;
     QString error;
+    int notPrintable = 0, tooLong = 0;
 };
+
+Imported importAll(PriceImport& import) {
+    while (import.importNext()) {
+    }
+    import.finish();
+    return {import.linesDone(), import.imported(),     import.skipped(), import.failed(),
+            import.error(),     import.notPrintable(), import.tooLong()};
+}
 
 Imported importAll(PriceFolder& f, const QString& path) {
     PriceImport import(f.user(), *f.s.g_DbCatalog);
     EXPECT_TRUE(import.open(path)) << qPrintable(import.error());
-    while (import.importNext()) {
-    }
-    import.finish();
-    return {import.linesDone(), import.imported(), import.skipped(), import.failed(), import.error()};
+    return importAll(import);
 }
 
 // The stored row of a part as the price list shows its values: price, rate, discount price.
@@ -158,4 +167,120 @@ TEST(PriceImport, AFileThatCannotBeOpenedSaysWhy) {
     EXPECT_FALSE(import.open(f.app.file("missing.txt")));
     EXPECT_FALSE(import.error().isEmpty());
     EXPECT_FALSE(import.importNext());
+}
+
+TEST(PriceImport, ALoneCrEndsEachRecordOfAWholeFile) {
+    PriceFolder f;
+    QStringList lines;
+    for (int i = 0; i < 3000; ++i)
+        lines << record(QString("CR-%1").arg(i), "10", "00", "00");
+    const Imported r = importAll(f, f.writeFile("prices.txt", priceFile(lines, "\r")));
+    EXPECT_EQ(r.lines, 3000);
+    EXPECT_EQ(r.imported, 3000);
+    EXPECT_EQ(r.skipped + r.notPrintable + r.tooLong, 0);
+    EXPECT_EQ(f.priceRows(), 3000);
+    EXPECT_EQ(storedPrices(f, "CR-2999"), (QStringList{"10", "0", "10"}));
+}
+
+TEST(PriceImport, ALineLongerThanARecordIsRefusedAndCountedWithoutBeingHeld) {
+    // a record, 32 MiB of one line without a line end, a record: the long line is refused, the
+    // records on both sides of it are imported, and the file is read in chunks only
+    PriceFolder f;
+    const QByteArray first = (record("LONG-1", "10", "00", "00") + "\r\n").toUtf8();
+    const QByteArray last = ("\r\n" + record("LONG-2", "20", "00", "00") + "\r\n").toUtf8();
+    const qint64 middle = 32LL << 20;
+    testsupport::GeneratedDevice device(first.size() + middle + last.size(), [&](qint64 i) {
+        if (i < first.size()) return first.at(int(i));
+        if (i < first.size() + middle) return char('0' + i % 10);
+        return last.at(int(i - first.size() - middle));
+    });
+    PriceImport import(f.user(), *f.s.g_DbCatalog);
+    ASSERT_TRUE(import.open(device));
+    const Imported r = importAll(import);
+    EXPECT_EQ(r.lines, 3);
+    EXPECT_EQ(r.imported, 2);
+    EXPECT_EQ(r.tooLong, 1);
+    EXPECT_FALSE(r.failed);
+    EXPECT_EQ(storedPrices(f, "LONG-2"), (QStringList{"20", "0", "20"}));
+    EXPECT_EQ(f.priceRows(), 2);
+    EXPECT_EQ(device.bytesRead(), device.size());
+    EXPECT_LE(device.largestRead(), platform::LineReader::kChunkBytes);
+}
+
+TEST(PriceImport, AFileShorterThanOneRecordImportsNothing) {
+    const QByteArray one = record("SHORT-1", "10", "00", "00").toUtf8(); // 41 characters
+    ASSERT_EQ(one.size(), 41);
+    const struct {
+        const char* name;
+        QByteArray file;
+        int imported;
+    } cases[] = {
+        {"a record without a line end (41 bytes)", one, 0},
+        {"a record and LF (42 bytes)", one + "\n", 0},
+        {"a record and CR LF (43 bytes)", one + "\r\n", 1},
+        {"an empty file", "", 0},
+    };
+    for (const auto& c : cases) {
+        PriceFolder f;
+        const Imported r = importAll(f, f.writeFile("prices.txt", c.file));
+        EXPECT_EQ(r.imported, c.imported) << c.name;
+        EXPECT_EQ(f.priceRows(), c.imported) << c.name;
+        EXPECT_FALSE(r.failed) << c.name;
+    }
+}
+
+TEST(PriceImport, APartNumberThatIsNotPrintableAsciiIsRefusedAndCounted) {
+    const QString good = record("GOOD-1", "10", "00", "00");
+    auto withPart = [](const QByteArray& part) {
+        return QByteArray("DLR0000001") + part.leftJustified(15, ' ', true) + "         10.0000";
+    };
+    QByteArray randomBytes;
+    quint32 seed = 12345;
+    for (int i = 0; i < 43 * 50; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const char c = char((seed >> 16) & 0xFF);
+        randomBytes += (c == '\n' || c == '\r') ? char(0x80) : c;
+        if (i % 43 == 42) randomBytes += "\r\n";
+    }
+    const struct {
+        const char* name;
+        QByteArray file;
+        int refused;
+    } cases[] = {
+        // EUC-KR bytes of a Korean part name, as a legacy system writes them
+        {"a legacy encoding", withPart("\xB9\xE8\xC5\xCD\xB8\xAE") + "\r\n", 1},
+        {"UTF-8 letters beyond ASCII", withPart("PART-\xC3\xA9") + "\r\n", 1},
+        {"a NUL inside", withPart(QByteArray("AB\0CD", 5)) + "\r\n", 1},
+        {"a control character",
+         withPart("AB\x01"
+                  "CD") +
+             "\r\n",
+         1},
+        {"UTF-16",
+         [] {
+             const QString text =
+                 QString("DLR0000001") + QString("UTF16-1").leftJustified(15) + "         10.0000\r\n";
+             return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+         }(),
+         1},
+        {"random bytes", randomBytes, 50},
+    };
+    for (const auto& c : cases) {
+        PriceFolder f;
+        // a good record after the refused ones (UTF-16 ends with a line of its own)
+        const QByteArray tail = c.name == std::string("UTF-16") ? QByteArray() : (good + "\r\n").toUtf8();
+        const Imported r = importAll(f, f.writeFile("prices.txt", c.file + tail));
+        if (tail.isEmpty()) {
+            EXPECT_EQ(r.notPrintable, c.refused) << c.name;
+            EXPECT_EQ(r.imported, 0) << c.name;
+            EXPECT_EQ(f.priceRows(), 0) << c.name;
+            continue;
+        }
+        const int others = r.skipped + r.tooLong;
+        EXPECT_EQ(r.notPrintable + others, c.refused) << c.name;
+        EXPECT_GE(r.notPrintable, 1) << c.name;
+        EXPECT_EQ(r.imported, 1) << c.name;
+        EXPECT_EQ(f.priceRows(), 1) << c.name;
+        EXPECT_EQ(storedPrices(f, "GOOD-1"), (QStringList{"10", "0", "10"})) << c.name;
+    }
 }

@@ -15,6 +15,27 @@ TempFolder::TempFolder() {
     if (!m_dir.isValid()) throw std::runtime_error("cannot create a temporary folder");
 }
 
+QString LabelText(const char* type, int index, const QString& lang) {
+    static const QStringList kLanguages{"KR", "EG", "GE", "FR", "SP", "JP", "CH", "RU"};
+    const QString where = QStringLiteral("%1 %2 (%3)").arg(QString::fromLatin1(type)).arg(index).arg(lang);
+    if (!kLanguages.contains(lang)) {
+        ADD_FAILURE() << "no label language " << lang.toStdString();
+        return QStringLiteral("<no label language %1>").arg(where);
+    }
+    static std::unique_ptr<platform::Database> table = platform::Database::open(stagePath("LABEL.mdb"), true);
+    const QString text =
+        table
+            ->scalar(
+                QStringLiteral("SELECT LBL%1 FROM FORMLABEL WHERE LBLTYPE = ?1 AND TINDEX = ?2").arg(lang),
+                {QString::fromLatin1(type), index})
+            .toString();
+    if (text.isEmpty()) {
+        ADD_FAILURE() << "the label table has no text for " << where.toStdString();
+        return QStringLiteral("<no label %1>").arg(where);
+    }
+    return text;
+}
+
 QString TempFolder::file(const QString& relative) const {
     return QDir(m_dir.path()).filePath(relative);
 }

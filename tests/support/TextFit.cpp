@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFontMetricsF>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace testsupport {
@@ -106,9 +108,115 @@ int inkOutside(const QString& text, const QFont& font, const QRect& box, Qt::Ali
     return above + below;
 }
 
+// What a control is to the texts beside it: a control that shows text or takes input ends the room
+// beside a text, a picture takes its own width of that room, and a panel that only holds other
+// controls takes none.
+enum class Beside { Panel, Picture, Text };
+
+Beside besideKind(const QWidget* w) {
+    if (qobject_cast<const platform::Grid*>(w) || qobject_cast<const QComboBox*>(w) ||
+        qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+        qobject_cast<const QMenuBar*>(w) || qobject_cast<const QMdiSubWindow*>(w))
+        return Beside::Text;
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return !l->pixmap().isNull() ? Beside::Picture : l->text().isEmpty() ? Beside::Panel : Beside::Text;
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->text().isEmpty() ? Beside::Picture : Beside::Text;
+    for (const QObject* child : w->children())
+        if (auto* c = qobject_cast<const QWidget*>(child); c && !c->isWindow() && !c->isHidden())
+            return Beside::Panel;
+    return w->autoFillBackground() && !qobject_cast<const QFrame*>(w) ? Beside::Panel : Beside::Picture;
+}
+
+bool isAncestorOf(const QWidget* ancestor, const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (p == ancestor) return true;
+    return false;
+}
+
+// Whether widget a is painted over b (both inside the window, neither inside the other).
+bool paintedOver(const QWidget* a, const QWidget* b) {
+    // the two children of their nearest common parent that hold them: the later one is on top
+    for (const QWidget* pa = a; pa; pa = pa->parentWidget())
+        for (const QWidget* pb = b; pb; pb = pb->parentWidget())
+            if (pa->parentWidget() && pa->parentWidget() == pb->parentWidget() && pa != pb) {
+                const QObjectList& order = pa->parentWidget()->children();
+                return order.indexOf(const_cast<QWidget*>(pa)) > order.indexOf(const_cast<QWidget*>(pb));
+            }
+    return false;
+}
+
 struct Checker {
     QWidget* window;
     QList<CutCaption> cuts;
+    QList<QWidget*> shown; // every control shown in the window, child windows' insides left out
+
+    void collect(QWidget* parent) {
+        for (QObject* child : parent->children()) {
+            auto* w = qobject_cast<QWidget*>(child);
+            if (!w || w->isWindow() || !w->isVisibleTo(window)) continue;
+            shown << w;
+            if (!qobject_cast<QMdiSubWindow*>(w) && !qobject_cast<platform::Grid*>(w) &&
+                !qobject_cast<QComboBox*>(w) && !qobject_cast<QAbstractScrollArea*>(w))
+                collect(w);
+        }
+    }
+
+    // The room free beside a text whose box is `box` (window coordinates) on the side(s) it runs
+    // out of: up to the nearest control with text (or the edge of the panel that holds it), less
+    // the pictures on the way.
+    double freeBeside(const QWidget* w, const QRect& box, Qt::Alignment h) {
+        // the room of the panel that holds the text: its parent's part of the window
+        const QRect area =
+            w->parentWidget() && w != window ? shownRect(w->parentWidget(), window) : window->rect();
+        auto side = [&](bool right) {
+            const int from = right ? box.right() + 1 : box.left();
+            int end = right ? area.right() + 1 : area.left();
+            QList<std::pair<int, int>> pictures;
+            for (const QWidget* o : shown) {
+                if (o == w || isAncestorOf(o, w) || isAncestorOf(w, o)) continue;
+                const QRect r = shownRect(o, window);
+                if (r.isEmpty() || r.bottom() < box.top() || r.top() > box.bottom()) continue;
+                const Beside kind = besideKind(o);
+                if (kind == Beside::Panel) continue;
+                if (right ? r.right() < from : r.left() >= from) continue;
+                if (kind == Beside::Text) {
+                    end = right ? std::min(end, std::max(from, r.left()))
+                                : std::max(end, std::min(from, r.right() + 1));
+                } else {
+                    pictures << std::pair{std::max(r.left(), right ? from : area.left()),
+                                          std::min(r.right() + 1, right ? area.right() + 1 : from)};
+                }
+            }
+            // the pictures' widths between the text and what ends its room, each pixel once
+            std::sort(pictures.begin(), pictures.end());
+            int covered = 0, reach = right ? from : end;
+            const int lo = right ? from : end, hi = right ? end : from;
+            for (auto [a, b] : pictures) {
+                a = std::max({a, lo, reach});
+                b = std::min(b, hi);
+                if (b > a) covered += b - a;
+                reach = std::max(reach, b);
+            }
+            return double(std::max(0, (right ? end - from : from - end) - covered));
+        };
+        if (h & Qt::AlignRight) return side(false);
+        if (h & Qt::AlignHCenter) return std::min(side(false), side(true)) * 2;
+        return side(true);
+    }
+
+    // A control painted over the part of w where its text is drawn (rect in w's coordinates).
+    void coveredBy(const QWidget* w, const QString& what, const QString& text, const QRectF& ink) {
+        const QRect drawn = ink.toAlignedRect().translated(w->mapTo(window, QPoint(0, 0)));
+        for (const QWidget* o : shown) {
+            if (o == w || isAncestorOf(o, w) || isAncestorOf(w, o) || besideKind(o) == Beside::Panel)
+                continue;
+            const QRect r = shownRect(o, window) & drawn;
+            if (r.width() > 1 && r.height() > 1 && paintedOver(o, w))
+                report(w, what, text,
+                       QStringLiteral("%1 px of it under %2").arg(r.width()).arg(pathOf(o, window)));
+        }
+    }
 
     void report(const QWidget* w, const QString& what, const QString& text, const QString& how) {
         cuts << CutCaption{pathOf(w, window), what, text, how};
@@ -119,12 +227,19 @@ struct Checker {
     void measureLine(const QWidget* w, const QString& what, const QString& text, const QFont& font,
                      const QRect& box, Qt::Alignment align, const QString& tooltip) {
         if (text.trimmed().isEmpty()) return;
-        if (text.endsWith(kEllipsis)) {
-            const QString shown = text.chopped(1);
-            if (!(tooltip.size() > shown.size() && tooltip.startsWith(shown)))
-                report(w, what, text, QStringLiteral("cut short without the whole text in its tooltip"));
-        }
         const QFontMetricsF fm(font);
+        if (text.endsWith(kEllipsis)) {
+            const QString kept = text.chopped(1);
+            if (!(tooltip.size() > kept.size() && tooltip.startsWith(kept))) {
+                report(w, what, text, QStringLiteral("cut short without the whole text in its tooltip"));
+            } else {
+                const QRect inWindow = box.translated(w->mapTo(window, QPoint(0, 0)));
+                const Qt::Alignment h =
+                    QStyle::visualAlignment(w->layoutDirection(), align) & Qt::AlignHorizontal_Mask;
+                cutBeside(w, what, tooltip, fm.horizontalAdvance(tooltip) - box.width(),
+                          freeBeside(w, inWindow, h), fm);
+            }
+        }
         const QStringList lines = text.split(u'\n');
         double width = 0;
         for (const QString& line : lines)
@@ -150,6 +265,22 @@ struct Checker {
         const int outside = inkOutside(text, font, box, align, inkRoom);
         if (outside > 0)
             report(w, what, text, QStringLiteral("ink %1 px above or below its box").arg(outside));
+        const double top = box.top() + (box.height() - fm.height()) / 2;
+        coveredBy(w, what, text,
+                  QRectF(std::max(left, double(box.left())), std::max(top, double(box.top())),
+                         std::min(width, double(box.width())), std::min(fm.height(), double(box.height()))));
+    }
+
+    // A text cut short by `missing` pixels may be cut only where the room beside it would not show
+    // it whole nor three more of its characters.
+    void cutBeside(const QWidget* w, const QString& what, const QString& whole, double missing, double free,
+                   const QFontMetricsF& fm) {
+        if (missing <= 0) return;
+        if (free >= std::min(missing, 3 * fm.averageCharWidth()))
+            report(w, what, whole,
+                   QStringLiteral("cut short by %1 px with %2 px free beside it")
+                       .arg(std::ceil(missing))
+                       .arg(std::floor(free)));
     }
 
     void label(QLabel* l) {
@@ -263,6 +394,35 @@ struct Checker {
         }
     }
 
+    // The data cells: a text cut short in its cell is a fault while the grid leaves room free
+    // beside its columns, or while the last column is wider than its own width and texts need.
+    void gridCells(platform::Grid* g) {
+        int last = 0;
+        for (int c = 1; c <= g->maxCols(); ++c)
+            if (!g->colHidden(c)) last = c;
+        if (!last || g->maxRows() == 0) return;
+        const QRect lastCell = g->cellRect(last, 1);
+        int viewRight = lastCell.right() + 1;
+        if (auto* area = g->findChild<QAbstractScrollArea*>())
+            viewRight = area->viewport()->mapTo(g, QPoint(area->viewport()->width(), 0)).x();
+        const double gap = std::max(0, viewRight - (lastCell.right() + 1));
+        double lastNeeds = g->colWidth(last) * QFontMetricsF(g->font()).horizontalAdvance(u'0');
+        for (int row = 1; row <= g->maxRows(); ++row)
+            lastNeeds = std::max(
+                lastNeeds, QFontMetricsF(g->cellFont(last, row)).horizontalAdvance(g->cellText(last, row)) +
+                               lastCell.width() - g->cellTextRect(last, row).width());
+        const double slack = std::max(0.0, lastCell.width() - lastNeeds);
+        for (int row = 1; row <= g->maxRows(); ++row)
+            for (int c = 1; c <= g->maxCols(); ++c) {
+                if (g->colHidden(c) || !g->cellTextElided(c, row)) continue;
+                const QFontMetricsF fm(g->cellFont(c, row));
+                const double missing =
+                    fm.horizontalAdvance(g->cellText(c, row)) - g->cellTextRect(c, row).width();
+                cutBeside(g, QStringLiteral("cell %1 of row %2").arg(c).arg(row), g->cellText(c, row),
+                          missing, c == last ? gap : gap + slack, fm);
+            }
+    }
+
     void walk(QWidget* parent) {
         for (QObject* child : parent->children()) {
             auto* w = qobject_cast<QWidget*>(child);
@@ -270,6 +430,7 @@ struct Checker {
             w->ensurePolished();
             if (auto* g = qobject_cast<platform::Grid*>(w)) {
                 grid(g);
+                gridCells(g);
                 continue;
             }
             if (auto* c = qobject_cast<QComboBox*>(w)) {
@@ -291,9 +452,10 @@ struct Checker {
 } // namespace
 
 QList<CutCaption> CutCaptions(QWidget* window) {
-    Checker checker{window, {}};
+    Checker checker{window, {}, {}};
     if (!window) return {};
     window->ensurePolished();
+    checker.collect(window);
     checker.walk(window);
     return checker.cuts;
 }

@@ -29,8 +29,13 @@ struct CutCaption {
 //   glyphs' top and bottom as drawn) within the part of the control the window shows.
 // - Combo boxes that are not editable: every item within the box's text field.
 // - Grids (platform::Grid): every heading cell of the shown columns within its cell.
-// A text cut short with an ellipsis (a text from data longer than its column) counts as whole
-// when its tooltip holds the whole text.
+// - A text that another control of the window is painted over.
+// A text cut short with an ellipsis (a text from data longer than its room) must have the whole
+// text in its tooltip, and may be cut only where no room is free beside it: beside a label or
+// button, the room up to the nearest control with text (or the edge of its panel) less the pictures
+// on the way; in a grid, the room that the columns leave in the view or that the last column
+// holds beyond its own width and texts. Room for the whole text or three more characters is a
+// fault. The test fills the window with the longest texts it is to hold.
 QList<CutCaption> CutCaptions(QWidget* window);
 
 // For EXPECT_TRUE: success when every caption shows whole, else the list of cut captions, each

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPixmap>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -57,6 +58,9 @@ TEST(DataText, ALongTextIsCutShortWithTheWholeTextInItsTooltip) {
     Window w;
     auto* label = w.add<QLabel>("lblCarName", QRect(10, 10, 120, 20));
     auto* option = w.add<QRadioButton>("optUC02_0", QRect(10, 40, 100, 24));
+    // a control with text right beside each: no room is free for the rest of the text
+    w.add<QComboBox>("cboBeside", QRect(130, 10, 100, 20));
+    w.add<QLabel>("lblBeside", QRect(110, 40, 100, 24))->setText(QStringLiteral("Next"));
     for (QWidget* control : {static_cast<QWidget*>(label), static_cast<QWidget*>(option)}) {
         if (auto* l = qobject_cast<QLabel*>(control))
             ui::SetDataText(l, kLong);
@@ -135,4 +139,41 @@ TEST(TextFit, FindsEveryKindOfCutCaption) {
               "lblNarrow label, lblLow label, optNarrow option, chkNarrow check box, cboType item 1, "
               "panBase/lblInPanel label, lblNoTip label, sprList heading 0 of column 1");
     EXPECT_FALSE(testsupport::CaptionsFit(&w.window, "EG"));
+}
+
+// A text from data cut short while room is free beside it, and a text under another control, are
+// cut; a text cut short where a control with text stands beside it, or where a picture fills the
+// room, is not.
+TEST(TextFit, FindsTextsCutBesideFreeRoomAndTextsUnderOtherControls) {
+    Window w;
+    w.window.resize(400, 200);
+    auto* free = w.add<QLabel>("lblFreeBeside", QRect(10, 10, 120, 20));
+    ui::SetDataText(free, kLong);
+    auto* boxed = w.add<QLabel>("lblBoxed", QRect(10, 40, 120, 20));
+    ui::SetDataText(boxed, kLong);
+    w.add<QComboBox>("cboNext", QRect(132, 40, 100, 20));
+    auto* pictured = w.add<QLabel>("lblPictured", QRect(10, 70, 120, 20));
+    ui::SetDataText(pictured, kLong);
+    auto* picture = w.add<QLabel>("picBeside", QRect(132, 70, 300, 20));
+    QPixmap dot(300, 20);
+    dot.fill(Qt::red);
+    picture->setPixmap(dot);
+    w.add<QLabel>("lblCovered", QRect(10, 100, 200, 20))->setText(QStringLiteral("Exterior colour WAW"));
+    w.add<QComboBox>("cboOver", QRect(60, 100, 100, 20)); // made later: painted over the label
+    // a grid whose first column cuts its text while the last column holds room to spare
+    auto* grid = w.add<platform::Grid>("sprCut", QRect(10, 130, 380, 60));
+    grid->setMaxCols(2);
+    grid->setMaxRows(1);
+    grid->setRowHeadersShow(false);
+    grid->setColWidth(1, 6);
+    grid->setColWidth(2, 6);
+    grid->setCellText(1, 1, kLong);
+    grid->setCellText(2, 1, QStringLiteral("2WD"));
+    EXPECT_EQ(w.cut(), "lblFreeBeside label, lblCovered label, sprCut cell 1 of row 1");
+
+    // the first column takes what its text needs of the room that the columns leave
+    grid->fitColumnsToTexts();
+    EXPECT_FALSE(grid->cellTextElided(1, 1));
+    EXPECT_GT(grid->cellRect(2, 1).right(), 360) << "the last column takes what is left";
+    EXPECT_EQ(w.cut(), "lblFreeBeside label, lblCovered label");
 }

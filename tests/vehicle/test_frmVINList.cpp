@@ -190,7 +190,7 @@ TEST(frmVINList, ChosenVinGoesBackToTheModelFinder) {
         auto* list = qobject_cast<frmVINList*>(&d);
         if (!list) return f.answer(d);
         ++shown;
-        EXPECT_EQ(list->m_Tag, "MAIN");
+        EXPECT_EQ(list->m_Tag, frmVINList::Opener::ModelFinder);
         d.show();
         const int row = int(column(*list->sprVINList, 2).indexOf(wanted)) + 1;
         EXPECT_GT(row, 0);

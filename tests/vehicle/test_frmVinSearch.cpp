@@ -94,7 +94,7 @@ TEST(frmVinSearch, CandidateListHandsTheVinBack) {
         auto* list = qobject_cast<vehicle::frmVINList*>(&d);
         if (!list) return 0;
         ++lists;
-        EXPECT_NE(list->m_Tag, "MAIN");
+        EXPECT_NE(list->m_Tag, vehicle::frmVINList::Opener::ModelFinder);
         d.show();
         for (int row = 1; row <= list->sprVINList->maxRows(); ++row) {
             EXPECT_TRUE(list->sprVINList->cellText(2, row).startsWith(wanted.left(14)));

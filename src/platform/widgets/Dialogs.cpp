@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -67,7 +68,30 @@ MsgAnswer fromQt(int button) {
     }
 }
 
+// The ending of a filter entry's first pattern without its dot ("Excel File (*.xlsx *.xls)": "xlsx");
+// empty for a pattern that fixes none.
+QString typeEnding(const QString& type) {
+    const qsizetype open = type.lastIndexOf(u'(');
+    const qsizetype close = type.lastIndexOf(u')');
+    const QString patterns = open >= 0 && close > open ? type.mid(open + 1, close - open - 1) : type;
+    const QString first = patterns.section(u' ', 0, 0, QString::SectionSkipEmpty);
+    if (!first.startsWith(QLatin1String("*."))) return {};
+    const QString ending = first.mid(2);
+    for (const QChar c : ending)
+        if (!c.isLetterOrNumber() && c != u'_' && c != u'-') return {};
+    return ending;
+}
+
 } // namespace
+
+QString Dialogs::withTypeEnding(const QString& fileName, const QString& type) {
+    if (fileName.isEmpty()) return fileName;
+    const QString name = QFileInfo(fileName).fileName();
+    if (name.isEmpty() || !QFileInfo(fileName).suffix().isEmpty()) return fileName;
+    const QString ending = typeEnding(type);
+    if (ending.isEmpty()) return fileName;
+    return fileName.endsWith(u'.') ? fileName + ending : fileName + u'.' + ending;
+}
 
 MsgAnswer Dialogs::message(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
                            MsgButtons buttons) {
@@ -90,12 +114,22 @@ QString Dialogs::openFileName(QWidget* parent, const QString& title, const QStri
 
 QString Dialogs::saveFileName(QWidget* parent, const QString& title, const QString& startPath,
                               const QString& filter, bool confirmOverwrite) {
-    if (handler())
-        return handler()({DialogKind::SaveFile, title, startPath, MsgIcon::None, MsgButtons::Ok, filter})
-            .fileName;
-    return QFileDialog::getSaveFileName(
-        parent, title, startPath, filter, nullptr,
-        confirmOverwrite ? QFileDialog::Options() : QFileDialog::Options(QFileDialog::DontConfirmOverwrite));
+    const QString firstType = filter.section(QLatin1String(";;"), 0, 0);
+    if (handler()) {
+        const DialogReply reply =
+            handler()({DialogKind::SaveFile, title, startPath, MsgIcon::None, MsgButtons::Ok, filter});
+        return withTypeEnding(reply.fileName, reply.type.isEmpty() ? firstType : reply.type);
+    }
+    QFileDialog dialog(parent, title, startPath, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // the dialog adds the chosen type's ending before it asks whether to replace a file
+    dialog.setDefaultSuffix(typeEnding(firstType));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& type) { dialog.setDefaultSuffix(typeEnding(type)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return withTypeEnding(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter());
 }
 
 QString Dialogs::folder(QWidget* parent, const QString& title, const QString& startFolder) {

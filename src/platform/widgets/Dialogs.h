@@ -17,9 +17,15 @@ public:
                              MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok);
     static QString openFileName(QWidget* parent, const QString& title, const QString& folder,
                                 const QString& filter);
+    // A name typed without an ending gets the ending of the type chosen in the dialog, as the
+    // desktop's common dialog gives it ("bag" with "CSV File (*.csv)" chosen is "bag.csv").
     // confirmOverwrite false: the caller asks itself before it replaces a file.
     static QString saveFileName(QWidget* parent, const QString& title, const QString& startPath,
                                 const QString& filter, bool confirmOverwrite = true);
+    // fileName with the ending of type (a filter entry such as "Excel File (*.xlsx *.xls)": its first
+    // pattern's) when the file's name has no ending of its own; otherwise, or for a type without a
+    // fixed ending ("*", "*.*"), fileName as it is.
+    static QString withTypeEnding(const QString& fileName, const QString& type);
     static QString folder(QWidget* parent, const QString& title, const QString& startFolder);
     // Shows the printer dialog for the printer; false when the user cancels.
     static bool print(QWidget* parent, QPrinter& printer, const QString& title = QString());
@@ -33,7 +39,9 @@ public:
     // Test mode (DialogRequests::enableTestMode).
     static void enableTestMode() { DialogRequests::enableTestMode(); }
     static void queueAnswer(MsgAnswer answer) { DialogRequests::queueAnswer(answer); }
-    static void queueFileName(const QString& fileName) { DialogRequests::queueFileName(fileName); }
+    static void queueFileName(const QString& fileName, const QString& type = QString()) {
+        DialogRequests::queueFileName(fileName, type);
+    }
     static const QList<DialogRequest>& requests() { return DialogRequests::requests(); }
     static void clearRequests() { DialogRequests::clearRequests(); }
 };

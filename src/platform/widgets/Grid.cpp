@@ -451,12 +451,72 @@ void Grid::syncColumn(int col) {
     m_view->setColumnHidden(col - 1, hidden);
     if (!hidden) m_hHeader->resizeSection(col - 1, colPx(col));
     m_syncing = quiet;
+    fillLastColumn();
 }
 
 void Grid::syncAllColumns() {
     for (int c = 1; c <= m_model->maxCols(); ++c)
         syncColumn(c);
     syncHeader();
+}
+
+void Grid::fitColumnsToTexts() {
+    m_textNeed.assign(size_t(m_model->maxCols() + 1), 0);
+    m_headingNeed.assign(size_t(m_model->maxCols() + 1), 0);
+    const QFontMetrics base(font());
+    for (int c = 1; c <= m_model->maxCols(); ++c) {
+        if (colHidden(c)) continue;
+        int need = 0;
+        for (int row = 1; row <= m_model->maxRows(); ++row) {
+            const QString text = cellText(c, row);
+            if (text.isEmpty()) continue;
+            const GridCell* cell = cursorCell(m_model, c, row);
+            const QFont f = cell ? m_model->styleOf(*cell).font : font();
+            need = std::max(need, (f == font() ? base : QFontMetrics(f)).horizontalAdvance(text));
+        }
+        // the text, its margins and the grid line
+        m_textNeed[size_t(c)] = need > 0 ? need + 2 * kGridTextPad + 1 : 0;
+        // the headings of the column itself (a joined heading has the room of all its columns)
+        int heading = 0;
+        for (int k = 0; m_colHeadersShow && k < m_model->headerRows(); ++k) {
+            if (m_model->spanAt(c, -k)) continue;
+            const QString text = cellText(c, SpreadHeader + k).replace(u'\n', u' ');
+            if (!text.trimmed().isEmpty())
+                heading =
+                    std::max(heading, QFontMetrics(cellFont(c, SpreadHeader + k)).horizontalAdvance(text));
+        }
+        m_headingNeed[size_t(c)] = heading > 0 ? heading + 2 * kGridTextPad + 1 : 0;
+    }
+    fillLastColumn();
+}
+
+void Grid::fillLastColumn() {
+    int last = 0;
+    for (int c = m_model->maxCols(); c >= 1 && !last; --c)
+        if (!m_view->isColumnHidden(c - 1)) last = c;
+    if (!last) return;
+    // a measured column is at least as wide as its heading
+    auto base = [this](int c) {
+        return size_t(c) < m_headingNeed.size() ? std::max(colPx(c), m_headingNeed[size_t(c)]) : colPx(c);
+    };
+    int free = m_view->viewport()->width();
+    for (int c = 1; c <= last; ++c)
+        if (!m_view->isColumnHidden(c - 1)) free -= base(c);
+    const bool quiet = m_syncing;
+    m_syncing = true;
+    for (int c = 1; c <= last; ++c) {
+        if (m_view->isColumnHidden(c - 1)) continue;
+        int size = base(c);
+        if (c == last) {
+            size += std::max(0, free);
+        } else if (free > 0 && size_t(c) < m_textNeed.size() && m_textNeed[size_t(c)] > size) {
+            const int extra = std::min(free, m_textNeed[size_t(c)] - size);
+            size += extra;
+            free -= extra;
+        }
+        if (m_hHeader->sectionSize(c - 1) != size) m_hHeader->resizeSection(c - 1, size);
+    }
+    m_syncing = quiet;
 }
 
 void Grid::syncRowHeight(int row) {
@@ -543,6 +603,8 @@ void Grid::setReDraw(bool on) {
         }
         if (inserted) syncHeader();
     }
+    // a list whose columns follow their texts is measured again after its fill
+    if (!m_textNeed.empty()) fitColumnsToTexts();
     // enabling the updates asks for one paint of the view; the event loop makes it
     m_view->setUpdatesEnabled(true);
 }
@@ -1094,6 +1156,7 @@ void Grid::focusChanged(bool in) {
 bool Grid::eventFilter(QObject* watched, QEvent* event) {
     if (!m_view) return QWidget::eventFilter(watched, event);
     auto* w = qobject_cast<QWidget*>(watched);
+    if (w == m_view->viewport() && event->type() == QEvent::Resize) fillLastColumn();
     if (w && (w == m_view->viewport() || w == m_hHeader->viewport() || w == m_vHeader->viewport())) {
         switch (event->type()) {
         case QEvent::MouseMove: {
@@ -1123,6 +1186,7 @@ void Grid::changeEvent(QEvent* event) {
     m_model->setBaseFont(font());
     m_vHeader->setDefaultSectionSize(defaultRowPx());
     syncAllColumns();
+    if (!m_textNeed.empty()) fitColumnsToTexts(); // the texts' widths in the new face
     syncRowHeights(1, m_model->maxRows());
     m_view->viewport()->update();
 }

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <iterator>
+#include <vector>
 
 class QPrinter;
 class QPainter;
@@ -42,6 +43,9 @@ struct GridPrintPlan;
 // (1 point = 20 twips = 4/3 pixel at 96 dpi). CellFromPoint and MouseMove use twips relative to
 // the grid's top-left corner (15 twips = 1 pixel); RightClick reports pixels.
 // Colours are 24-bit blue-green-red values (GridColor.h).
+//
+// The last shown column reaches to the right edge of the view when the columns leave room there
+// (fitColumnsToTexts lets the columns whose texts are cut take that room first).
 //
 // A new grid has no rows and no columns, one heading row, the row header shown, SingleRow
 // selection, read-only cells and cell tips on (a tip shows only when a TextTipFetch handler
@@ -163,6 +167,13 @@ public:
     // True when a data cell's text is wider than its room: it is painted cut short with an
     // ellipsis, and its tip shows the whole text unless a TextTipFetch handler gives another.
     bool cellTextElided(int col, int row) const;
+    // Measures every shown column's headings and the longest text of its data cells: a column
+    // is at least as wide as its own headings, and while the columns leave room in the view, a
+    // column whose data texts are wider than it takes what they need of that room (for a list
+    // filled at once, or new headings; measured again at the next call and when the font
+    // changes). Once called, every switch of ReDraw back on measures again. Without it only the
+    // last shown column takes the room left.
+    void fitColumnsToTexts();
     // Sorts data rows row..row2 (-1: all) by the keys, first key first; equal rows keep their
     // order. Text is compared without regard to case. Keys with SortOrder::None (or another
     // value) and keys outside the columns are passed over; false when no key is left.
@@ -254,6 +265,10 @@ private:
     int colPx(int col) const;
     void syncColumn(int col);
     void syncAllColumns();
+    // The room that the columns leave in the view: the columns measured by fitColumnsToTexts
+    // take what their longest texts need of it, left to right, and the last shown column takes
+    // what is left. No column gets narrower than its own width.
+    void fillLastColumn();
     void syncRowHeight(int row);
     void syncRowHeights(int first, int last);
     void syncSpans();
@@ -294,8 +309,10 @@ private:
     bool m_reDraw = true;
     bool m_colHeadersShow = true;
     bool m_rowHeadersShow = true;
-    double m_rowHeaderWidth = -1;  // characters; -1 = wide enough for the row numbers
-    double m_defaultRowHeight = 0; // points; 0 = from the font
+    double m_rowHeaderWidth = -1;   // characters; -1 = wide enough for the row numbers
+    std::vector<int> m_textNeed;    // pixels each column's data texts need (fitColumnsToTexts), by column
+    std::vector<int> m_headingNeed; // pixels each column's own headings need (fitColumnsToTexts)
+    double m_defaultRowHeight = 0;  // points; 0 = from the font
     bool m_syncing = false;
     int m_resetTop = 1;
     int m_batchSpanLow = 0, m_batchHeightLow = 0; // lowest row given a span or height during ReDraw off

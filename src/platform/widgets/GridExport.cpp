@@ -9,6 +9,7 @@
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <vector>
 
 namespace platform {
@@ -174,10 +175,13 @@ bool Grid::writeXlsx(const QString& target, const QString& sheetName) {
     });
     if (heads > 0 && err == LXW_NO_ERROR) worksheet_freeze_panes(ws, lxw_row_t(heads), 0);
 
+    errno = 0;
     const lxw_error closeErr = workbook_close(wb);
+    const int systemError = errno; // what the library's failing file operation met, a full disk say
     if (err == LXW_NO_ERROR) err = closeErr;
     if (err != LXW_NO_ERROR) {
         m_lastError = QString::fromUtf8(lxw_strerror(err));
+        if (systemError != 0) m_lastError += QStringLiteral(" (%1)").arg(SystemReason(systemError));
         return false;
     }
     return true;
@@ -185,7 +189,7 @@ bool Grid::writeXlsx(const QString& target, const QString& sheetName) {
 
 bool Grid::writeCsv(const QString& target) {
     QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         m_lastError = file.errorString();
         return false;
     }
@@ -206,14 +210,11 @@ bool Grid::writeCsv(const QString& target) {
     for (int r = 1; r <= m_model->maxRows(); ++r) {
         line(r);
         if (out.size() > (1 << 20)) {
-            if (file.write(out) != out.size()) break;
+            if (!WriteAllBytes(file, out, &m_lastError)) return false;
             out.clear();
         }
     }
-    if (file.write(out) != out.size() || !file.flush()) {
-        m_lastError = file.errorString();
-        return false;
-    }
+    if (!WriteAllBytes(file, out, &m_lastError)) return false;
     file.close();
     return true;
 }

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "TestSupport.h"
 #include "platform/GridFiles.h"
 #include "platform/widgets/Dialogs.h"
@@ -18,6 +19,8 @@
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 using platform::Dialogs;
 using platform::Grid;
@@ -346,4 +349,30 @@ TEST(GridExport, LeftoversOfAnExportStoppedMidwayGoAtTheNextExportToTheFolder) {
         EXPECT_TRUE(QFile::exists(dir.file(name))) << name.toStdString();
     EXPECT_TRUE(QFile::exists(other.file(leftover))) << "only the folder of the export is cleaned";
     EXPECT_TRUE(dir.read("list.csv").startsWith("head 1,head 2"));
+}
+
+TEST(GridExport, AnExportOntoAFullDiskGivesTheSystemsReasonAndKeepsTheOldFile) {
+    // a grid of about 2 MB of text and a disk that takes 2 KiB more
+    Grid g;
+    g.setMaxCols(4);
+    g.setMaxRows(5000);
+    for (int r = 1; r <= 5000; ++r)
+        for (int c = 1; c <= 4; ++c)
+            g.setCellText(c, r, QString("row %1 column %2 ").arg(r).arg(c).repeated(5));
+    TempFolder dir;
+    for (const char* kind : {"xlsx", "csv"}) {
+        const QString path = dir.file(QStringLiteral("out.") + kind);
+        dir.write(QStringLiteral("out.") + kind, "the old file");
+        bool ok = true;
+        {
+            testsupport::FileSizeLimit limit(2048);
+            ok = QString(kind) == "xlsx" ? g.exportToExcel(path, "Sheet1") : g.exportToCsv(path);
+        }
+        EXPECT_FALSE(ok) << kind;
+        EXPECT_TRUE(g.lastError().contains(platform::SystemReason(EFBIG)))
+            << kind << ": " << qPrintable(g.lastError());
+        EXPECT_FALSE(g.lastError().contains("Unknown error")) << kind;
+        EXPECT_EQ(dir.read(QStringLiteral("out.") + kind), "the old file") << kind;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"out.csv", "out.xlsx"}));
 }
