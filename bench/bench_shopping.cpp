@@ -94,7 +94,9 @@ void BM_ShopBag_OpenWindow(benchmark::State& st) {
         st.ResumeTiming();
     }
 }
+// lines:0 is the window's own making and showing, with an empty bag
 BENCHMARK(BM_ShopBag_OpenWindow)
+    ->Arg(0)
     ->Arg(kLines)
     ->Arg(kManyLines)
     ->ArgNames({"lines"})

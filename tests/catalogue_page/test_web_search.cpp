@@ -424,11 +424,6 @@ TEST(WebSearchWindow, FailuresEmptyTheListAndSaySo) {
         {"no XML", [](const QByteArray&) { return nettest::RawPeer::answer(200, "<html>oops", "text/html"); },
          "not a readable XML document"},
         {"stall", [](const QByteArray&) { return QByteArray(); }, "did not answer within"},
-        {"more lines than the limit",
-         [](const QByteArray&) {
-             return nettest::RawPeer::answer(200, answerOfRows(core::kWebRowLimit + 1));
-         },
-         "more than 50000 lines"},
     };
     for (const Case& c : cases) {
         WebPage p;
@@ -448,13 +443,20 @@ TEST(WebSearchWindow, FailuresEmptyTheListAndSaySo) {
         EXPECT_TRUE(peer.lastRequest().startsWith("GET /SQLCommander?query=SELECT%20CDBPNO")) << c.what;
     }
     {
-        // the limit is said in the clerk's language
+        // an answer of more lines than the limit fails whole, and the limit is said in the clerk's
+        // language (outside the table: so large an answer needs more than its 300 ms)
         WebPage p;
+        p.frame.web.setLoggedOut();
+        p.page->G_OpenGroup("11010", "11010 : ENGINE");
+        ASSERT_GT(p.list().maxRows(), 0);
         nettest::RawPeer peer([](const QByteArray&) {
             return nettest::RawPeer::answer(200, answerOfRows(core::kWebRowLimit + 1));
         });
         p.s.g_QevUrl = peer.base();
+        p.frame.web.setLoggedIn("DEMO");
         p.page->dispGR("11010");
+        EXPECT_EQ(p.list().maxRows(), 0);
+        EXPECT_TRUE(p.page->rowIndex.isEmpty());
         EXPECT_EQ(p.page->lastFillError(), core::FormatLabel(core::GetLabel(p.s, "WEBSEARCH", 2), "%d",
                                                              QString::number(core::kWebRowLimit)));
         EXPECT_TRUE(p.page->lastFillError().contains(QString::number(core::kWebRowLimit)));
