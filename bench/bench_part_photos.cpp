@@ -1,6 +1,6 @@
 // A part photo of about 1 MB from the photo FTP server on 127.0.0.1 (the demo's pyftpdlib server):
-// connected, fetched into the cache in blocks of 255 bytes with a progress event each, and shown,
-// beside the bare libcurl download of the same file.
+// connected, fetched into the cache in one request, in the blocks libcurl hands over with a
+// progress event each, and shown, beside the bare libcurl download of the same file.
 
 #include "BenchSupport.h"
 
