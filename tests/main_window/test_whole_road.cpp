@@ -600,7 +600,7 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     QTest::mouseClick(page()->btnSetUCC, Qt::LeftButton);
     EXPECT_EQ(attributeDialogs(), 1) << "one at a time";
     vin = demo.sampleVin(GetParam().other);
-    main->btnReload_Click();
+    QTest::mouseClick(main->btnReload, Qt::LeftButton);
     EXPECT_EQ(s.car.i_BPCNo, otherCatalogue);
     EXPECT_EQ(attributeDialogs(), 0);
 
@@ -618,11 +618,11 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     takeMessages(); // the log-in tells its welcome
     auto* otherBrowser = dynamic_cast<groups::frmUGrSearch*>(main->loadedChild(0));
     ASSERT_NE(otherBrowser, nullptr);
-    otherBrowser->btnUgrMatchOn_Click();
+    QTest::mouseClick(otherBrowser->btnUgrMatchOn, Qt::LeftButton);
     int webLines = 0;
     for (int i = 0; i < otherBrowser->shownTileCount() && webLines == 0; ++i) {
         const int before = choosers();
-        otherBrowser->imgUGr_DblClick(i);
+        QTest::mouseDClick(otherBrowser->imgUGr[size_t(i)], Qt::LeftButton);
         if (choosers() == before && page() && page()->Tag == catalogue_page::PageTag::Illustration)
             webLines = page()->plan().count;
     }
