@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -463,16 +464,45 @@ void Grid::syncAllColumns() {
 void Grid::fitColumnsToTexts() {
     m_textNeed.assign(size_t(m_model->maxCols() + 1), 0);
     m_headingNeed.assign(size_t(m_model->maxCols() + 1), 0);
-    const QFontMetrics base(font());
+    // Shaping every text of a long list costs more than the fill itself. Only a text wider than its
+    // column counts (fillLastColumn never narrows a column), so a text is shaped only when an
+    // estimate from its characters' own advances, with room for kerning and joined glyphs, could
+    // reach past the column or past the widest text measured so far.
+    struct Face {
+        QFont font;
+        QFontMetrics metrics;
+        QHash<char16_t, int> advances;
+    };
+    std::vector<Face> faces;
+    faces.push_back({font(), QFontMetrics(font()), {}});
+    auto faceOf = [&](const GridCell* cell) -> Face& {
+        if (!cell) return faces.front();
+        const QFont& f = m_model->styleOf(*cell).font;
+        for (Face& face : faces)
+            if (face.font == f) return face;
+        faces.push_back({f, QFontMetrics(f), {}});
+        return faces.back();
+    };
+    auto estimate = [](Face& face, const QString& text) {
+        int sum = 0;
+        for (const QChar ch : text) {
+            auto it = face.advances.constFind(ch.unicode());
+            if (it == face.advances.constEnd())
+                it = face.advances.insert(ch.unicode(), face.metrics.horizontalAdvance(ch));
+            sum += *it;
+        }
+        return sum + sum / 8 + 4;
+    };
     for (int c = 1; c <= m_model->maxCols(); ++c) {
         if (colHidden(c)) continue;
+        const int fits = colPx(c) - 2 * kGridTextPad - 1;
         int need = 0;
         for (int row = 1; row <= m_model->maxRows(); ++row) {
             const QString text = cellText(c, row);
             if (text.isEmpty()) continue;
-            const GridCell* cell = cursorCell(m_model, c, row);
-            const QFont f = cell ? m_model->styleOf(*cell).font : font();
-            need = std::max(need, (f == font() ? base : QFontMetrics(f)).horizontalAdvance(text));
+            Face& face = faceOf(cursorCell(m_model, c, row));
+            if (estimate(face, text) <= std::max(need, fits)) continue;
+            need = std::max(need, face.metrics.horizontalAdvance(text));
         }
         // the text, its margins and the grid line
         m_textNeed[size_t(c)] = need > 0 ? need + 2 * kGridTextPad + 1 : 0;
