@@ -54,10 +54,9 @@ JobTab::JobTab(frmShopJob& window, core::AppState& s) : ShopJobPanel(window, s, 
     txtFindJobCD = NewControl<QLineEdit>(this, "txtFindJobCD", 1440, 225, 1800, 300);
     lbl_JobDesc = NewControl<QLabel>(this, "lbl_JobDesc", 3300, 255, 1500, 255);
     txtFindJobDesc = NewControl<QLineEdit>(this, "txtFindJobDesc", 4860, 225, 3300, 300);
-    for (QLabel* l : {lbl_JobCD, lbl_JobDesc}) {
+    for (QLabel* l : {lbl_JobCD, lbl_JobDesc})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    }
+    setBold({lbl_JobCD, lbl_JobDesc});
     for (QLineEdit* box : {txtFindJobCD, txtFindJobDesc}) {
         box->installEventFilter(this);
     }

@@ -42,6 +42,14 @@ ui::imgButton* ShopJobPanel::newButton(const char* name, const char* picture) {
     return b;
 }
 
+void ShopJobPanel::setBold(std::initializer_list<QWidget*> captions) {
+    for (QWidget* c : captions) {
+        QFont f = c->font();
+        f.setBold(true);
+        c->setFont(f);
+    }
+}
+
 void ShopJobPanel::placeRightAligned(std::initializer_list<ui::imgButton*> buttons, int topTwips) const {
     std::vector<int> widths;
     for (const ui::imgButton* b : buttons)

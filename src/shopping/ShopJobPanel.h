@@ -33,6 +33,8 @@ protected:
 
     // A button of this panel showing the pictures `picture`, on the panel's grey.
     ui::imgButton* newButton(const char* name, const char* picture);
+    // The captions of the panel's boxes and totals are bold.
+    static void setBold(std::initializer_list<QWidget*> captions);
     // Places a row of buttons, from right to left, ending at the panel's right edge.
     void placeRightAligned(std::initializer_list<ui::imgButton*> buttons, int topTwips) const;
 

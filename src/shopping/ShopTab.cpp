@@ -49,10 +49,9 @@ ShopTab::ShopTab(frmShopJob& window, core::AppState& s) : ShopJobPanel(window, s
     txtNextNo = NewControl<QLineEdit>(this, "txtNextNo", 5100, 225, 1650, 300);
     lblRemark = NewControl<QLabel>(this, "lblRemark", 6810, 255, 1125, 255);
     txtRemark = NewControl<QLineEdit>(this, "txtRemark", 7995, 225, panelWidth - 7995 - 240, 300);
-    for (QLabel* l : {lblJumunNo, lblNextNo, lblRemark}) {
+    for (QLabel* l : {lblJumunNo, lblNextNo, lblRemark})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    }
+    setBold({lblJumunNo, lblNextNo, lblRemark});
     txtJumunNo->setMaxLength(20);
     txtNextNo->setMaxLength(20);
     txtRemark->setMaxLength(100);
@@ -78,8 +77,7 @@ ShopTab::ShopTab(frmShopJob& window, core::AppState& s) : ShopJobPanel(window, s
 
     lblItems = NewControl<QLabel>(this, "lblItems", 150, bottomRow + 60, 2400, 285);
     lblAmount = NewControl<QLabel>(this, "lblAmount", 2610, bottomRow + 60, 3090, 285);
-    for (QLabel* l : {lblItems, lblAmount})
-        l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    setBold({lblItems, lblAmount});
     // wide enough for the sort orders of every language
     cboSortType = NewControl<QComboBox>(this, "cboSortType", 5760, bottomRow + 45, 2490, 315);
     cboSortType->setEditable(false);
@@ -202,8 +200,8 @@ void ShopTab::LoadShopList() {
     lblAmount->setText(core::GetLabel(m_s, "FRMSHOPJOB", 6) + QStringLiteral(" : ") +
                        core::DoubleText(m_total));
     m_window.SetShopJobButtons();
-    // without the user database the bag picture stays as it is (told once with the list)
-    if (!told) ui::LoadOrTell(tell, [this] { RefreshShopIcon(m_s); });
+    // the bag picture by the lines just read; without the user database it stays as it is
+    if (!told) ShowShopIcon(m_s, rows > 0);
 }
 
 void ShopTab::setButtons() {

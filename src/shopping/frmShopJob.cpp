@@ -55,8 +55,6 @@ frmShopJob::frmShopJob(core::AppState& s, QWidget* owner)
     }
 
     panShop = new ShopTab(*this, s);
-    panJob = new JobTab(*this, s);
-    panJob->hide();
 
     finishSetup();
     m_tab = 0;
@@ -68,7 +66,7 @@ void frmShopJob::SetLang() {
     lblShopCaption->setText(core::GetLabel(m_s, "FRMSHOPJOB", 3));
     lblJobCaption->setText(core::GetLabel(m_s, "FRMSHOPJOB", 7));
     panShop->SetLang();
-    panJob->SetLang();
+    if (panJob) panJob->SetLang();
     setWindowTitle(core::GetLabel(m_s, "FRMSHOPJOB", m_tab == 1 ? 7 : 3));
 }
 
@@ -87,9 +85,19 @@ void frmShopJob::picTab_MouseUp(int xTwips) {
     showBagTab();
 }
 
+JobTab* frmShopJob::jobTab() {
+    if (panJob) return panJob;
+    panJob = new JobTab(*this, m_s);
+    panJob->hide();
+    SetControlFonts(m_s, panJob, QStringLiteral("GulimChe"));
+    panJob->SetLang();
+    panJob->setButtons();
+    return panJob;
+}
+
 void frmShopJob::showBagTab() {
     m_tab = 0;
-    panJob->hide();
+    if (panJob) panJob->hide();
     panShop->show();
     picTab->update();
     LoadShopList();
@@ -99,7 +107,7 @@ void frmShopJob::showBagTab() {
 void frmShopJob::showJobTab() {
     m_tab = 1;
     panShop->hide();
-    panJob->show();
+    jobTab()->show();
     picTab->update();
     panJob->showJobs();
     setWindowTitle(core::GetLabel(m_s, "FRMSHOPJOB", 7));
@@ -111,7 +119,7 @@ void frmShopJob::LoadShopList() {
 
 void frmShopJob::SetShopJobButtons() {
     panShop->setButtons();
-    panJob->setButtons();
+    if (panJob) panJob->setButtons();
 }
 
 // ---- what both tabs share ----

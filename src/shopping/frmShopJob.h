@@ -48,12 +48,15 @@ public:
     // A mouse button released on the tab strip at a horizontal position in twips.
     void picTab_MouseUp(int xTwips);
 
+    // The job tab, made when it is first needed: showing the bag needs none of it.
+    JobTab* jobTab();
+
     // ---- controls ----
     QWidget* picTab = nullptr;
     QLabel* lblShopCaption = nullptr;
     QLabel* lblJobCaption = nullptr;
     ShopTab* panShop = nullptr;
-    JobTab* panJob = nullptr;
+    JobTab* panJob = nullptr; // none until the job tab is first shown (or asked for by jobTab)
 
 protected:
     void paintEvent(QPaintEvent* event) override;

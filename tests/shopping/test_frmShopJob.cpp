@@ -7,6 +7,7 @@
 #include "core/Labels.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
+#include "platform/Twips.h"
 #include "platform/widgets/Grid.h"
 #include "shopping/ShopList.h"
 #include "shopping/frmAddShop.h"
@@ -182,6 +183,39 @@ TEST(frmShopJob, TabsSwitchByNumberAndByPosition) {
     EXPECT_EQ(b.w->shownTab(), 0);
     EXPECT_TRUE(b.w->panShop->isVisible());
     EXPECT_EQ(b.w->windowTitle(), b.label("FRMSHOPJOB", 3));
+}
+
+TEST(frmShopJob, TheJobTabIsMadeWhenFirstShownWithTheWindowsFontsAndTexts) {
+    BagWindow b;
+    b.open();
+    EXPECT_EQ(b.w->panJob, nullptr) << "showing the bag makes no job tab";
+    const auto clickTab = [&](int xTwips) {
+        QTest::mouseClick(b.w->picTab, Qt::LeftButton, {}, QPoint(platform::twipsToPixels(xTwips), 10));
+    };
+    clickTab(6000);
+    ASSERT_NE(b.w->panJob, nullptr);
+    JobTab* jobs = b.w->panJob;
+    EXPECT_EQ(b.w->shownTab(), 1);
+    EXPECT_TRUE(jobs->isVisible());
+    EXPECT_FALSE(b.w->panShop->isVisible());
+    for (const auto& [made, there] : {std::pair<QWidget*, QWidget*>{jobs, b.w->panShop},
+                                      {jobs->lbl_JobCD, b.w->panShop->lblJumunNo},
+                                      {jobs->txtFindJobCD, b.w->panShop->txtJumunNo},
+                                      {jobs->sprJobTitle, b.w->panShop->sprShop}}) {
+        EXPECT_EQ(made->font().family(), there->font().family()) << qPrintable(made->objectName());
+        EXPECT_EQ(made->font().pointSize(), there->font().pointSize()) << qPrintable(made->objectName());
+    }
+    EXPECT_EQ(jobs->lbl_JobCD->text(), b.label("FRMSHOPJOB", 7));
+    EXPECT_EQ(jobs->sprJobTitle->cellText(kJobColCode, 0), b.label("SPREAD", 38));
+    EXPECT_EQ(jobs->btnJobDel->toolTip(), b.label("ICON", 13));
+    EXPECT_FALSE(jobs->btnJobDel->isEnabled()) << "no job to delete";
+    EXPECT_TRUE(jobs->btnSaveJobList->isEnabled());
+
+    clickTab(100);
+    EXPECT_EQ(b.w->shownTab(), 0);
+    EXPECT_FALSE(jobs->isVisible());
+    clickTab(6000);
+    EXPECT_EQ(b.w->panJob, jobs) << "made once";
 }
 
 TEST(frmShopJob, QuantityDialogStoresWithinTheLimit) {

@@ -140,11 +140,11 @@ TEST(frmShopJobOutputs, ButtonsFollowTheListsAndTheDealerButtonsTheCatalogueType
         for (ui::imgButton* b :
              {t.w->panShop->btnPrint, t.w->panShop->btnEmail, t.w->panShop->btnSave, t.w->panShop->btnOmvex})
             EXPECT_FALSE(b->isEnabled()) << "an empty bag has no output";
-        EXPECT_TRUE(t.w->panJob->btnSaveJobList->isEnabled()) << "an empty job can still be exported";
-        EXPECT_FALSE(t.w->panJob->btnJobOmvex->isEnabled());
+        EXPECT_TRUE(t.w->jobTab()->btnSaveJobList->isEnabled()) << "an empty job can still be exported";
+        EXPECT_FALSE(t.w->jobTab()->btnJobOmvex->isEnabled());
         const bool dealer = QString(type) == "2" || QString(type) == "4";
         EXPECT_EQ(!t.w->panShop->btnOmvex->isHidden(), dealer) << type;
-        EXPECT_EQ(!t.w->panJob->btnJobOmvex->isHidden(), dealer) << type;
+        EXPECT_EQ(!t.w->jobTab()->btnJobOmvex->isHidden(), dealer) << type;
 
         t.sampleBag();
         t.w->LoadShopList();
