@@ -626,7 +626,8 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     int webLines = 0;
     for (int i = 0; i < otherBrowser->shownTileCount() && webLines == 0; ++i) {
         const int before = choosers();
-        QTest::mouseDClick(otherBrowser->imgUGr[size_t(i)], Qt::LeftButton);
+        QTest::mouseDClick(otherBrowser->picSBody, Qt::LeftButton, {},
+                           otherBrowser->tileRect(i, groups::TilePart::Thumb).center());
         if (choosers() == before && page() && page()->Tag == catalogue_page::PageTag::Illustration)
             webLines = page()->plan().count;
     }
