@@ -3,10 +3,12 @@
 #include "platform/Twips.h"
 #include "platform/widgets/GridColor.h"
 
+#include <QAccessibleWidget>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QToolTip>
 
 namespace groups {
@@ -49,9 +51,123 @@ void drawStretched(QPainter& p, const QRect& box, const QPixmap& picture) {
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
+// A shown tile as screen readers see it: an item of the body's list.
+class TileItemAccessible : public QAccessibleInterface {
+public:
+    TileItemAccessible(TileBody* body, int index) : m_body(body), m_index(index) {}
+
+    bool isValid() const override { return m_body && m_index < m_body->shownCount(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_body ? m_body->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return m_body ? QAccessible::queryAccessibleInterface(m_body.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        if (!isValid() || t != QAccessible::Name) return {};
+        return m_body->tiles[size_t(m_index)].text;
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return {};
+        const QRect r = m_body->partRect(m_index, TilePart::Base);
+        return QRect(m_body->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State st;
+        st.selectable = true;
+        if (!isValid()) {
+            st.invalid = true;
+            return st;
+        }
+        st.selected = m_body->tiles[size_t(m_index)].selected;
+        const QRect shown = m_body->visibleRegion().boundingRect();
+        st.offscreen = !shown.intersects(m_body->partRect(m_index, TilePart::Base));
+        return st;
+    }
+
+private:
+    QPointer<TileBody> m_body;
+    int m_index;
+};
+
+// The body as screen readers see it: a list of the shown tiles.
+class TileBodyAccessible : public QAccessibleWidget {
+public:
+    explicit TileBodyAccessible(TileBody* body) : QAccessibleWidget(body, QAccessible::List) {}
+
+    int childCount() const override { return body()->shownCount(); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) return nullptr;
+        return QAccessible::accessibleInterface(body()->accessibleItem(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessible::accessibleInterface(body()->accessibleItem(i)) == child) return i;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        TilePart part = TilePart::Base;
+        const int index = body()->hit(body()->mapFromGlobal(QPoint(x, y)), &part);
+        return index >= 0 && index < childCount() ? child(index) : nullptr;
+    }
+
+private:
+    TileBody* body() const { return static_cast<TileBody*>(widget()); }
+};
+
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(TileBody::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new TileBodyAccessible(static_cast<TileBody*>(object));
+    return nullptr;
+}
+
 } // namespace
 
-TileBody::TileBody(QWidget* parent) : QWidget(parent) {}
+TileBody::TileBody(QWidget* parent) : QWidget(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+TileBody::~TileBody() {
+    for (QAccessible::Id id : m_accessibleItems)
+        if (id) QAccessible::deleteAccessibleInterface(id);
+}
+
+int TileBody::shownCount() const {
+    // a fill shows tiles 0 to its count - 1
+    int n = 0;
+    while (n < int(tiles.size()) && tiles[size_t(n)].shown)
+        ++n;
+    return n;
+}
+
+QAccessible::Id TileBody::accessibleItem(int index) const {
+    if (index < 0 || index >= int(tiles.size())) return 0;
+    if (m_accessibleItems.size() < tiles.size()) m_accessibleItems.resize(tiles.size(), 0);
+    QAccessible::Id& id = m_accessibleItems[size_t(index)];
+    if (!id)
+        id = QAccessible::registerAccessibleInterface(
+            new TileItemAccessible(const_cast<TileBody*>(this), index));
+    return id;
+}
+
+void TileBody::refilled() {
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&event);
+    }
+}
 
 QRect TileBody::partRect(const QPoint& corner, TilePart part) {
     const PartPlace& p = kPlaces[int(part)];

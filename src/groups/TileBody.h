@@ -2,6 +2,7 @@
 
 #include "platform/widgets/PaintedTexts.h"
 
+#include <QAccessible>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
@@ -38,6 +39,7 @@ class TileBody : public QWidget, public platform::PaintedTexts {
     Q_OBJECT
 public:
     explicit TileBody(QWidget* parent);
+    ~TileBody() override;
 
     std::vector<Tile> tiles;
     QPixmap basePicture, selectPicture;
@@ -50,6 +52,12 @@ public:
     int hit(const QPoint& pos, TilePart* part) const;
     // Asks for a paint of one element (of a tile that exists).
     void updatePart(int index, TilePart part);
+    // After a fill: the whole body is painted again, and screen readers learn of the new tiles.
+    void refilled();
+    // The tiles as screen readers see them: the body is a list whose items are the shown tiles
+    // (their captions as names, their selection frames as their selected state).
+    int shownCount() const;
+    QAccessible::Id accessibleItem(int index) const;
 
     QList<Text> paintedTexts() const override;
 
@@ -64,6 +72,7 @@ private:
     // the element a press went to: its release goes there as well
     int m_pressed = -1;
     TilePart m_pressedPart = TilePart::Base;
+    mutable std::vector<QAccessible::Id> m_accessibleItems; // made when first asked for, by tile
 };
 
 } // namespace groups

@@ -320,7 +320,7 @@ void frmUGrSearch::resetSelection() {
 void frmUGrSearch::hideAllTiles() {
     for (Tile& t : picSBody->tiles)
         t.shown = false;
-    picSBody->update();
+    picSBody->refilled();
 }
 
 QPixmap frmUGrSearch::thumbnail(const QString& entry, bool* found) {
@@ -360,7 +360,7 @@ void frmUGrSearch::showTiles(const std::vector<TileRow>& rows) {
     m_shownTileCount = shown;
     for (int i = 0; i < available; ++i)
         tiles[size_t(i)].shown = i < shown;
-    picSBody->update();
+    picSBody->refilled();
     setBodyHeight(browser_layout::FilledBodyHeight(shown, columns));
     updateScrollBar();
     m_layoutReady = true;

@@ -14,6 +14,7 @@
 #include "ui/imgButton.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -355,6 +356,37 @@ TEST(GroupBrowser, TheBodyPaintsTheShownElementsOfEachTileInTheirPlaces) {
     const QRect hidden = b.w->tileRect(4, TilePart::Base);
     EXPECT_EQ(shot.pixel(hidden.topLeft() + QPoint(3, 3)), QColor(Qt::white).rgb()) << "a hidden tile";
     EXPECT_EQ(shot.pixel(hidden.center()), QColor(Qt::white).rgb());
+}
+
+TEST(GroupBrowser, ScreenReadersSeeTheShownTilesAsAListOfTheirCaptions) {
+    Browser b;
+    b.w->ShowLargeGroup(0, true);
+    b.w->ShowLargeGroup(0, false); // four of the five
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(b.w->picSBody);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    ASSERT_EQ(list->childCount(), 4);
+    QAccessibleInterface* first = list->child(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->role(), QAccessible::ListItem);
+    EXPECT_EQ(first->text(QAccessible::Name), "110 : Engine & block");
+    EXPECT_EQ(first->parent(), list);
+    EXPECT_EQ(list->child(4), nullptr) << "a hidden tile is no item";
+    EXPECT_EQ(list->indexOfChild(list->child(2)), 2);
+    const QRect third = b.w->tileRect(2, TilePart::Base);
+    EXPECT_EQ(list->child(2)->rect(), QRect(b.w->picSBody->mapToGlobal(third.topLeft()), third.size()));
+    const QPoint onSecond = b.w->picSBody->mapToGlobal(b.at(1, TilePart::Thumb, true));
+    EXPECT_EQ(list->childAt(onSecond.x(), onSecond.y()), list->child(1));
+
+    EXPECT_FALSE(list->child(1)->state().selected);
+    QTest::mouseClick(b.w->picSBody, Qt::LeftButton, {}, b.at(1, TilePart::Thumb, true));
+    EXPECT_TRUE(list->child(1)->state().selected);
+
+    b.w->txtFindText->setText("clutch");
+    QTest::keyClick(b.w->txtFindText, Qt::Key_Return);
+    ASSERT_EQ(list->childCount(), 1);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), b.w->tileCaption(0));
+    EXPECT_FALSE(list->child(0)->state().selected) << "a fill hides the selection";
 }
 
 TEST(GroupBrowser, ADoubleClickOpensTheUnitGroup) {
