@@ -5,6 +5,7 @@
 #include "platform/SafePath.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace core {
 
@@ -30,7 +31,12 @@ QString RemoveBlanks(const QString& text) {
 
 QString PartNoDisplay(const QString& partNo) {
     if (partNo.size() <= 5) return partNo.trimmed();
-    return (partNo.left(5) + u' ' + partNo.mid(5)).trimmed();
+    // one string, trimmed in place (a bag or job list shows thousands of them)
+    const QStringView whole(partNo);
+    QString shown;
+    shown.reserve(partNo.size() + 1);
+    shown.append(whole.left(5)).append(u' ').append(whole.mid(5));
+    return std::move(shown).trimmed();
 }
 
 bool HasDigit(const QString& text) {
