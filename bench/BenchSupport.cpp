@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QPaintEvent>
 #include <QProcess>
 
 #include <benchmark/benchmark.h>
@@ -137,6 +138,44 @@ void ensureApplication() {
 void settle() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+namespace {
+
+class PaintRecorder : public QObject {
+public:
+    PaintRecord painted;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        const QRegion& region = static_cast<QPaintEvent*>(event)->region();
+        auto it =
+            std::find_if(painted.begin(), painted.end(), [w](const Painted& p) { return p.widget == w; });
+        if (it == painted.end())
+            painted.push_back({w, region});
+        else
+            it->region += region;
+        return false;
+    }
+};
+
+} // namespace
+
+PaintRecord recordPaints(const std::function<void()>& step) {
+    QCoreApplication::processEvents(); // what was pending before the step is not the step's
+    PaintRecorder recorder;
+    qApp->installEventFilter(&recorder);
+    step();
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&recorder);
+    return std::move(recorder.painted);
+}
+
+void paintAgain(const PaintRecord& painted) {
+    for (const Painted& p : painted)
+        if (p.widget) p.widget->update(p.region);
+    QCoreApplication::processEvents();
 }
 
 namespace {
