@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <QPaintEvent>
 #include <QProcess>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -167,6 +168,12 @@ PaintRecord recordPaints(const std::function<void()>& step) {
     PaintRecorder recorder;
     qApp->installEventFilter(&recorder);
     step();
+    // the step's own paints, and those of the work it left for the event loop's next rounds
+    // (a view's delayed layout runs on a timer)
+    for (int round = 0; round < 5; ++round) {
+        QCoreApplication::processEvents();
+        QThread::msleep(2);
+    }
     QCoreApplication::processEvents();
     qApp->removeEventFilter(&recorder);
     return std::move(recorder.painted);
