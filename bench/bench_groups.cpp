@@ -76,7 +76,7 @@ void openBrowser(benchmark::State& st, Fill fill) {
         shown = w->shownTileCount();
         pictures = 0;
         for (int i = 0; i < shown; ++i)
-            pictures += w->imgUGr[size_t(i)]->pixmap().isNull() ? 0 : 1;
+            pictures += w->tileThumbnail(i).isNull() ? 0 : 1;
         st.PauseTiming(); // closing the window is not part of the opening
         w.reset();
         QCoreApplication::processEvents();
@@ -144,14 +144,15 @@ void BM_GroupBrowser_Relayout(benchmark::State& st) {
     bool wide = false;
     int moved = 0;
     for (auto _ : st) {
-        const QPoint before = w.imgBase.back()->pos();
+        const int last = w.madeTileCount() - 1;
+        const QPoint before = w.tileRect(last, groups::TilePart::Base).topLeft();
         w.resize(wide ? 1560 : 1100, 900); // another column count each time
         wide = !wide;
         QCoreApplication::processEvents(); // and painted
-        moved += w.imgBase.back()->pos() != before ? 1 : 0;
+        moved += w.tileRect(last, groups::TilePart::Base).topLeft() != before ? 1 : 0;
     }
     if (moved != int(st.iterations())) st.SkipWithError("a resize left the tiles where they were");
-    st.counters["tiles"] = double(w.imgUGr.size());
+    st.counters["tiles"] = double(w.madeTileCount());
     st.counters["columns"] = w.columnCount();
 }
 BENCHMARK(BM_GroupBrowser_Relayout)->Unit(benchmark::kMillisecond);

@@ -202,9 +202,9 @@ void BM_Jobs_ConvertPncJob(benchmark::State& st) {
         platform::Dialogs::clearRequests();
         choosers = 0;
         st.ResumeTiming();
-        w.btnJob2Shop_Click();
+        w.panJob->btnJob2Shop_Click();
     }
-    st.counters["lines"] = w.sprJobList->maxRows();
+    st.counters["lines"] = w.panJob->sprJobList->maxRows();
     st.counters["choosers"] = choosers;
     st.counters["bag"] = double(s.userDb().scalar(QStringLiteral("SELECT COUNT(*) FROM SHOPLIST")).toInt());
     ui::SetModalRunner({});

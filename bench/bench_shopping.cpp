@@ -86,8 +86,8 @@ void BM_ShopBag_OpenWindow(benchmark::State& st) {
         w.SelectJobShop(0);
         w.show();
         QCoreApplication::processEvents();
-        if (w.sprShop->maxRows() != lines) st.SkipWithError("not every line listed");
-        benchmark::DoNotOptimize(w.total());
+        if (w.panShop->sprShop->maxRows() != lines) st.SkipWithError("not every line listed");
+        benchmark::DoNotOptimize(w.panShop->total());
         st.PauseTiming(); // closing is not part of the opening
         w.hide();
         QCoreApplication::processEvents();
@@ -126,7 +126,7 @@ void BM_ShopBag_Reload(benchmark::State& st) {
     for (auto _ : st) {
         w.LoadShopList();
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(w.total());
+        benchmark::DoNotOptimize(w.panShop->total());
     }
 }
 BENCHMARK(BM_ShopBag_Reload)->Unit(benchmark::kMillisecond);

@@ -1,27 +1,64 @@
 #include "PriceNumbers.h"
 
+#include <QByteArray>
+
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace core {
 
 namespace {
 
+// Whether a finite value lies exactly half-way between two numbers of `decimals` decimals: its
+// binary fraction (an odd number times 2^-k) ends exactly one decimal place further (2^-k has k
+// decimal places, the last a 5).
+bool halfWay(double value, int decimals) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = int((bits >> 52) & 0x7FF);
+    std::uint64_t mantissa = bits & ((std::uint64_t(1) << 52) - 1);
+    int exponent = -1074;
+    if (biased != 0) {
+        mantissa |= std::uint64_t(1) << 52;
+        exponent = biased - 1075;
+    }
+    if (mantissa == 0) return false;
+    exponent += std::countr_zero(mantissa);
+    return exponent < 0 && -exponent == decimals + 1;
+}
+
 // Plain decimal text of a value with at most `digits` significant digits, trailing zeros cut.
+// The digits are QString::number(value, 'f', decimals)'s: both round the exact binary value
+// correctly, and where the value lies exactly half-way (where std::to_chars rounds to even and
+// Qt away from zero) Qt's own text is taken.
 QString plainText(double value, int digits, QChar decimalPoint) {
     if (!std::isfinite(value)) return QString::number(value);
     if (value == 0.0) return QStringLiteral("0");
     const int exponent = int(std::floor(std::log10(std::fabs(value))));
     const int decimals = std::clamp(digits - 1 - exponent, 0, 60);
-    QString text = QString::number(value, 'f', decimals);
-    if (text.contains(QLatin1Char('.'))) {
-        int end = int(text.size());
-        while (end > 0 && text.at(end - 1) == QLatin1Char('0'))
-            --end;
-        if (end > 0 && text.at(end - 1) == QLatin1Char('.')) --end;
-        text.truncate(end);
+    // at most 309 integer digits, a sign, a point and 60 decimals
+    std::array<char, 400> buffer;
+    char* end = buffer.data();
+    if (halfWay(value, decimals)) {
+        const QByteArray text = QString::number(value, 'f', decimals).toLatin1();
+        end = std::copy(text.begin(), text.end(), buffer.data());
+    } else {
+        end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
+                            decimals)
+                  .ptr;
     }
-    if (text == QLatin1String("-0")) text = QStringLiteral("0");
+    const char* begin = buffer.data();
+    if (std::find(begin, static_cast<const char*>(end), '.') != end) {
+        while (end > begin && end[-1] == '0')
+            --end;
+        if (end > begin && end[-1] == '.') --end;
+    }
+    const auto length = qsizetype(end - begin);
+    if (length == 2 && begin[0] == '-' && begin[1] == '0') return QStringLiteral("0");
+    QString text = QString::fromLatin1(begin, length);
     if (decimalPoint != QLatin1Char('.')) text.replace(QLatin1Char('.'), decimalPoint);
     return text;
 }

@@ -37,21 +37,8 @@ namespace {
 constexpr int kHeaderColor = 0xAEC423;
 constexpr int kEdgeColor = 0xC58E6D;
 constexpr int kUccBackColor = 0xC8B15A;
-// tile elements: offsets from the tile's corner and sizes, in twips
-constexpr int kBaseW = 2565, kBaseH = 2370;
-constexpr int kSelectDY = 630, kSelectW = 2565, kSelectH = 1740;
-constexpr int kCaptionDX = 90, kCaptionDY = 150, kCaptionW = 2385, kCaptionH = 420;
-constexpr int kThumbDX = 270, kThumbDY = 720, kThumbW = 2055, kThumbH = 1545;
 // the smallest frame in which the tiles are laid out again
 constexpr int kMinFrameWidth = 15360, kMinFrameHeight = 10800;
-
-void setForeColor(QLabel* label, int bgr) {
-    QPalette pal = label->palette();
-    const QColor colour = platform::colorFromBgr(bgr);
-    if (pal.color(QPalette::WindowText) == colour) return;
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-}
 
 } // namespace
 
@@ -103,9 +90,11 @@ frmUGrSearch::frmUGrSearch(core::AppState& s, ui::FrameHost& host, QWidget* pare
     picSBatang->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     picSBatang->viewport()->setAutoFillBackground(true);
     picSBatang->viewport()->setBackgroundRole(QPalette::Base);
-    picSBody = ui::NewControl<QWidget>(picSBatang->viewport(), "picSBody");
+    picSBody = ui::NewControl<TileBody>(picSBatang->viewport(), "picSBody");
     ui::FillBackground(picSBody, Qt::white);
     picSBody->setFocusPolicy(Qt::ClickFocus);
+    picSBody->clicked = [this](int index) { imgUGr_Click(index); };
+    picSBody->doubleClicked = [this](int index) { imgUGr_DblClick(index); };
 
     lblBackIDX = ui::NewControl<QLabel>(this, "lblBackIDX");
     lblBackIDX->hide();
@@ -120,8 +109,8 @@ frmUGrSearch::frmUGrSearch(core::AppState& s, ui::FrameHost& host, QWidget* pare
 
     openHelp = [this] { core_windows::frmHelp::Open(m_s, this, QStringLiteral("vhelp01.htm")); };
 
-    m_basePicture = ui::Picture(s, QStringLiteral("tile_base"), QSize(171, 158));
-    m_selectPicture = ui::Picture(s, QStringLiteral("tile_select"), QSize(171, 116));
+    picSBody->basePicture = ui::Picture(s, QStringLiteral("tile_base"), QSize(171, 158));
+    picSBody->selectPicture = ui::Picture(s, QStringLiteral("tile_select"), QSize(171, 116));
 
     if (QWidget* frame = m_host.frameWindow()) resize(frame->size());
     if (!m_s.car.i_BPCNo.isEmpty()) {
@@ -163,41 +152,9 @@ void frmUGrSearch::SetLang() {
 void frmUGrSearch::createTiles() {
     const int count = m_s.car.i_BPCNo.isEmpty() ? 0 : UnitGroupCount(m_s);
     if (count > 0) m_tileCount = count;
-    const int tiles = m_tileCount + 1;
-    imgBase.reserve(size_t(tiles));
-    imgSelect.reserve(size_t(tiles));
-    lblUGrNm.reserve(size_t(tiles));
-    imgUGr.reserve(size_t(tiles));
-    for (int i = 0; i < tiles; ++i) {
-        auto* base = new TilePart(TilePart::Base, i, picSBody);
-        base->resize(twipsToPixels(kBaseW), twipsToPixels(kBaseH));
-        base->setPixmap(m_basePicture);
-        base->setScaledContents(true);
-        auto* select = new TilePart(TilePart::Select, i, picSBody);
-        select->resize(twipsToPixels(kSelectW), twipsToPixels(kSelectH));
-        select->setPixmap(m_selectPicture);
-        select->setScaledContents(true);
-        auto* caption = new TilePart(TilePart::Caption, i, picSBody);
-        caption->resize(twipsToPixels(kCaptionW), twipsToPixels(kCaptionH));
-        caption->setTextFormat(Qt::PlainText);
-        caption->setWordWrap(true);
-        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        setForeColor(caption, kBlue);
-        auto* thumb = new TilePart(TilePart::Thumb, i, picSBody);
-        thumb->resize(twipsToPixels(kThumbW), twipsToPixels(kThumbH));
-        thumb->setScaledContents(true);
-        for (TilePart* part : {base, select, caption, thumb}) {
-            part->hide();
-            part->installEventFilter(this);
-        }
-        imgBase.push_back(base);
-        imgSelect.push_back(select);
-        lblUGrNm.push_back(caption);
-        imgUGr.push_back(thumb);
-        placeTile(i, QPoint(0, 0));
-    }
-    m_tags.assign(size_t(tiles), QString());
-    m_thumbNames.assign(size_t(tiles), QString());
+    const size_t tiles = size_t(m_tileCount) + 1;
+    picSBody->tiles.assign(tiles, Tile{}); // hidden, at the body's corner, caption blue
+    m_thumbNames.assign(tiles, QString());
 }
 
 void frmUGrSearch::openThumbnailPack() {
@@ -216,7 +173,7 @@ void frmUGrSearch::setMatchPictures() {
 // ---- the frame ----
 
 bool frmUGrSearch::ShowsTiles() const {
-    return !imgBase.empty() && !imgBase.front()->isHidden();
+    return tileShown(0);
 }
 
 void frmUGrSearch::ShowLargeGroup(int index, bool matchAll) {
@@ -284,14 +241,6 @@ QPoint frmUGrSearch::tileCorner(int index, int columns) {
     return browser_layout::TileCorner(index, columns);
 }
 
-void frmUGrSearch::placeTile(int i, const QPoint& at) {
-    const int x = at.x(), y = at.y();
-    imgBase[size_t(i)]->move(twipsToPixels(x), twipsToPixels(y));
-    imgSelect[size_t(i)]->move(twipsToPixels(x), twipsToPixels(y + kSelectDY));
-    lblUGrNm[size_t(i)]->move(twipsToPixels(x + kCaptionDX), twipsToPixels(y + kCaptionDY));
-    imgUGr[size_t(i)]->move(twipsToPixels(x + kThumbDX), twipsToPixels(y + kThumbDY));
-}
-
 int frmUGrSearch::bodyHeightTwips() const {
     return m_bodyHeightTwips;
 }
@@ -325,11 +274,14 @@ void frmUGrSearch::showVisibleThumbnails() {
     for (int t = 0; t < m_shownTileCount; ++t) {
         QString& entry = m_thumbNames[size_t(t)];
         if (entry.isEmpty()) continue;
-        TilePart* thumb = imgUGr[size_t(t)];
-        if (!view.intersects(thumb->geometry())) continue;
+        const QRect box = picSBody->partRect(t, TilePart::Thumb);
+        if (!view.intersects(box)) continue;
         bool found = false;
         const QPixmap picture = thumbnail(entry, &found);
-        if (found) thumb->setPixmap(picture);
+        if (found) {
+            picSBody->tiles[size_t(t)].thumbnail = picture;
+            picSBody->update(box);
+        }
         entry.clear();
     }
 }
@@ -343,9 +295,10 @@ void frmUGrSearch::reLayout() {
     if (!m_layoutReady) return;
     m_layoutReady = false;
     const int columns = columnCount();
-    const int n = int(imgUGr.size());
+    const int n = madeTileCount();
     for (int k = 0; k < n; ++k)
-        placeTile(k, tileCorner(k, columns));
+        picSBody->tiles[size_t(k)].corner = tileCorner(k, columns);
+    picSBody->update();
     setBodyHeight(browser_layout::ReLaidBodyHeight(m_shownTileCount, columns));
     updateScrollBar();
     m_layoutReady = true;
@@ -358,15 +311,16 @@ void frmUGrSearch::resetSelection() {
     bool ok = false;
     int i = lblBackIDX->text().toInt(&ok);
     if (!ok) i = 0;
-    if (i >= 0 && i < int(imgSelect.size())) imgSelect[size_t(i)]->hide();
+    if (i >= 0 && i < madeTileCount() && picSBody->tiles[size_t(i)].selected) {
+        picSBody->tiles[size_t(i)].selected = false;
+        picSBody->updatePart(i, TilePart::Select);
+    }
 }
 
 void frmUGrSearch::hideAllTiles() {
-    for (size_t i = 0; i < imgUGr.size(); ++i) {
-        imgUGr[i]->hide();
-        lblUGrNm[i]->hide();
-        imgBase[i]->hide();
-    }
+    for (Tile& t : picSBody->tiles)
+        t.shown = false;
+    picSBody->refilled();
 }
 
 QPixmap frmUGrSearch::thumbnail(const QString& entry, bool* found) {
@@ -375,7 +329,7 @@ QPixmap frmUGrSearch::thumbnail(const QString& entry, bool* found) {
     if (it == m_thumbs.constEnd()) {
         // kept at the size of its tile, never the picture's own (null when missing, undecodable or
         // too large for a thumbnail)
-        const QImage image = m_pack->thumbnail(entry, QSize(twipsToPixels(kThumbW), twipsToPixels(kThumbH)));
+        const QImage image = m_pack->thumbnail(entry, TileBody::partRect(QPoint(), TilePart::Thumb).size());
         it = m_thumbs.insert(key, image.isNull() ? QPixmap() : QPixmap::fromImage(image));
     }
     *found = !it->isNull();
@@ -384,39 +338,29 @@ QPixmap frmUGrSearch::thumbnail(const QString& entry, bool* found) {
 
 void frmUGrSearch::showTiles(const std::vector<TileRow>& rows) {
     const int columns = columnCount();
-    const int available = int(imgUGr.size());
+    std::vector<Tile>& tiles = picSBody->tiles;
+    const int available = int(tiles.size());
     int shown = 0;
     for (const TileRow& row : rows) {
         if (shown >= available) break; // never more tiles than were made
         const int t = shown;
-        placeTile(t, tileCorner(t, columns));
+        Tile& tile = tiles[size_t(t)];
+        tile.corner = tileCorner(t, columns);
         if (m_pack) {
             // the picture is read when the tile comes into view (showVisibleThumbnails)
-            imgUGr[size_t(t)]->clear();
+            tile.thumbnail = QPixmap();
             m_thumbNames[size_t(t)] = ThumbnailName(m_s.car.i_Sgmt, row);
         }
-        const QString text = TileText(row);
-        m_tags[size_t(t)] = row.unitGroup;
-        const QString tip = ui::PlainToolTip(text);
-        imgUGr[size_t(t)]->setToolTip(tip);
-        TilePart* caption = lblUGrNm[size_t(t)];
-        const int colour = row.match == QLatin1String("1") ? kBlue : kRed;
-        setForeColor(caption, colour);
-        caption->setText(text);
-        caption->setToolTip(tip);
-        imgBase[size_t(t)]->raise();
-        imgSelect[size_t(t)]->raise();
-        caption->raise();
-        imgUGr[size_t(t)]->raise();
+        tile.text = TileText(row);
+        tile.tag = row.unitGroup;
+        tile.tip = ui::PlainToolTip(tile.text);
+        tile.colour = row.match == QLatin1String("1") ? kBlue : kRed;
         ++shown;
     }
     m_shownTileCount = shown;
-    for (int i = 0; i < available; ++i) {
-        const bool visible = i < shown;
-        imgUGr[size_t(i)]->setVisible(visible);
-        lblUGrNm[size_t(i)]->setVisible(visible);
-        imgBase[size_t(i)]->setVisible(visible);
-    }
+    for (int i = 0; i < available; ++i)
+        tiles[size_t(i)].shown = i < shown;
+    picSBody->refilled();
     setBodyHeight(browser_layout::FilledBodyHeight(shown, columns));
     updateScrollBar();
     m_layoutReady = true;
@@ -469,20 +413,44 @@ void frmUGrSearch::UGrStrMatchAll(const QString& findText) {
 // ---- tiles ----
 
 void frmUGrSearch::imgUGr_Click(int index) {
-    if (index < 0 || index >= int(imgSelect.size())) return;
+    if (index < 0 || index >= madeTileCount()) return;
     resetSelection();
-    imgSelect[size_t(index)]->show();
+    picSBody->tiles[size_t(index)].selected = true;
+    picSBody->updatePart(index, TilePart::Select);
     lblBackIDX->setText(QString::number(index));
 }
 
 void frmUGrSearch::imgUGr_DblClick(int index) {
-    if (index < 0 || index >= int(m_tags.size()) || m_tags[size_t(index)].isEmpty()) return;
+    const QString tag = tileTag(index);
+    if (tag.isEmpty()) return;
     // a failing query goes to the program's error boundary
-    OpenUGr(m_s, m_host.frameWindow(), m_tags[size_t(index)], openPage);
+    OpenUGr(m_s, m_host.frameWindow(), tag, openPage);
 }
 
 QString frmUGrSearch::tileTag(int index) const {
-    return index >= 0 && index < int(m_tags.size()) ? m_tags[size_t(index)] : QString();
+    return index >= 0 && index < madeTileCount() ? picSBody->tiles[size_t(index)].tag : QString();
+}
+
+bool frmUGrSearch::tileShown(int index) const {
+    return index >= 0 && index < madeTileCount() && picSBody->tiles[size_t(index)].shown;
+}
+
+bool frmUGrSearch::tileSelected(int index) const {
+    return index >= 0 && index < madeTileCount() && picSBody->tiles[size_t(index)].selected;
+}
+
+QString frmUGrSearch::tileCaption(int index) const {
+    return index >= 0 && index < madeTileCount() ? picSBody->tiles[size_t(index)].text : QString();
+}
+
+QColor frmUGrSearch::tileCaptionColor(int index) const {
+    return index >= 0 && index < madeTileCount()
+               ? platform::colorFromBgr(picSBody->tiles[size_t(index)].colour)
+               : QColor();
+}
+
+QPixmap frmUGrSearch::tileThumbnail(int index) const {
+    return index >= 0 && index < madeTileCount() ? picSBody->tiles[size_t(index)].thumbnail : QPixmap();
 }
 
 // ---- buttons and the find box ----
@@ -573,25 +541,6 @@ bool frmUGrSearch::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         return false;
-    }
-    if (auto* part = qobject_cast<TilePart*>(watched)) {
-        if (type == QEvent::MouseButtonPress) {
-            picSBody->setFocus();
-            return false;
-        }
-        const bool left = (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick) &&
-                          static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-        if (!left) return false;
-        if (type == QEvent::MouseButtonRelease &&
-            (part->kind == TilePart::Thumb || part->kind == TilePart::Base)) {
-            imgUGr_Click(part->index);
-            return true;
-        }
-        if (type == QEvent::MouseButtonDblClick &&
-            (part->kind == TilePart::Thumb || part->kind == TilePart::Select)) {
-            imgUGr_DblClick(part->index);
-            return true;
-        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 
 #include "GroupFilter.h"
 #include "GroupOpener.h"
+#include "TileBody.h"
 #include "groups/GroupBrowserLayout.h"
 #include "platform/widgets/ImagePack.h"
 #include "ui/FrameHost.h"
@@ -31,24 +32,16 @@ class imgButton;
 
 namespace groups {
 
-// One element of a tile: the background, the selection frame, the caption or the thumbnail.
-class TilePart : public QLabel {
-    Q_OBJECT
-public:
-    enum Kind { Base, Select, Caption, Thumb };
-    TilePart(Kind kind, int index, QWidget* parent) : QLabel(parent), kind(kind), index(index) {}
-    const Kind kind;
-    const int index;
-};
-
 // The group browser: the unit groups of the current catalogue as picture tiles (thumbnail, number
 // and name; the name blue when the unit group fits the vehicle, red when it does not), filtered
 // by a large group or by a typed text in the match mode ON (fitting unit groups only) or ALL.
 // A click selects a tile, a double click opens its unit group (the group opener).
 //
 // The window makes its tiles once, as many as the catalogue has unit groups, and only moves,
-// fills, shows and hides them afterwards. Positions are kept in twips, as the layout rules give
-// them. It is the child behind the frame's tab 0 and reaches the frame through FrameHost.
+// fills, shows and hides them afterwards. The tiles are data that the body (`picSBody`, one
+// control) paints: a window with hundreds of them makes no control per element. Positions are
+// kept in twips, as the layout rules give them. It is the child behind the frame's tab 0 and
+// reaches the frame through FrameHost.
 class frmUGrSearch : public QWidget, public ui::GroupBrowserChild, public ui::Localized {
     Q_OBJECT
 public:
@@ -93,8 +86,8 @@ public:
     // ---- event handlers ----
     void Form_Activate();
     void Form_Resize();
-    void imgUGr_Click(int index);    // also imgBase
-    void imgUGr_DblClick(int index); // also imgSelect
+    void imgUGr_Click(int index);    // the thumbnail or the background
+    void imgUGr_DblClick(int index); // the thumbnail or the selection frame
     void txtFindText_KeyDown(int key);
     void btnUgrSearch_Click();
     void btnUgrMatchOn_Click();
@@ -106,6 +99,16 @@ public:
     // The unit group a tile shows ("" for a tile never filled).
     QString tileTag(int index) const;
     int tileCount() const { return m_tileCount; }
+    // The tiles made: 0 to the tile count.
+    int madeTileCount() const { return int(picSBody->tiles.size()); }
+    // A tile element's rectangle in the body, in pixels.
+    QRect tileRect(int index, TilePart part) const { return picSBody->partRect(index, part); }
+    // Whether a tile's background, caption and thumbnail are shown; its selection frame.
+    bool tileShown(int index) const;
+    bool tileSelected(int index) const;
+    QString tileCaption(int index) const;
+    QColor tileCaptionColor(int index) const;
+    QPixmap tileThumbnail(int index) const;
     int shownTileCount() const { return m_shownTileCount; }
     bool layoutReady() const { return m_layoutReady; }
     bool hasThumbnailPack() const { return m_pack.has_value(); }
@@ -125,8 +128,7 @@ public:
     QLabel* btnUgrMatchAll = nullptr;
     ui::imgButton* btnUgrHelp = nullptr;
     QAbstractScrollArea* picSBatang = nullptr;
-    QWidget* picSBody = nullptr;
-    std::vector<TilePart*> imgBase, imgSelect, lblUGrNm, imgUGr;
+    TileBody* picSBody = nullptr;
     QLabel* lblBackIDX = nullptr;
     platform::MessageHook* m_oSubclass = nullptr;
     ui::clsStandardScrollBar* m_oScroll = nullptr;
@@ -144,7 +146,6 @@ private:
     void reLayout();
     void resetSelection();
     void hideAllTiles();
-    void placeTile(int index, const QPoint& cornerTwips);
     void showTiles(const std::vector<TileRow>& rows);
     void setBodyHeight(int twips);
     void updateScrollBar();
@@ -163,9 +164,7 @@ private:
     int m_bodyHeightTwips = 0;
     std::optional<platform::ImagePack> m_pack;
     QHash<QString, QPixmap> m_thumbs; // decoded once per window (a null pixmap: no picture)
-    QPixmap m_basePicture, m_selectPicture;
     QPointer<QWidget> m_setUCC;
-    std::vector<QString> m_tags;       // the unit group of each tile
     std::vector<QString> m_thumbNames; // the thumbnail a tile still has to show ("" when shown)
 };
 

@@ -400,42 +400,29 @@ void mdiMain::layOutTopStrip() {
 }
 
 void mdiMain::layOutVehiclePanel() {
-    // the design's places, where the vehicle's texts fit
-    static constexpr int kNameWidth = 4035, kUccWidth = 3990, kPanelWidth = 4035;
-    static constexpr int kInfoButton = 3540, kCode2Left = 3135, kCode2Width = 420, kInLeft = 2190,
-                         kInWidth = 1300, kButtonColumn = 6270;
     auto need = [](const QLabel* l, const QString& text) {
         return text.isEmpty() ? 0 : QFontMetrics(l->font()).horizontalAdvance(text) + 1;
     };
-    int grow = 0;
-    grow = std::max(grow, need(lblCarName, ui::DataText(lblCarName)) - twipsToPixels(kNameWidth));
-    grow = std::max(grow, need(lblUCCDesc, ui::DataText(lblUCCDesc)) - twipsToPixels(kUccWidth));
-    // the second code and the interior code run up to the information button
-    grow =
-        std::max(grow, need(lblExColor[1], lblExColor[1]->text()) - twipsToPixels(kInfoButton - kCode2Left));
-    grow = std::max(grow, need(lblInColor, lblInColor->text()) - twipsToPixels(kInfoButton - kInLeft));
-    // the panel widens into the free strip up to the find box; the reload and web buttons follow it
-    const int column = std::max(btnReload->width(), btnQEVLogIn->width());
-    const int room = std::max(0, panTGr->x() - (twipsToPixels(kButtonColumn) + column));
-    const bool capped = grow > room;
-    grow = std::clamp(grow, 0, room);
-    m_panelGrow = grow;
-    const int buttons = twipsToPixels(kButtonColumn) + grow;
-    btnReload->move(buttons, btnReload->y());
-    btnQEVLogIn->move(buttons, btnQEVLogIn->y());
-    // cut short, a line takes the room up to the buttons
-    const int lineEnd = capped ? buttons - 2 : -1;
-    auto widen = [&](QLabel* l, int width) {
-        const int w = lineEnd > 0 ? lineEnd - l->x() : twipsToPixels(width) + grow;
-        l->resize(std::max(w, twipsToPixels(width)), l->height());
-    };
-    widen(lblCarName, kNameWidth);
-    widen(lblUCCDesc, kUccWidth);
-    panVinInfo->resize(twipsToPixels(kPanelWidth) + grow, panVinInfo->height());
-    btnVinDetail->move(twipsToPixels(kInfoButton) + grow, btnVinDetail->y());
-    lblExColor[1]->resize(twipsToPixels(kCode2Width) + grow, lblExColor[1]->height());
-    lblInColor->resize(std::min(twipsToPixels(kInWidth) + grow, btnVinDetail->x() - lblInColor->x()),
-                       lblInColor->height());
+    VehiclePanelTexts texts;
+    texts.name = need(lblCarName, ui::DataText(lblCarName));
+    texts.ucc = need(lblUCCDesc, ui::DataText(lblUCCDesc));
+    texts.code2 = need(lblExColor[1], lblExColor[1]->text());
+    texts.interior = need(lblInColor, lblInColor->text());
+    texts.nameLeft = lblCarName->x();
+    texts.uccLeft = lblUCCDesc->x();
+    texts.interiorLeft = lblInColor->x();
+    texts.groupPanelLeft = panTGr->x();
+    texts.buttonWidth = std::max(btnReload->width(), btnQEVLogIn->width());
+    const VehiclePanelPlaces places = VehiclePanelLayout(texts);
+    m_panelGrow = places.grow;
+    btnReload->move(places.buttonsLeft, btnReload->y());
+    btnQEVLogIn->move(places.buttonsLeft, btnQEVLogIn->y());
+    lblCarName->resize(places.nameWidth, lblCarName->height());
+    lblUCCDesc->resize(places.uccWidth, lblUCCDesc->height());
+    panVinInfo->resize(places.panelWidth, panVinInfo->height());
+    btnVinDetail->move(places.detailLeft, btnVinDetail->y());
+    lblExColor[1]->resize(places.code2Width, lblExColor[1]->height());
+    lblInColor->resize(places.interiorWidth, lblInColor->height());
     mPanTop->update();
 }
 

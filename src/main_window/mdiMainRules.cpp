@@ -3,8 +3,11 @@
 #include "core/Codes.h"
 #include "core/SharedMaps.h"
 #include "core/TextRoutines.h"
+#include "platform/Twips.h"
 
 #include <Qt>
+
+#include <algorithm>
 
 namespace main_window {
 
@@ -139,6 +142,40 @@ int TopStripGroupPanelLeft(int innerWidth) {
 
 LeftStripPictures LeftStripPictureTops(int innerHeight) {
     return {innerHeight - 1440, innerHeight - 720};
+}
+
+VehiclePanelPlaces VehiclePanelLayout(const VehiclePanelTexts& t) {
+    using platform::twipsToPixels;
+    // the design's places, where the vehicle's texts fit (twips)
+    static constexpr int kNameWidth = 4035, kUccWidth = 3990, kPanelWidth = 4035;
+    static constexpr int kInfoButton = 3540, kCode2Left = 3135, kCode2Width = 420, kInLeft = 2190,
+                         kInWidth = 1300, kButtonColumn = 6270;
+    int grow = 0;
+    grow = std::max(grow, t.name - twipsToPixels(kNameWidth));
+    grow = std::max(grow, t.ucc - twipsToPixels(kUccWidth));
+    // the second code and the interior code run up to the information button
+    grow = std::max(grow, t.code2 - twipsToPixels(kInfoButton - kCode2Left));
+    grow = std::max(grow, t.interior - twipsToPixels(kInfoButton - kInLeft));
+    const int room = std::max(0, t.groupPanelLeft - (twipsToPixels(kButtonColumn) + t.buttonWidth));
+    const bool capped = grow > room;
+    grow = std::clamp(grow, 0, room);
+
+    VehiclePanelPlaces p;
+    p.grow = grow;
+    p.buttonsLeft = twipsToPixels(kButtonColumn) + grow;
+    // cut short, a line takes the room up to the buttons
+    const int lineEnd = capped ? p.buttonsLeft - 2 : -1;
+    auto widen = [&](int left, int width) {
+        const int w = lineEnd > 0 ? lineEnd - left : twipsToPixels(width) + grow;
+        return std::max(w, twipsToPixels(width));
+    };
+    p.nameWidth = widen(t.nameLeft, kNameWidth);
+    p.uccWidth = widen(t.uccLeft, kUccWidth);
+    p.panelWidth = twipsToPixels(kPanelWidth) + grow;
+    p.detailLeft = twipsToPixels(kInfoButton) + grow;
+    p.code2Width = twipsToPixels(kCode2Width) + grow;
+    p.interiorWidth = std::min(twipsToPixels(kInWidth) + grow, p.detailLeft - t.interiorLeft);
+    return p;
 }
 
 } // namespace main_window

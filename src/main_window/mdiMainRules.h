@@ -108,6 +108,26 @@ struct LeftStripPictures {
 };
 LeftStripPictures LeftStripPictureTops(int innerHeight);
 
+// The vehicle panel in the top strip (pixels). Each text has its place in the design; when one
+// is wider, the panel widens by the most any text lacks, into the free strip up to the find box,
+// and the reload and web buttons beside it follow. When that room is not enough, the name and
+// attribute lines take the room up to the buttons.
+struct VehiclePanelTexts {
+    // the widths the texts need (0 for an empty text)
+    int name = 0, ucc = 0, code2 = 0, interior = 0;
+    // the left edges of the name, attribute and interior-code labels
+    int nameLeft = 0, uccLeft = 0, interiorLeft = 0;
+    int groupPanelLeft = 0; // the find box and large-group panel (`panTGr`)
+    int buttonWidth = 0;    // the wider of the reload and web buttons
+};
+struct VehiclePanelPlaces {
+    int grow = 0;        // how much wider than the design the panel is
+    int buttonsLeft = 0; // the reload and web buttons
+    int nameWidth = 0, uccWidth = 0, panelWidth = 0, detailLeft = 0, code2Width = 0, interiorWidth = 0;
+    bool operator==(const VehiclePanelPlaces&) const = default;
+};
+VehiclePanelPlaces VehiclePanelLayout(const VehiclePanelTexts& texts);
+
 // ---- languages ----
 
 // The language menu item of a language code: KR 0, EG 1, GE 2, FR 3, SP 4, JP 5, CH 6, RU 7;

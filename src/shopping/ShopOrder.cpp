@@ -75,7 +75,10 @@ int GetMaxShopSeq(AppState& s) {
 }
 
 void RefreshShopIcon(AppState& s) {
-    const bool full = s.userDb().scalar(QStringLiteral("SELECT 1 FROM SHOPLIST LIMIT 1")).isValid();
+    ShowShopIcon(s, s.userDb().scalar(QStringLiteral("SELECT 1 FROM SHOPLIST LIMIT 1")).isValid());
+}
+
+void ShowShopIcon(AppState& s, bool full) {
     if (s.showBagFull) s.showBagFull(full);
 }
 

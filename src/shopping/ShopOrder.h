@@ -98,6 +98,8 @@ int GetMaxShopSeq(AppState& s);
 
 // Shows the full or the empty bag picture on the main window.
 void RefreshShopIcon(AppState& s);
+// The same when the caller has just read the bag: full when it holds a line.
+void ShowShopIcon(AppState& s, bool full);
 
 // Today's month as "YYYYMM" (the clock can be set by tests).
 QString CurrentShopMonth(const AppState& s);

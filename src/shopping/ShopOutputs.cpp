@@ -116,6 +116,10 @@ QString DealerFilePath(const core::AppState& s) {
     return QDir::cleanPath(data.filePath(set.isEmpty() ? QStringLiteral("omvex.txt") : set));
 }
 
+bool DealerFileShown(const core::AppState& s) {
+    return s.g_SelType == QLatin1String("2") || s.g_SelType == QLatin1String("4");
+}
+
 SaveKind SaveKindOf(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("txt")) return SaveKind::Text;

@@ -59,6 +59,9 @@ DealerFile DealerRecords(const std::vector<OutputRow>& rows);
 // Where the dealer-system file goes: the setting [TKDIR] OMVEXFILE (a relative path is taken in
 // the data folder), else "omvex.txt" in the data folder.
 QString DealerFilePath(const core::AppState& s);
+// Whether the dealer-system file is offered: for the domestic catalogues only (catalogue type
+// "2" or "4").
+bool DealerFileShown(const core::AppState& s);
 
 // What a save writes, by the ending of the chosen name (any case).
 enum class SaveKind { Text, Csv, Spreadsheet, Unknown };

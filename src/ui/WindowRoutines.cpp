@@ -109,24 +109,39 @@ void forEachControl(QWidget* parent, const std::function<void(QWidget*)>& visit)
 
 } // namespace
 
+namespace {
+
+// The font of one control in the face of its window: 9 points, and for a grid its tips too.
+void applyFormFont(QWidget* control, const QString& face) {
+    if (isGridName(control->objectName())) {
+        if (auto* grid = qobject_cast<platform::Grid*>(control)) {
+            QFont tip(face);
+            tip.setPointSize(9);
+            tip.setBold(false);
+            tip.setItalic(false);
+            grid->setTipAppearance(tip, 0xFFFFFF, 0x000000);
+        }
+    }
+    applyControlFont(control, face);
+}
+
+} // namespace
+
 void SetFormFont(AppState& s, QWidget* window, const QString& designFace) {
     if (!window) return;
     const QString face = InstalledFace(FormFace(s.g_Lang, designFace), s.g_Lang);
     QFont own = window->font();
     own.setFamilies({face});
     window->setFont(own);
-    forEachControl(window, [&](QWidget* control) {
-        if (isGridName(control->objectName())) {
-            if (auto* grid = qobject_cast<platform::Grid*>(control)) {
-                QFont tip(face);
-                tip.setPointSize(9);
-                tip.setBold(false);
-                tip.setItalic(false);
-                grid->setTipAppearance(tip, 0xFFFFFF, 0x000000);
-            }
-        }
-        applyControlFont(control, face);
-    });
+    forEachControl(window, [&](QWidget* control) { applyFormFont(control, face); });
+}
+
+void SetControlFonts(AppState& s, QWidget* control, const QString& designFace) {
+    if (!control) return;
+    const QString face = InstalledFace(FormFace(s.g_Lang, designFace), s.g_Lang);
+    applyFormFont(control, face);
+    if (!isGridName(control->objectName()))
+        forEachControl(control, [&](QWidget* inner) { applyFormFont(inner, face); });
 }
 
 // ---- painting ----

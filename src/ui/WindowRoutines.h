@@ -51,6 +51,9 @@ QString InstalledFace(const QString& face, const QString& lang);
 // in that face, 9 points, black on white. Child windows inside the window (windows registered in
 // the WindowRegistry) keep their own fonts. Nothing here fails.
 void SetFormFont(AppState& s, QWidget* window, const QString& designFace);
+// The same for a control made after its window's SetFormFont ran (a tab built when it is first
+// shown): the control and the controls inside it get what SetFormFont gives a window's controls.
+void SetControlFonts(AppState& s, QWidget* control, const QString& designFace);
 
 // ---- painting ----
 

@@ -7,8 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iomanip>
 #include <optional>
+#include <random>
 #include <vector>
 
 using namespace core;
@@ -69,6 +74,74 @@ TEST(PriceNumbers, NumbersShowInTheirShortPlainForm) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.shown, c.expected);
+}
+
+namespace {
+
+// The plain text as Qt's fixed-point text with the trailing zeros cut, the long way round.
+QString qtPlainText(double value, int digits) {
+    if (!std::isfinite(value)) return QString::number(value);
+    if (value == 0.0) return "0";
+    const int exponent = int(std::floor(std::log10(std::fabs(value))));
+    QString text = QString::number(value, 'f', std::clamp(digits - 1 - exponent, 0, 60));
+    if (text.contains('.')) {
+        while (text.endsWith('0'))
+            text.chop(1);
+        if (text.endsWith('.')) text.chop(1);
+    }
+    return text == "-0" ? "0" : text;
+}
+
+} // namespace
+
+TEST(PriceNumbers, PlainTextsAreQtsFixedPointTextsCutShort) {
+    // half-way values (Qt rounds them away from zero), the ends of the range, tiny and negative ones
+    const double edges[] = {1e15 + 0.5,
+                            1234567.5,
+                            -1234567.5,
+                            0.5,
+                            2.5,
+                            -2.5,
+                            0.125,
+                            1e300,
+                            -1e300,
+                            1e-70,
+                            -1e-70,
+                            5e-324,
+                            1e-7,
+                            99.995,
+                            9.9999999999999995,
+                            1e15,
+                            123456789012345678.0,
+                            0.1 + 0.2,
+                            -0.001,
+                            65504.0};
+    for (const double v : edges) {
+        EXPECT_EQ(DoubleText(v), qtPlainText(v, 15)) << v;
+        EXPECT_EQ(SingleText(v), qtPlainText(ToSingle(v), 7)) << v;
+    }
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 200000; ++i) {
+        double v = 0;
+        switch (i % 4) {
+        case 0: // prices: cents and single-precision numbers
+            v = double(random() % 100000000) / 100.0;
+            break;
+        case 1: // amounts: a price times a quantity
+            v = RoundToCents(double(ToSingle(double(random() % 1000000) / 100.0)) * double(random() % 32767));
+            break;
+        case 2: // short binary fractions, many of them half-way at some place
+            v = std::ldexp(double(random() % 1000000), -int(random() % 24));
+            break;
+        default: // any finite double
+            do
+                v = std::bit_cast<double>(std::uint64_t(random()));
+            while (!std::isfinite(v));
+        }
+        if (i % 7 == 0) v = -v;
+        ASSERT_EQ(DoubleText(v), qtPlainText(v, 15)) << std::setprecision(17) << v;
+        ASSERT_EQ(SingleText(v), qtPlainText(ToSingle(v), 7)) << std::setprecision(17) << v;
+    }
 }
 
 TEST(PriceNumbers, StoredFieldsShowAsTheyAreStored) {

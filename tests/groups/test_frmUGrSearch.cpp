@@ -14,16 +14,20 @@
 #include "ui/imgButton.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
 using groups::frmUGrSearch;
+using groups::TilePart;
 using platform::twipsToPixels;
 
 namespace {
@@ -45,12 +49,23 @@ struct Browser {
     }
     QStringList shownTags() const {
         QStringList out;
-        for (int i = 0; i < int(w->imgUGr.size()); ++i)
-            if (!w->imgUGr[size_t(i)]->isHidden()) out << w->tileTag(i);
+        for (int i = 0; i < w->madeTileCount(); ++i)
+            if (w->tileShown(i)) out << w->tileTag(i);
         return out;
     }
-    int captionColour(int i) const {
-        return platform::bgrFromColor(w->lblUGrNm[size_t(i)]->palette().color(QPalette::WindowText));
+    int captionColour(int i) const { return platform::bgrFromColor(w->tileCaptionColor(i)); }
+    // A point of a tile's element in the body, (3, 3) from its corner or its centre.
+    QPoint at(int i, TilePart part, bool centre = false) const {
+        const QRect r = w->tileRect(i, part);
+        return centre ? r.center() : r.topLeft() + QPoint(3, 3);
+    }
+    // The tooltip that shows over a point of the body (none: no control took the request).
+    QString tipAt(const QPoint& pos) const {
+        QHelpEvent help(QEvent::ToolTip, pos, w->picSBody->mapToGlobal(pos));
+        QCoreApplication::sendEvent(w->picSBody, &help);
+        const QString tip = help.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return tip;
     }
 
     grouptest::Catalogue cat;
@@ -64,7 +79,7 @@ struct Browser {
 TEST(GroupBrowser, LoadsOneHiddenTilePerUnitGroup) {
     Browser b;
     EXPECT_EQ(b.w->tileCount(), 9);
-    EXPECT_EQ(b.w->imgUGr.size(), 10u) << "tiles 0 to the tile count";
+    EXPECT_EQ(b.w->madeTileCount(), 10) << "tiles 0 to the tile count";
     EXPECT_TRUE(b.shownTags().isEmpty());
     EXPECT_FALSE(b.w->layoutReady());
     EXPECT_FALSE(b.w->ShowsTiles());
@@ -80,7 +95,7 @@ TEST(GroupBrowser, WithoutACatalogueOnlyTileZeroExists) {
     grouptest::StubHost host;
     frmUGrSearch w(cat.s, host);
     EXPECT_EQ(w.tileCount(), 0);
-    EXPECT_EQ(w.imgUGr.size(), 1u);
+    EXPECT_EQ(w.madeTileCount(), 1);
     EXPECT_FALSE(w.hasThumbnailPack());
 }
 
@@ -93,7 +108,7 @@ TEST(GroupBrowser, ALargeGroupShowsItsTilesInBothModes) {
     EXPECT_TRUE(b.w->layoutReady());
     EXPECT_TRUE(b.w->ShowsTiles());
     EXPECT_GE(b.host.shownChildren, 1) << "brought to the front";
-    EXPECT_EQ(b.w->lblUGrNm[0]->text(), "110 : Engine & block") << "& as typed";
+    EXPECT_EQ(b.w->tileCaption(0), "110 : Engine & block") << "& as typed";
     EXPECT_EQ(b.captionColour(0), frmUGrSearch::kBlue);
     ASSERT_FALSE(b.cat.statusTexts.isEmpty());
     EXPECT_TRUE(b.cat.statusTexts.back().contains("4"));
@@ -101,16 +116,16 @@ TEST(GroupBrowser, ALargeGroupShowsItsTilesInBothModes) {
     b.w->ShowLargeGroup(0, true);
     EXPECT_EQ(b.shownTags(), (QStringList{"110", "115", "120", "130", "140"}));
     EXPECT_EQ(b.captionColour(2), frmUGrSearch::kRed);
-    EXPECT_EQ(b.w->lblUGrNm[2]->text(), "120 : ");
-    EXPECT_TRUE(b.w->imgUGr[5]->isHidden());
+    EXPECT_EQ(b.w->tileCaption(2), "120 : ");
+    EXPECT_FALSE(b.w->tileShown(5));
 }
 
 TEST(GroupBrowser, ThumbnailsComeFromThePack) {
     Browser b;
     b.w->ShowLargeGroup(0, true);
     for (int i = 0; i < 4; ++i)
-        EXPECT_FALSE(b.w->imgUGr[size_t(i)]->pixmap().isNull()) << i;
-    EXPECT_TRUE(b.w->imgUGr[4]->pixmap().isNull()) << "140 is missing from the pack";
+        EXPECT_FALSE(b.w->tileThumbnail(i).isNull()) << i;
+    EXPECT_TRUE(b.w->tileThumbnail(4).isNull()) << "140 is missing from the pack";
 }
 
 TEST(GroupBrowser, ThumbnailsAreKeptAtTheSizeOfTheirTileAndHugePicturesAreRefused) {
@@ -130,15 +145,15 @@ TEST(GroupBrowser, ThumbnailsAreKeptAtTheSizeOfTheirTileAndHugePicturesAreRefuse
     }
     b.make();
     b.w->ShowLargeGroup(0, true);
-    const QSize tile = b.w->imgUGr[0]->size();
-    EXPECT_EQ(b.w->imgUGr[0]->pixmap().size(), tile) << "the large photo, scaled to its tile";
-    EXPECT_TRUE(b.w->imgUGr[1]->pixmap().isNull()) << "8000 x 8000 is no thumbnail";
+    const QSize tile = b.w->tileRect(0, TilePart::Thumb).size();
+    EXPECT_EQ(b.w->tileThumbnail(0).size(), tile) << "the large photo, scaled to its tile";
+    EXPECT_TRUE(b.w->tileThumbnail(1).isNull()) << "8000 x 8000 is no thumbnail";
     for (int i = 0; i < 4; ++i) {
-        const QSize kept = b.w->imgUGr[size_t(i)]->pixmap().size();
+        const QSize kept = b.w->tileThumbnail(i).size();
         EXPECT_LE(kept.width(), tile.width()) << i;
         EXPECT_LE(kept.height(), tile.height()) << i;
     }
-    EXPECT_FALSE(b.w->imgUGr[2]->pixmap().isNull());
+    EXPECT_FALSE(b.w->tileThumbnail(2).isNull());
 }
 
 TEST(GroupBrowser, AMissingOrDamagedPackLeavesTheTilesWithoutPictures) {
@@ -154,17 +169,17 @@ TEST(GroupBrowser, AMissingOrDamagedPackLeavesTheTilesWithoutPictures) {
         b.w->ShowLargeGroup(0, false);
         EXPECT_EQ(b.w->shownTileCount(), 4) << variant;
         EXPECT_EQ(b.w->hasThumbnailPack(), variant == 2) << variant;
-        EXPECT_TRUE(b.w->imgUGr[0]->pixmap().isNull()) << variant;
+        EXPECT_TRUE(b.w->tileThumbnail(0).isNull()) << variant;
     }
 }
 
 TEST(GroupBrowser, TooltipsArePlainText) {
     Browser b;
     b.w->ShowLargeGroup(0, false);
-    const QString tip = b.w->imgUGr[2]->toolTip(); // 130 "Wheels <img src=x>"
+    const QString tip = b.tipAt(b.at(2, TilePart::Thumb, true)); // 130 "Wheels <img src=x>"
     EXPECT_TRUE(tip.contains("&lt;img src=x&gt;")) << tip.toStdString();
-    EXPECT_EQ(b.w->lblUGrNm[2]->toolTip(), tip);
-    EXPECT_EQ(b.w->lblUGrNm[0]->toolTip(), "110 : Engine & block");
+    EXPECT_EQ(b.tipAt(b.at(2, TilePart::Caption, true)), tip);
+    EXPECT_EQ(b.tipAt(b.at(0, TilePart::Caption, true)), "110 : Engine & block");
 }
 
 TEST(GroupBrowser, TilesFollowTheColumnsOfTheBody) {
@@ -176,11 +191,11 @@ TEST(GroupBrowser, TilesFollowTheColumnsOfTheBody) {
         const int columns = b.w->columnCount();
         EXPECT_GE(columns, 1);
         EXPECT_EQ(columns, std::max(1, platform::pixelsToTwips(b.w->picSBody->width()) / 2715)) << width;
-        for (int k = 0; k < int(b.w->imgBase.size()); ++k) {
+        for (int k = 0; k < b.w->madeTileCount(); ++k) {
             const QPoint corner = frmUGrSearch::tileCorner(k, columns);
-            EXPECT_EQ(b.w->imgBase[size_t(k)]->pos(),
+            EXPECT_EQ(b.w->tileRect(k, TilePart::Base).topLeft(),
                       QPoint(twipsToPixels(corner.x()), twipsToPixels(corner.y())));
-            EXPECT_EQ(b.w->imgUGr[size_t(k)]->pos(),
+            EXPECT_EQ(b.w->tileRect(k, TilePart::Thumb).topLeft(),
                       QPoint(twipsToPixels(corner.x() + 270), twipsToPixels(corner.y() + 720)));
         }
         const int rows = (5 - 1) / columns + 1;
@@ -198,11 +213,11 @@ TEST(GroupBrowser, FourTilesInThreeColumnsStartASecondRow) {
 TEST(GroupBrowser, ASmallFrameLeavesTheTilesWhereTheyAre) {
     Browser b;
     b.w->ShowLargeGroup(0, true);
-    const QPoint before = b.w->imgBase[4]->pos();
+    const QPoint before = b.w->tileRect(4, TilePart::Base).topLeft();
     b.host.frame.resize(800, 600); // under 15360 x 10800 twips
     b.w->resize(300, 500);
     QCoreApplication::processEvents();
-    EXPECT_EQ(b.w->imgBase[4]->pos(), before);
+    EXPECT_EQ(b.w->tileRect(4, TilePart::Base).topLeft(), before);
 }
 
 TEST(GroupBrowser, TheScrollBarMovesTheBody) {
@@ -214,10 +229,10 @@ TEST(GroupBrowser, TheScrollBarMovesTheBody) {
     ASSERT_TRUE(b.w->m_oScroll->Enabled());
     const int inner = platform::pixelsToTwips(b.w->picSBatang->height());
     EXPECT_EQ(b.w->m_oScroll->Max(), 5 * 2520 + 150 - inner);
-    EXPECT_TRUE(b.w->imgUGr[3]->pixmap().isNull()) << "a tile out of view has no picture yet";
+    EXPECT_TRUE(b.w->tileThumbnail(3).isNull()) << "a tile out of view has no picture yet";
     b.w->m_oScroll->setValue(2520);
     EXPECT_EQ(b.w->picSBody->y(), -twipsToPixels(2520));
-    EXPECT_FALSE(b.w->imgUGr[3]->pixmap().isNull()) << "read when it comes into view";
+    EXPECT_FALSE(b.w->tileThumbnail(3).isNull()) << "read when it comes into view";
     EXPECT_TRUE(b.w->m_oScroll->Wheel(-1));
     EXPECT_EQ(b.w->m_oScroll->Value(), 5040) << "one tile row per notch";
 
@@ -232,29 +247,158 @@ TEST(GroupBrowser, TheScrollBarMovesTheBody) {
 TEST(GroupBrowser, AClickSelectsOneTile) {
     Browser b;
     b.w->ShowLargeGroup(0, false);
-    QTest::mouseClick(b.w->imgUGr[1], Qt::LeftButton);
-    EXPECT_FALSE(b.w->imgSelect[1]->isHidden());
-    QTest::mouseClick(b.w->imgBase[2], Qt::LeftButton, {}, QPoint(3, 3));
-    EXPECT_TRUE(b.w->imgSelect[1]->isHidden());
-    EXPECT_FALSE(b.w->imgSelect[2]->isHidden());
+    QTest::mouseClick(b.w->picSBody, Qt::LeftButton, {}, b.at(1, TilePart::Thumb, true));
+    EXPECT_TRUE(b.w->tileSelected(1));
+    QTest::mouseClick(b.w->picSBody, Qt::LeftButton, {}, b.at(2, TilePart::Base));
+    EXPECT_FALSE(b.w->tileSelected(1));
+    EXPECT_TRUE(b.w->tileSelected(2));
     EXPECT_EQ(b.w->lblBackIDX->text(), "2");
-    QTest::mouseClick(b.w->lblUGrNm[3], Qt::LeftButton);
-    EXPECT_TRUE(b.w->imgSelect[3]->isHidden()) << "the caption only takes the focus";
+    QTest::mouseClick(b.w->picSBody, Qt::LeftButton, {}, b.at(3, TilePart::Caption, true));
+    EXPECT_FALSE(b.w->tileSelected(3)) << "the caption only takes the focus";
     b.w->ShowLargeGroup(0, true);
-    for (auto* select : b.w->imgSelect)
-        EXPECT_TRUE(select->isHidden()) << "a fill hides the selection";
+    for (int i = 0; i < b.w->madeTileCount(); ++i)
+        EXPECT_FALSE(b.w->tileSelected(i)) << "a fill hides the selection";
+}
+
+TEST(GroupBrowser, APressTakesTheFocusAndItsReleaseClicksTheElementPressed) {
+    Browser b;
+    b.w->ShowLargeGroup(0, true);
+    b.w->ShowLargeGroup(0, false); // the fifth tile hidden in its place
+    b.w->txtFindText->setFocus();
+    QTest::mouseClick(b.w->picSBody, Qt::LeftButton, {}, b.at(3, TilePart::Caption, true));
+    EXPECT_EQ(b.w->focusWidget(), b.w->picSBody) << "the caption takes the focus";
+    // as with a control that holds the mouse from its press on: the release counts for the tile pressed
+    QTest::mousePress(b.w->picSBody, Qt::LeftButton, {}, b.at(1, TilePart::Thumb, true));
+    QTest::mouseRelease(b.w->picSBody, Qt::LeftButton, {}, b.at(2, TilePart::Base));
+    EXPECT_TRUE(b.w->tileSelected(1));
+    EXPECT_FALSE(b.w->tileSelected(2));
+    QTest::mouseClick(b.w->picSBody, Qt::RightButton, {}, b.at(2, TilePart::Thumb, true));
+    EXPECT_FALSE(b.w->tileSelected(2)) << "the right button selects nothing";
+    const QPoint between = b.w->tileRect(0, TilePart::Base).bottomRight() + QPoint(5, 5);
+    QTest::mouseClick(b.w->picSBody, Qt::LeftButton, {}, between);
+    EXPECT_TRUE(b.w->tileSelected(1)) << "a click between the tiles changes nothing";
+    EXPECT_TRUE(b.tipAt(b.at(0, TilePart::Base)).isEmpty()) << "the background has no tooltip";
+    EXPECT_TRUE(b.tipAt(between).isEmpty());
+    EXPECT_TRUE(b.tipAt(b.at(4, TilePart::Thumb, true)).isEmpty()) << "nor has a hidden tile";
+}
+
+namespace {
+
+// How a tile's background, with the selection frame or without it, shows over the white body.
+QImage tileLook(const groups::TileBody& body, bool selected) {
+    const QRect base = groups::TileBody::partRect(QPoint(), TilePart::Base);
+    QImage image(base.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.drawPixmap(0, 0, body.basePicture);
+    if (selected)
+        p.drawPixmap(groups::TileBody::partRect(QPoint(), TilePart::Select).topLeft(), body.selectPicture);
+    return image;
+}
+
+bool bluish(QRgb c) {
+    return qBlue(c) > qRed(c) + 100 && qBlue(c) > qGreen(c) + 100;
+}
+bool reddish(QRgb c) {
+    return qRed(c) > qBlue(c) + 100 && qRed(c) > qGreen(c) + 100;
+}
+// Whether the shot shows a pixel in r that passes the test where the tile's own look does not.
+bool anyPixel(const QImage& shot, const QRect& r, const QPoint& corner, const QImage& look,
+              bool (*test)(QRgb)) {
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (test(shot.pixel(x, y)) && !test(look.pixel(QPoint(x, y) - corner))) return true;
+    return false;
+}
+
+} // namespace
+
+TEST(GroupBrowser, TheBodyPaintsTheShownElementsOfEachTileInTheirPlaces) {
+    Browser b;
+    b.w->ShowLargeGroup(0, true); // 110, 115, 120 (does not fit), 130, 140 (no thumbnail)
+    const groups::TileBody& body = *b.w->picSBody;
+    const QImage plain = tileLook(body, false), selected = tileLook(body, true);
+    // a point of the selection frame, away from the caption and the thumbnail, that shows
+    QPoint frame(-1, -1);
+    const QRect caption = groups::TileBody::partRect(QPoint(), TilePart::Caption);
+    const QRect thumb = groups::TileBody::partRect(QPoint(), TilePart::Thumb);
+    for (int y = 0; y < plain.height() && frame.x() < 0; ++y)
+        for (int x = 0; x < plain.width() && frame.x() < 0; ++x)
+            if (plain.pixel(x, y) != selected.pixel(x, y) && !caption.contains(x, y) && !thumb.contains(x, y))
+                frame = QPoint(x, y);
+    ASSERT_GE(frame.x(), 0) << "the selection frame shows over the background";
+
+    QImage shot = b.w->picSBody->grab().toImage();
+    const QPoint corner1 = b.w->tileRect(1, TilePart::Base).topLeft();
+    EXPECT_EQ(shot.pixel(corner1 + QPoint(3, 3)), plain.pixel(3, 3)) << "the background";
+    EXPECT_EQ(shot.pixel(corner1 + frame), plain.pixel(frame)) << "no frame before a click";
+    EXPECT_EQ(shot.pixel(b.w->tileRect(0, TilePart::Thumb).center()), QColor(Qt::darkCyan).rgb())
+        << "the thumbnail";
+    EXPECT_EQ(shot.pixel(b.w->tileRect(4, TilePart::Thumb).center()), plain.pixel(thumb.center()))
+        << "no thumbnail: the background shows";
+    const auto captionShows = [&](int i, bool (*test)(QRgb)) {
+        return anyPixel(shot, b.w->tileRect(i, TilePart::Caption), b.w->tileRect(i, TilePart::Base).topLeft(),
+                        plain, test);
+    };
+    EXPECT_TRUE(captionShows(0, bluish)) << "a fitting group's caption";
+    EXPECT_FALSE(captionShows(0, reddish));
+    EXPECT_TRUE(captionShows(2, reddish)) << "one that does not fit";
+    EXPECT_FALSE(captionShows(2, bluish));
+
+    QTest::mouseClick(b.w->picSBody, Qt::LeftButton, {}, b.at(1, TilePart::Thumb, true));
+    shot = b.w->picSBody->grab().toImage();
+    EXPECT_EQ(shot.pixel(corner1 + frame), selected.pixel(frame)) << "the selection frame";
+    EXPECT_EQ(shot.pixel(corner1 + QPoint(3, 3)), plain.pixel(3, 3));
+
+    b.w->ShowLargeGroup(0, false); // 110, 115, 130, 140: the fifth tile is hidden
+    shot = b.w->picSBody->grab().toImage();
+    EXPECT_EQ(shot.pixel(corner1 + frame), plain.pixel(frame)) << "a fill hides the frame";
+    const QRect hidden = b.w->tileRect(4, TilePart::Base);
+    EXPECT_EQ(shot.pixel(hidden.topLeft() + QPoint(3, 3)), QColor(Qt::white).rgb()) << "a hidden tile";
+    EXPECT_EQ(shot.pixel(hidden.center()), QColor(Qt::white).rgb());
+}
+
+TEST(GroupBrowser, ScreenReadersSeeTheShownTilesAsAListOfTheirCaptions) {
+    Browser b;
+    b.w->ShowLargeGroup(0, true);
+    b.w->ShowLargeGroup(0, false); // four of the five
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(b.w->picSBody);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    ASSERT_EQ(list->childCount(), 4);
+    QAccessibleInterface* first = list->child(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->role(), QAccessible::ListItem);
+    EXPECT_EQ(first->text(QAccessible::Name), "110 : Engine & block");
+    EXPECT_EQ(first->parent(), list);
+    EXPECT_EQ(list->child(4), nullptr) << "a hidden tile is no item";
+    EXPECT_EQ(list->indexOfChild(list->child(2)), 2);
+    const QRect third = b.w->tileRect(2, TilePart::Base);
+    EXPECT_EQ(list->child(2)->rect(), QRect(b.w->picSBody->mapToGlobal(third.topLeft()), third.size()));
+    const QPoint onSecond = b.w->picSBody->mapToGlobal(b.at(1, TilePart::Thumb, true));
+    EXPECT_EQ(list->childAt(onSecond.x(), onSecond.y()), list->child(1));
+
+    EXPECT_FALSE(list->child(1)->state().selected);
+    QTest::mouseClick(b.w->picSBody, Qt::LeftButton, {}, b.at(1, TilePart::Thumb, true));
+    EXPECT_TRUE(list->child(1)->state().selected);
+
+    b.w->txtFindText->setText("clutch");
+    QTest::keyClick(b.w->txtFindText, Qt::Key_Return);
+    ASSERT_EQ(list->childCount(), 1);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), b.w->tileCaption(0));
+    EXPECT_FALSE(list->child(0)->state().selected) << "a fill hides the selection";
 }
 
 TEST(GroupBrowser, ADoubleClickOpensTheUnitGroup) {
     Browser b;
     b.w->ShowLargeGroup(0, false);
-    QTest::mouseDClick(b.w->imgBase[0], Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseDClick(b.w->picSBody, Qt::LeftButton, {}, b.at(0, TilePart::Base));
     EXPECT_TRUE(b.opened.empty()) << "the background does not open";
-    QTest::mouseDClick(b.w->imgUGr[0], Qt::LeftButton);
+    QTest::mouseDClick(b.w->picSBody, Qt::LeftButton, {}, b.at(0, TilePart::Thumb, true));
     ASSERT_EQ(b.opened.size(), 1u);
     EXPECT_EQ(b.opened[0].group, "11010");
     b.w->imgUGr_Click(0);
-    QTest::mouseDClick(b.w->imgSelect[0], Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseDClick(b.w->picSBody, Qt::LeftButton, {}, b.at(0, TilePart::Select));
     EXPECT_EQ(b.opened.size(), 2u) << "the selection frame opens as well";
 }
 

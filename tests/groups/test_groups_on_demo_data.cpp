@@ -43,8 +43,7 @@ std::string tiles(const groups::frmUGrSearch& w) {
     QStringList out;
     const QColor red = platform::colorFromBgr(groups::frmUGrSearch::kRed);
     for (int i = 0; i < w.shownTileCount(); ++i)
-        out << w.tileTag(i) +
-                   (w.lblUGrNm[size_t(i)]->palette().color(QPalette::WindowText) == red ? "!" : "");
+        out << w.tileTag(i) + (w.tileCaptionColor(i) == red ? "!" : "");
     return out.join(u' ').toStdString();
 }
 
@@ -95,7 +94,7 @@ TEST(GroupsOnDemoData, KAndPCataloguesShowTheirTilesAndOpenTheirGroups) {
         int pictures = 0;
         QString missing;
         for (int i = 0; i < w.shownTileCount(); ++i) {
-            if (!w.imgUGr[size_t(i)]->pixmap().isNull())
+            if (!w.tileThumbnail(i).isNull())
                 ++pictures;
             else
                 missing += w.tileTag(i) + " ";

@@ -608,7 +608,7 @@ TEST_F(MainWindow, BagPictureOpensTheBagAndThePopupOpensThePriceEditor) {
     ASSERT_NE(bag, nullptr);
     EXPECT_EQ(bag->parentWidget(), w.get());
     EXPECT_EQ(bag->shownTab(), 0);
-    EXPECT_EQ(bag->sprShop->maxRows(), 1);
+    EXPECT_EQ(bag->panShop->sprShop->maxRows(), 1);
     EXPECT_TRUE(shows(w->imgShop, w->pictures.imgShopOn)) << "the bag window shows the bag picture full";
     bag->close();
     pump();

@@ -172,3 +172,31 @@ TEST(mdiMainRules, TheStripsKeepTheirPicturesAtTheFarEdges) {
     for (const auto& c : lefts)
         EXPECT_EQ(LeftStripPictureTops(c.height), c.pictures) << c.height;
 }
+
+// The vehicle panel widens by what its widest text lacks, as far as the free strip allows; cut
+// short, the name and attribute lines run up to the buttons.
+TEST(mdiMainRules, TheVehiclePanelWidensForItsTexts) {
+    // the labels' places as the frame makes them; the find box at 7710 twips, buttons 60 pixels
+    auto texts = [](int name, int ucc, int code2, int interior, int groupLeft = 514) {
+        VehiclePanelTexts t;
+        t.name = name, t.ucc = ucc, t.code2 = code2, t.interior = interior;
+        t.nameLeft = 141, t.uccLeft = 141, t.interiorLeft = 146;
+        t.groupPanelLeft = groupLeft, t.buttonWidth = 60;
+        return t;
+    };
+    const struct {
+        const char* what;
+        VehiclePanelTexts texts;
+        VehiclePanelPlaces places;
+    } cases[] = {
+        {"every text fits", texts(200, 100, 20, 60), {0, 418, 269, 266, 269, 236, 28, 87}},
+        {"no text", texts(0, 0, 0, 0), {0, 418, 269, 266, 269, 236, 28, 87}},
+        {"name 20 wider", texts(289, 0, 0, 0), {20, 438, 289, 286, 289, 256, 48, 107}},
+        {"second code 13 wider", texts(0, 0, 40, 0), {13, 431, 282, 279, 282, 249, 41, 100}},
+        {"interior code stops at the button", texts(0, 0, 0, 120), {30, 448, 299, 296, 299, 266, 58, 117}},
+        {"name wider than the room", texts(400, 0, 0, 0), {36, 454, 311, 311, 305, 272, 64, 123}},
+        {"no room at all", texts(300, 0, 0, 0, 400), {0, 418, 275, 275, 269, 236, 28, 87}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VehiclePanelLayout(c.texts), c.places) << c.what;
+}

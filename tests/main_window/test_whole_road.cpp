@@ -189,9 +189,9 @@ protected:
     }
     // The bag window's line of a car and a part (0: none).
     int bagRow(const QString& car, const QString& shownPart) const {
-        for (int r = 1; r <= bag->sprShop->maxRows(); ++r)
-            if (bag->sprShop->cellText(shopping::kShopColCarName, r) == car &&
-                bag->sprShop->cellText(shopping::kShopColPartNo, r) == shownPart)
+        for (int r = 1; r <= bag->panShop->sprShop->maxRows(); ++r)
+            if (bag->panShop->sprShop->cellText(shopping::kShopColCarName, r) == car &&
+                bag->panShop->sprShop->cellText(shopping::kShopColPartNo, r) == shownPart)
                 return r;
         return 0;
     }
@@ -455,52 +455,55 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     main->imgShop_Click();
     ASSERT_TRUE(bag);
     EXPECT_EQ(bag->shownTab(), 0);
-    ASSERT_EQ(bag->sprShop->maxRows(), 1);
-    EXPECT_EQ(bag->sprShop->cellText(shopping::kShopColPartNo, 1), shownPart);
-    EXPECT_EQ(bag->sprShop->cellText(shopping::kShopColCarName, 1), carName);
-    EXPECT_EQ(bag->sprShop->cellText(shopping::kShopColPnc, 1), pnc);
-    EXPECT_DOUBLE_EQ(bag->sprShop->cellText(shopping::kShopColListPrice, 1).toDouble(), price);
-    const int quantity = bag->sprShop->cellText(shopping::kShopColQuantity, 1).toInt();
+    ASSERT_EQ(bag->panShop->sprShop->maxRows(), 1);
+    EXPECT_EQ(bag->panShop->sprShop->cellText(shopping::kShopColPartNo, 1), shownPart);
+    EXPECT_EQ(bag->panShop->sprShop->cellText(shopping::kShopColCarName, 1), carName);
+    EXPECT_EQ(bag->panShop->sprShop->cellText(shopping::kShopColPnc, 1), pnc);
+    EXPECT_DOUBLE_EQ(bag->panShop->sprShop->cellText(shopping::kShopColListPrice, 1).toDouble(), price);
+    const int quantity = bag->panShop->sprShop->cellText(shopping::kShopColQuantity, 1).toInt();
     EXPECT_GE(quantity, 1);
-    EXPECT_NEAR(bag->sprShop->cellText(shopping::kShopColListAmount, 1).toDouble(), price * quantity, 0.005);
-    EXPECT_TRUE(bag->lblItems->text().endsWith(" : 1")) << bag->lblItems->text().toStdString();
-    EXPECT_FALSE(bag->lblAmount->text().endsWith(" : 0")) << bag->lblAmount->text().toStdString();
+    EXPECT_NEAR(bag->panShop->sprShop->cellText(shopping::kShopColListAmount, 1).toDouble(), price * quantity,
+                0.005);
+    EXPECT_TRUE(bag->panShop->lblItems->text().endsWith(" : 1"))
+        << bag->panShop->lblItems->text().toStdString();
+    EXPECT_FALSE(bag->panShop->lblAmount->text().endsWith(" : 0"))
+        << bag->panShop->lblAmount->text().toStdString();
 
     // the bag in every form: text, CSV, spreadsheet, printout, e-mail and (for a domestic
     // installation) the dealer-system file
-    bag->chkSelAll->setChecked(true);
-    bag->chkSelAll_Click();
+    bag->panShop->chkSelAll->setChecked(true);
+    bag->panShop->chkSelAll_Click();
     // the text file numbers the part numbers without blanks; the CSV file adds the car
     Dialogs::queueFileName(out.file("bag.txt"));
-    bag->btnSave_Click();
+    bag->panShop->btnSave_Click();
     EXPECT_TRUE(out.read("bag.txt").startsWith("00001" + partNo.toUtf8()))
         << out.read("bag.txt").toStdString();
     Dialogs::queueFileName(out.file("bag.csv"));
-    bag->btnSave_Click();
+    bag->panShop->btnSave_Click();
     const QString csv = QString::fromUtf8(out.read("bag.csv"));
     EXPECT_TRUE(csv.contains(carName) && csv.contains(partNo)) << csv.toStdString();
     Dialogs::queueFileName(out.file("bag.xlsx"));
-    bag->btnSave_Click();
+    bag->panShop->btnSave_Click();
     const QByteArray bagStrings = testsupport::unzipMember(out.file("bag.xlsx"), "xl/sharedStrings.xml");
     EXPECT_TRUE(bagStrings.contains(shownPart.toUtf8()) && bagStrings.contains(carName.toUtf8()));
     Dialogs::queueFileName(out.file("bag.pdf"));
-    bag->btnPrint_Click();
+    bag->panShop->btnPrint_Click();
     EXPECT_TRUE(out.read("bag.pdf").startsWith("%PDF"));
-    bag->btnEmail_Click();
+    bag->panShop->btnEmail_Click();
     ASSERT_EQ(started.size(), 1);
     EXPECT_EQ(started[0].value(0), "xdg-email");
     EXPECT_TRUE(started[0].last().contains(shownPart)) << "the mail's body lists the part";
     EXPECT_TRUE(takeMessages().isEmpty());
     const bool domestic = QByteArray(GetParam().selType) == "2";
-    EXPECT_EQ(!bag->btnOmvex->isHidden(), domestic);
+    EXPECT_EQ(!bag->panShop->btnOmvex->isHidden(), domestic);
     if (domestic) {
-        bag->btnOmvex_Click();
+        bag->panShop->btnOmvex_Click();
         EXPECT_TRUE(out.read("omvex.txt").startsWith("1" + partNo.toLatin1()));
         EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("1개의 DATA 생성 완료")});
     }
 
     // the bag kept as a job of part-name codes
-    bag->btnShop2Job_Click();
+    bag->panShop->btnShop2Job_Click();
     EXPECT_TRUE(opened.contains("shopping::frmAddJob"));
     EXPECT_TRUE(takeMessages().isEmpty());
     bag->close();
@@ -517,19 +520,19 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     main->imgJob_Click();
     ASSERT_TRUE(bag);
     EXPECT_EQ(bag->shownTab(), 1);
-    const int jobRow = rowWith(*bag->sprJobTitle, shopping::kJobColCode, "MORNING");
+    const int jobRow = rowWith(*bag->panJob->sprJobTitle, shopping::kJobColCode, "MORNING");
     ASSERT_GT(jobRow, 0);
-    EXPECT_EQ(bag->sprJobTitle->cellText(shopping::kJobColDesc, jobRow), "Brake service");
-    bag->sprJobTitle_Click(1, jobRow);
-    ASSERT_EQ(bag->sprJobList->maxRows(), 1);
-    EXPECT_EQ(bag->sprJobList->cellText(shopping::kLineColPnc, 1), pnc);
-    bag->btnJob2Shop_Click();
+    EXPECT_EQ(bag->panJob->sprJobTitle->cellText(shopping::kJobColDesc, jobRow), "Brake service");
+    bag->panJob->sprJobTitle_Click(1, jobRow);
+    ASSERT_EQ(bag->panJob->sprJobList->maxRows(), 1);
+    EXPECT_EQ(bag->panJob->sprJobList->cellText(shopping::kLineColPnc, 1), pnc);
+    bag->panJob->btnJob2Shop_Click();
     EXPECT_EQ(takeMessages(), QStringList{core::GetLabel(s, "FORM", 37)});
     bag->SelectJobShop(0);
-    ASSERT_EQ(bag->sprShop->maxRows(), 2);
-    const int added = bag->sprShop->cellText(shopping::kShopColCarName, 1) == otherCar ? 1 : 2;
-    EXPECT_EQ(bag->sprShop->cellText(shopping::kShopColCarName, added), otherCar);
-    EXPECT_EQ(bag->sprShop->cellText(shopping::kShopColPnc, added), pnc);
+    ASSERT_EQ(bag->panShop->sprShop->maxRows(), 2);
+    const int added = bag->panShop->sprShop->cellText(shopping::kShopColCarName, 1) == otherCar ? 1 : 2;
+    EXPECT_EQ(bag->panShop->sprShop->cellText(shopping::kShopColCarName, added), otherCar);
+    EXPECT_EQ(bag->panShop->sprShop->cellText(shopping::kShopColPnc, added), pnc);
     EXPECT_GT(bagRow(carName, shownPart), 0) << "the first vehicle's line stays";
     bag->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -586,9 +589,10 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     ASSERT_TRUE(bag);
     const int priced = bagRow(carName, shownPart);
     ASSERT_GT(priced, 0);
-    EXPECT_DOUBLE_EQ(bag->sprShop->cellText(shopping::kShopColListPrice, priced).toDouble(), 1234.56);
-    EXPECT_NEAR(bag->sprShop->cellText(shopping::kShopColListAmount, priced).toDouble(), 1234.56 * quantity,
-                0.005);
+    EXPECT_DOUBLE_EQ(bag->panShop->sprShop->cellText(shopping::kShopColListPrice, priced).toDouble(),
+                     1234.56);
+    EXPECT_NEAR(bag->panShop->sprShop->cellText(shopping::kShopColListAmount, priced).toDouble(),
+                1234.56 * quantity, 0.005);
     bag->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -622,7 +626,8 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     int webLines = 0;
     for (int i = 0; i < otherBrowser->shownTileCount() && webLines == 0; ++i) {
         const int before = choosers();
-        QTest::mouseDClick(otherBrowser->imgUGr[size_t(i)], Qt::LeftButton);
+        QTest::mouseDClick(otherBrowser->picSBody, Qt::LeftButton, {},
+                           otherBrowser->tileRect(i, groups::TilePart::Thumb).center());
         if (choosers() == before && page() && page()->Tag == catalogue_page::PageTag::Illustration)
             webLines = page()->plan().count;
     }

@@ -7,6 +7,7 @@
 #include "core/Labels.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
+#include "platform/Twips.h"
 #include "platform/widgets/Grid.h"
 #include "shopping/ShopList.h"
 #include "shopping/frmAddShop.h"
@@ -42,10 +43,10 @@ struct BagWindow : shoptest::BagState {
         w->SelectJobShop(0);
         w->show();
     }
-    QString cell(int col, int row) const { return w->sprShop->cellText(col, row); }
+    QString cell(int col, int row) const { return w->panShop->sprShop->cellText(col, row); }
     QStringList column(int col) const {
         QStringList texts;
-        for (int row = 1; row <= w->sprShop->maxRows(); ++row)
+        for (int row = 1; row <= w->panShop->sprShop->maxRows(); ++row)
             texts << cell(col, row);
         return texts;
     }
@@ -58,14 +59,14 @@ struct BagWindow : shoptest::BagState {
 TEST(frmShopJob, EmptyBagShowsNothingAndDisablesDelete) {
     BagWindow b;
     b.open();
-    EXPECT_EQ(b.w->sprShop->maxRows(), 0);
-    EXPECT_EQ(b.w->lblItems->text(), b.label("FRMSHOPJOB", 1) + " : 0");
-    EXPECT_EQ(b.w->lblAmount->text(), b.label("FRMSHOPJOB", 6) + " : 0");
-    EXPECT_FALSE(b.w->btnShopDel->isEnabled());
-    EXPECT_TRUE(b.w->btnShopAdd->isEnabled());
+    EXPECT_EQ(b.w->panShop->sprShop->maxRows(), 0);
+    EXPECT_EQ(b.w->panShop->lblItems->text(), b.label("FRMSHOPJOB", 1) + " : 0");
+    EXPECT_EQ(b.w->panShop->lblAmount->text(), b.label("FRMSHOPJOB", 6) + " : 0");
+    EXPECT_FALSE(b.w->panShop->btnShopDel->isEnabled());
+    EXPECT_TRUE(b.w->panShop->btnShopAdd->isEnabled());
     EXPECT_EQ(b.pictures.value(b.pictures.size() - 1, true), false) << "the bag picture shows empty";
     EXPECT_EQ(b.w->windowTitle(), b.label("FRMSHOPJOB", 3));
-    EXPECT_EQ(b.w->sprShop->cellText(2, 0), b.label("SPREAD", 13));
+    EXPECT_EQ(b.w->panShop->sprShop->cellText(2, 0), b.label("SPREAD", 13));
 }
 
 TEST(frmShopJob, LinesShowWithLivePricesAndTheOrderPriceAmount) {
@@ -76,7 +77,7 @@ TEST(frmShopJob, LinesShowWithLivePricesAndTheOrderPriceAmount) {
         b.line("P2", 1, "202612", 2, "Van");
         b.price("2811025000", 0.125, 0.2, 0.1);
         b.open();
-        ASSERT_EQ(b.w->sprShop->maxRows(), 2);
+        ASSERT_EQ(b.w->panShop->sprShop->maxRows(), 2);
         EXPECT_EQ(b.cell(kShopColCarName, 1), "Sedan");
         EXPECT_EQ(b.cell(kShopColPartNo, 1), "28110 25000");
         EXPECT_EQ(b.cell(kShopColQuantity, 1), "3");
@@ -90,10 +91,11 @@ TEST(frmShopJob, LinesShowWithLivePricesAndTheOrderPriceAmount) {
         const bool discount = QString(order) == "1";
         const int shown = discount ? kShopColDiscountAmount : kShopColListAmount;
         for (int col = kShopColListPrice; col <= kShopColDiscountAmount; ++col)
-            EXPECT_EQ(b.w->sprShop->colWidth(col) > 0, col == shown) << order << " column " << col;
-        EXPECT_EQ(b.w->lblAmount->text(), b.label("FRMSHOPJOB", 6) + (discount ? " : 0.3" : " : 0.38"));
-        EXPECT_EQ(b.w->lblItems->text(), b.label("FRMSHOPJOB", 1) + " : 2");
-        EXPECT_TRUE(b.w->btnShopDel->isEnabled());
+            EXPECT_EQ(b.w->panShop->sprShop->colWidth(col) > 0, col == shown) << order << " column " << col;
+        EXPECT_EQ(b.w->panShop->lblAmount->text(),
+                  b.label("FRMSHOPJOB", 6) + (discount ? " : 0.3" : " : 0.38"));
+        EXPECT_EQ(b.w->panShop->lblItems->text(), b.label("FRMSHOPJOB", 1) + " : 2");
+        EXPECT_TRUE(b.w->panShop->btnShopDel->isEnabled());
         EXPECT_EQ(b.pictures.value(b.pictures.size() - 1), true);
     }
 }
@@ -103,16 +105,16 @@ TEST(frmShopJob, SortChoiceReordersAtOnceAndStays) {
     b.line("C3", 1, "202612", 1);
     b.line("A1", 1, "202612", 2);
     b.open();
-    EXPECT_EQ(b.w->cboSortType->currentIndex(), 0);
+    EXPECT_EQ(b.w->panShop->cboSortType->currentIndex(), 0);
     EXPECT_EQ(b.column(kShopColPartNo), QStringList({"A1", "C3"}));
-    b.w->cboSortType->setCurrentIndex(1);
-    b.w->cboSortType_Click(1);
+    b.w->panShop->cboSortType->setCurrentIndex(1);
+    b.w->panShop->cboSortType_Click(1);
     EXPECT_EQ(b.column(kShopColPartNo), QStringList({"C3", "A1"}));
     EXPECT_EQ(ReadSortType(b.s), "1");
 
     b.w.reset();
     b.open();
-    EXPECT_EQ(b.w->cboSortType->currentIndex(), 1) << "the choice stays for the next opening";
+    EXPECT_EQ(b.w->panShop->cboSortType->currentIndex(), 1) << "the choice stays for the next opening";
     EXPECT_EQ(b.column(kShopColPartNo), QStringList({"C3", "A1"}));
 }
 
@@ -134,9 +136,9 @@ TEST(frmShopJob, OpeningWritesNoSettingAndTheUsersChoiceIsStored) {
     EXPECT_EQ(QFileInfo(b.s.g_IniPath).lastModified(), written);
 
     // the user picks the other order in the box
-    b.w->cboSortType->setFocus();
-    QTest::keyClick(b.w->cboSortType, Qt::Key_Up);
-    EXPECT_EQ(b.w->cboSortType->currentIndex(), 0);
+    b.w->panShop->cboSortType->setFocus();
+    QTest::keyClick(b.w->panShop->cboSortType, Qt::Key_Up);
+    EXPECT_EQ(b.w->panShop->cboSortType->currentIndex(), 0);
     EXPECT_EQ(b.column(kShopColPartNo), QStringList({"A1", "C3"}));
     EXPECT_EQ(ReadSortType(b.s), "0");
 }
@@ -146,22 +148,22 @@ TEST(frmShopJob, DeleteRemovesTheMarkedLinesOnly) {
     for (const char* p : {"P1", "P2", "P3"})
         b.line(p, 1);
     b.open();
-    b.w->btnShopDel_Click();
+    b.w->panShop->btnShopDel_Click();
     EXPECT_EQ(b.count(), 3) << "nothing marked, nothing deleted";
     EXPECT_TRUE(Dialogs::requests().isEmpty()) << "no question is asked";
 
-    b.w->sprShop->setRowSelected(1, true);
-    b.w->sprShop->setRowSelected(3, true);
-    b.w->btnShopDel_Click();
+    b.w->panShop->sprShop->setRowSelected(1, true);
+    b.w->panShop->sprShop->setRowSelected(3, true);
+    b.w->panShop->btnShopDel_Click();
     EXPECT_EQ(b.column(kShopColPartNo), QStringList({"P2"}));
     EXPECT_EQ(b.count(), 1);
 
-    b.w->chkSelAll->setChecked(true);
-    b.w->chkSelAll_Click();
-    EXPECT_TRUE(b.w->sprShop->rowSelected(1));
-    b.w->btnShopDel_Click();
+    b.w->panShop->chkSelAll->setChecked(true);
+    b.w->panShop->chkSelAll_Click();
+    EXPECT_TRUE(b.w->panShop->sprShop->rowSelected(1));
+    b.w->panShop->btnShopDel_Click();
     EXPECT_EQ(b.count(), 0);
-    EXPECT_FALSE(b.w->btnShopDel->isEnabled());
+    EXPECT_FALSE(b.w->panShop->btnShopDel->isEnabled());
     EXPECT_EQ(b.pictures.value(b.pictures.size() - 1), false);
 }
 
@@ -183,6 +185,39 @@ TEST(frmShopJob, TabsSwitchByNumberAndByPosition) {
     EXPECT_EQ(b.w->windowTitle(), b.label("FRMSHOPJOB", 3));
 }
 
+TEST(frmShopJob, TheJobTabIsMadeWhenFirstShownWithTheWindowsFontsAndTexts) {
+    BagWindow b;
+    b.open();
+    EXPECT_EQ(b.w->panJob, nullptr) << "showing the bag makes no job tab";
+    const auto clickTab = [&](int xTwips) {
+        QTest::mouseClick(b.w->picTab, Qt::LeftButton, {}, QPoint(platform::twipsToPixels(xTwips), 10));
+    };
+    clickTab(6000);
+    ASSERT_NE(b.w->panJob, nullptr);
+    JobTab* jobs = b.w->panJob;
+    EXPECT_EQ(b.w->shownTab(), 1);
+    EXPECT_TRUE(jobs->isVisible());
+    EXPECT_FALSE(b.w->panShop->isVisible());
+    for (const auto& [made, there] : {std::pair<QWidget*, QWidget*>{jobs, b.w->panShop},
+                                      {jobs->lbl_JobCD, b.w->panShop->lblJumunNo},
+                                      {jobs->txtFindJobCD, b.w->panShop->txtJumunNo},
+                                      {jobs->sprJobTitle, b.w->panShop->sprShop}}) {
+        EXPECT_EQ(made->font().family(), there->font().family()) << qPrintable(made->objectName());
+        EXPECT_EQ(made->font().pointSize(), there->font().pointSize()) << qPrintable(made->objectName());
+    }
+    EXPECT_EQ(jobs->lbl_JobCD->text(), b.label("FRMSHOPJOB", 7));
+    EXPECT_EQ(jobs->sprJobTitle->cellText(kJobColCode, 0), b.label("SPREAD", 38));
+    EXPECT_EQ(jobs->btnJobDel->toolTip(), b.label("ICON", 13));
+    EXPECT_FALSE(jobs->btnJobDel->isEnabled()) << "no job to delete";
+    EXPECT_TRUE(jobs->btnSaveJobList->isEnabled());
+
+    clickTab(100);
+    EXPECT_EQ(b.w->shownTab(), 0);
+    EXPECT_FALSE(jobs->isVisible());
+    clickTab(6000);
+    EXPECT_EQ(b.w->panJob, jobs) << "made once";
+}
+
 TEST(frmShopJob, QuantityDialogStoresWithinTheLimit) {
     struct Case {
         const char* typed;
@@ -195,8 +230,8 @@ TEST(frmShopJob, QuantityDialogStoresWithinTheLimit) {
         BagWindow b;
         b.line("2811025000", 5);
         b.open();
-        b.w->sprShop_DblClick(kShopColPartNo, 1);
-        frmUpQty* q = b.w->upQtyWindow();
+        b.w->panShop->sprShop_DblClick(kShopColPartNo, 1);
+        frmUpQty* q = b.w->panShop->upQtyWindow();
         ASSERT_NE(q, nullptr);
         EXPECT_EQ(q->lblPtNo->text(), "2811025000") << "the part number without its blank";
         EXPECT_EQ(q->txtQty->text(), "5");
@@ -205,7 +240,7 @@ TEST(frmShopJob, QuantityDialogStoresWithinTheLimit) {
         QTest::keyClick(q->txtQty, Qt::Key_Return);
         ModalWindows::settle();
         EXPECT_EQ(b.value("SELECT QTY FROM SHOPLIST").toInt(), c.quantity) << c.typed;
-        EXPECT_EQ(b.w->upQtyWindow() == nullptr, c.stored) << c.typed << ": closed after storing";
+        EXPECT_EQ(b.w->panShop->upQtyWindow() == nullptr, c.stored) << c.typed << ": closed after storing";
         EXPECT_EQ(frmtest::messages().size(), c.stored ? 0 : 1) << c.typed << ": a refused quantity is told";
         if (c.stored) {
             EXPECT_EQ(b.cell(kShopColQuantity, 1), QString::number(c.quantity)) << "the bag reloaded";
@@ -217,21 +252,21 @@ TEST(frmShopJob, QuantityBoxTakesDigitsOnly) {
     BagWindow b;
     b.line("P1", 5);
     b.open();
-    b.w->sprShop_DblClick(1, 1);
-    frmUpQty* q = b.w->upQtyWindow();
+    b.w->panShop->sprShop_DblClick(1, 1);
+    frmUpQty* q = b.w->panShop->upQtyWindow();
     ASSERT_NE(q, nullptr);
     frmtest::type(q->txtQty, "1a-2.3");
     EXPECT_EQ(q->txtQty->text(), "123");
-    b.w->sprShop_DblClick(1, 0);
-    EXPECT_EQ(b.w->upQtyWindow(), q) << "the heading row opens nothing";
+    b.w->panShop->sprShop_DblClick(1, 0);
+    EXPECT_EQ(b.w->panShop->upQtyWindow(), q) << "the heading row opens nothing";
 }
 
 TEST(frmShopJob, AddDialogPutsACatalogPartIntoTheBag) {
     BagWindow b;
     b.price("2811025000", 10.05, 0, 10.05);
     b.open();
-    b.w->btnShopAdd_Click();
-    frmAddShop* a = b.w->addShopWindow();
+    b.w->panShop->btnShopAdd_Click();
+    frmAddShop* a = b.w->panShop->addShopWindow();
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->cboCarNm->count(), 3);
     EXPECT_EQ(a->cboCarNm->currentIndex(), -1) << "no car is chosen at start";
@@ -242,7 +277,7 @@ TEST(frmShopJob, AddDialogPutsACatalogPartIntoTheBag) {
     EXPECT_EQ(a->txtPartNo->text(), "NOSUCH") << "typed in capitals";
     a->btnOK_Click();
     EXPECT_EQ(frmtest::messages(), QStringList{b.label("FORM", 42)});
-    EXPECT_EQ(b.w->addShopWindow(), a);
+    EXPECT_EQ(b.w->panShop->addShopWindow(), a);
     EXPECT_EQ(a->txtPartNo->text(), "NOSUCH");
 
     // a quantity that is no whole number is told too
@@ -257,7 +292,7 @@ TEST(frmShopJob, AddDialogPutsACatalogPartIntoTheBag) {
     frmtest::type(a->txtQty, "");
     a->btnOK_Click();
     ModalWindows::settle();
-    EXPECT_EQ(b.w->addShopWindow(), nullptr);
+    EXPECT_EQ(b.w->panShop->addShopWindow(), nullptr);
     EXPECT_EQ(
         b.value("SELECT PARTNO || '/' || BPCNO || '/' || CARNAME || '/' || PNC || '/' || PARTNAME || '/' || "
                 "QTY FROM SHOPLIST"),
@@ -272,8 +307,8 @@ TEST(frmShopJob, AddingAPartAlreadyInTheBagAsks) {
         BagWindow b;
         b.line("2811025000", 2);
         b.open();
-        b.w->btnShopAdd_Click();
-        frmAddShop* a = b.w->addShopWindow();
+        b.w->panShop->btnShopAdd_Click();
+        frmAddShop* a = b.w->panShop->addShopWindow();
         ASSERT_NE(a, nullptr);
         frmtest::type(a->txtPartNo, "2811025000");
         frmtest::type(a->txtQty, "3");
@@ -281,7 +316,7 @@ TEST(frmShopJob, AddingAPartAlreadyInTheBagAsks) {
         a->btnOK_Click();
         ModalWindows::settle();
         EXPECT_EQ(b.value("SELECT QTY FROM SHOPLIST").toInt(), yes ? 5 : 2);
-        EXPECT_EQ(b.w->addShopWindow(), nullptr) << "closed after either answer";
+        EXPECT_EQ(b.w->panShop->addShopWindow(), nullptr) << "closed after either answer";
     }
 }
 

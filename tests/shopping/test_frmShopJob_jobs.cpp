@@ -33,7 +33,7 @@ using shoptest::JobState;
 
 namespace {
 
-struct JobTab : JobState {
+struct JobWindow : JobState {
     ModalWindows modal;
     std::unique_ptr<frmShopJob> w;
     void open(int tab = 1) {
@@ -52,84 +52,86 @@ struct JobTab : JobState {
 } // namespace
 
 TEST(frmShopJobJobs, OpeningListsTheJobsAndShowsTheFirstMarked) {
-    JobTab t;
+    JobWindow t;
     t.job("A", kJobModePartNo, "Brakes");
     t.jobLine("A", "2811025000", "X", 2);
     t.jobLine("A", "P2", "Y", 1);
     t.job("B", kJobModePnc, "Filters");
     t.open();
-    EXPECT_EQ(t.column(t.w->sprJobTitle, kJobColCode), QStringList{"A"}) << "no vehicle: no PNC job";
-    EXPECT_EQ(t.w->sprJobTitle->cellText(kJobColDate, 1), "2026/12/31");
-    EXPECT_EQ(t.w->lblSelJobCode->text(), "A");
-    EXPECT_EQ(t.column(t.w->sprJobList, kLineColPartNo), QStringList({"28110 25000", "P2"}));
-    EXPECT_TRUE(t.w->sprJobList->rowSelected(1) && t.w->sprJobList->rowSelected(2)) << "every line marked";
-    EXPECT_FALSE(t.w->sprJobTitle->rowSelected(1)) << "the first title is not selected";
+    EXPECT_EQ(t.column(t.w->panJob->sprJobTitle, kJobColCode), QStringList{"A"}) << "no vehicle: no PNC job";
+    EXPECT_EQ(t.w->panJob->sprJobTitle->cellText(kJobColDate, 1), "2026/12/31");
+    EXPECT_EQ(t.w->panJob->lblSelJobCode->text(), "A");
+    EXPECT_EQ(t.column(t.w->panJob->sprJobList, kLineColPartNo), QStringList({"28110 25000", "P2"}));
+    EXPECT_TRUE(t.w->panJob->sprJobList->rowSelected(1) && t.w->panJob->sprJobList->rowSelected(2))
+        << "every line marked";
+    EXPECT_FALSE(t.w->panJob->sprJobTitle->rowSelected(1)) << "the first title is not selected";
 
     t.vehicle();
-    t.w->txtFindJobCD->setText("b");
-    t.w->btnFindJob_Click();
-    EXPECT_EQ(t.column(t.w->sprJobTitle, kJobColCode), QStringList{"B"});
-    EXPECT_EQ(t.w->sprJobList->cellText(kLineColCarName, 1), "") << "a PNC job without lines";
-    t.w->txtFindJobCD->setText("nothing");
-    t.w->btnFindJob_Click();
-    EXPECT_EQ(t.w->sprJobTitle->maxRows(), 0);
-    EXPECT_EQ(t.w->lblSelJobCode->text(), "B") << "a search that finds nothing keeps the job on screen";
+    t.w->panJob->txtFindJobCD->setText("b");
+    t.w->panJob->btnFindJob_Click();
+    EXPECT_EQ(t.column(t.w->panJob->sprJobTitle, kJobColCode), QStringList{"B"});
+    EXPECT_EQ(t.w->panJob->sprJobList->cellText(kLineColCarName, 1), "") << "a PNC job without lines";
+    t.w->panJob->txtFindJobCD->setText("nothing");
+    t.w->panJob->btnFindJob_Click();
+    EXPECT_EQ(t.w->panJob->sprJobTitle->maxRows(), 0);
+    EXPECT_EQ(t.w->panJob->lblSelJobCode->text(), "B")
+        << "a search that finds nothing keeps the job on screen";
 }
 
 TEST(frmShopJobJobs, BagBecomesAJob) {
-    JobTab t;
+    JobWindow t;
     t.line("P1", 2);
     t.open(0);
-    EXPECT_TRUE(t.w->btnShop2Job->isEnabled());
-    t.w->btnShop2Job_Click();
-    frmAddJob* d = t.w->addJobWindow();
+    EXPECT_TRUE(t.w->panShop->btnShop2Job->isEnabled());
+    t.w->panShop->btnShop2Job_Click();
+    frmAddJob* d = t.w->panShop->addJobWindow();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->optPtNo->isChecked());
     d->btnOK_Click();
-    EXPECT_EQ(t.w->addJobWindow(), d) << "an empty code does nothing";
+    EXPECT_EQ(t.w->panShop->addJobWindow(), d) << "an empty code does nothing";
     frmtest::type(d->txtJobCD, "  SERVICE ");
     frmtest::type(d->txtJobDesc, " Oil ");
     d->btnOK_Click();
     ModalWindows::settle();
-    EXPECT_EQ(t.w->addJobWindow(), nullptr);
+    EXPECT_EQ(t.w->panShop->addJobWindow(), nullptr);
     EXPECT_EQ(t.value("SELECT JTCODE || '/' || JTDESC FROM JOBTITLE"), "SERVICE/Oil");
 
-    t.w->btnShop2Job_Click();
-    d = t.w->addJobWindow();
+    t.w->panShop->btnShop2Job_Click();
+    d = t.w->panShop->addJobWindow();
     ASSERT_NE(d, nullptr);
     frmtest::type(d->txtJobCD, "service");
     d->optPNC->setChecked(true);
     d->btnOK_Click();
     EXPECT_EQ(frmtest::messages().back(), testsupport::LabelText("MSG", 4));
-    EXPECT_EQ(t.w->addJobWindow(), d) << "the dialog stays with its input";
+    EXPECT_EQ(t.w->panShop->addJobWindow(), d) << "the dialog stays with its input";
     EXPECT_EQ(d->txtJobCD->text(), "service");
 }
 
 TEST(frmShopJobJobs, DescriptionEditorWritesTableAndGrid) {
-    JobTab t;
+    JobWindow t;
     t.job("A", kJobModePartNo, "Old");
     t.open();
-    t.w->sprJobTitle_DblClick(kJobColCode, 1);
-    EXPECT_EQ(t.w->editJobInfoWindow(), nullptr) << "only the description column";
-    t.w->sprJobTitle_DblClick(kJobColDesc, 1);
-    frmEditJobInfo* d = t.w->editJobInfoWindow();
+    t.w->panJob->sprJobTitle_DblClick(kJobColCode, 1);
+    EXPECT_EQ(t.w->panJob->editJobInfoWindow(), nullptr) << "only the description column";
+    t.w->panJob->sprJobTitle_DblClick(kJobColDesc, 1);
+    frmEditJobInfo* d = t.w->panJob->editJobInfoWindow();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->txtJobDesc->text(), "Old");
     d->txtJobDesc->setText(" New ");
     d->btnOK_Click();
     EXPECT_EQ(t.value("SELECT JTDESC FROM JOBTITLE"), " New ") << "stored as typed";
-    EXPECT_EQ(t.w->sprJobTitle->cellText(kJobColDesc, 1), " New ");
+    EXPECT_EQ(t.w->panJob->sprJobTitle->cellText(kJobColDesc, 1), " New ");
 }
 
 TEST(frmShopJobJobs, LineEditorAddsAndEdits) {
-    JobTab t;
+    JobWindow t;
     t.job("A", kJobModePartNo);
     t.jobLine("A", "P1", "X", 2, "Sedan");
     t.jobLine("A", "P1", "X", 3, "Sedan");
     t.open();
 
-    t.w->btnAddJobPart_Click();
-    frmEditJobPartNo* e = t.w->editJobLineWindow();
+    t.w->panJob->btnAddJobPart_Click();
+    frmEditJobPartNo* e = t.w->panJob->editJobLineWindow();
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->FrmCallType(), "ADD");
     frmtest::type(e->txtPartNo, "nosuch-part");
@@ -152,12 +154,12 @@ TEST(frmShopJobJobs, LineEditorAddsAndEdits) {
             "SELECT JCBPCNO || '/' || JCCARNM || '/' || JCPNC || '/' || JCPNAME || '/' || JCQTY || '/' || "
             "JCSEQ FROM JOBLIST WHERE JCPTNO = '2811025000'"),
         "B200/Van/28113/Air cleaner filter/32767/1");
-    ASSERT_EQ(t.w->sprJobList->maxRows(), 3);
-    EXPECT_EQ(t.w->sprJobList->cellText(kLineColPartNo, 3), "28110 25000");
-    EXPECT_FALSE(t.w->sprJobList->rowSelected(3)) << "the new row is not marked";
+    ASSERT_EQ(t.w->panJob->sprJobList->maxRows(), 3);
+    EXPECT_EQ(t.w->panJob->sprJobList->cellText(kLineColPartNo, 3), "28110 25000");
+    EXPECT_FALSE(t.w->panJob->sprJobList->rowSelected(3)) << "the new row is not marked";
 
-    t.w->sprJobList_DblClick(kLineColPartNo, 1);
-    e = t.w->editJobLineWindow();
+    t.w->panJob->sprJobList_DblClick(kLineColPartNo, 1);
+    e = t.w->panJob->editJobLineWindow();
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->FrmCallType(), "EDIT");
     EXPECT_EQ(e->m_PartNo, "P1");
@@ -170,85 +172,86 @@ TEST(frmShopJobJobs, LineEditorAddsAndEdits) {
     ModalWindows::settle();
     EXPECT_EQ(t.jobLines("JCPTNO = '2811025000' AND JCQTY = 9 AND JCCARNM = 'O`Brien car'"), 2)
         << "both lines of the part";
-    EXPECT_EQ(t.w->sprJobList->cellText(kLineColCarName, 1), "O`Brien car");
+    EXPECT_EQ(t.w->panJob->sprJobList->cellText(kLineColCarName, 1), "O`Brien car");
 }
 
 TEST(frmShopJobJobs, PncJobLinesAreNotEdited) {
-    JobTab t;
+    JobWindow t;
     t.vehicle();
     t.job("B", kJobModePnc);
     t.jobLine("B", "", "X", 1, "");
     t.open();
-    EXPECT_EQ(t.w->sprJobList->cellText(kLineColCarName, 1), "Sedan") << "the current vehicle's car";
-    t.w->sprJobList_DblClick(1, 1);
-    EXPECT_EQ(t.w->editJobLineWindow(), nullptr);
+    EXPECT_EQ(t.w->panJob->sprJobList->cellText(kLineColCarName, 1), "Sedan") << "the current vehicle's car";
+    t.w->panJob->sprJobList_DblClick(1, 1);
+    EXPECT_EQ(t.w->panJob->editJobLineWindow(), nullptr);
 }
 
 TEST(frmShopJobJobs, DeletesJobsAndMarkedLines) {
-    JobTab t;
+    JobWindow t;
     t.job("A", kJobModePartNo);
     t.jobLine("A", "P1", "X");
     t.jobLine("A", "P2", "X");
     t.jobLine("A", "P1", "X");
     t.job("C", kJobModePartNo);
     t.open();
-    t.w->btnJobDel_Click();
+    t.w->panJob->btnJobDel_Click();
     EXPECT_EQ(t.s.g_DbUser->scalar("SELECT COUNT(*) FROM JOBTITLE").toInt(), 2) << "no title row selected";
 
-    t.w->chkSelAllJobList->setChecked(false);
-    t.w->chkSelAllJobList_Click();
-    t.w->sprJobList->setRowSelected(1, true);
-    t.w->btnJobListDel_Click();
-    EXPECT_EQ(t.column(t.w->sprJobList, kLineColPartNo), QStringList{"P2"})
+    t.w->panJob->chkSelAllJobList->setChecked(false);
+    t.w->panJob->chkSelAllJobList_Click();
+    t.w->panJob->sprJobList->setRowSelected(1, true);
+    t.w->panJob->btnJobListDel_Click();
+    EXPECT_EQ(t.column(t.w->panJob->sprJobList, kLineColPartNo), QStringList{"P2"})
         << "the unmarked P1 line goes too";
-    EXPECT_FALSE(t.w->chkSelAllJobList->isChecked());
+    EXPECT_FALSE(t.w->panJob->chkSelAllJobList->isChecked());
 
-    t.w->sprJobTitle->setRowSelected(1, true);
-    t.w->btnJobDel_Click();
-    EXPECT_EQ(t.column(t.w->sprJobTitle, kJobColCode), QStringList{"C"});
+    t.w->panJob->sprJobTitle->setRowSelected(1, true);
+    t.w->panJob->btnJobDel_Click();
+    EXPECT_EQ(t.column(t.w->panJob->sprJobTitle, kJobColCode), QStringList{"C"});
     EXPECT_EQ(t.jobLines("JCCODE = 'A'"), 0);
-    EXPECT_EQ(t.w->sprJobList->maxRows(), 0);
+    EXPECT_EQ(t.w->panJob->sprJobList->maxRows(), 0);
 }
 
 TEST(frmShopJobJobs, BackupAndRestoreButtons) {
-    JobTab t;
+    JobWindow t;
     t.job("A", kJobModePartNo);
     t.open();
     const QString path = t.app.file("jobs.jbk");
     Dialogs::queueFileName(path);
-    t.w->btnjobBackup_Click();
+    t.w->panJob->btnjobBackup_Click();
     EXPECT_EQ(frmtest::messages().back(), testsupport::LabelText("FORM", 5));
 
     Dialogs::clearRequests();
     Dialogs::queueFileName(path);
     Dialogs::queueAnswer(platform::MsgAnswer::No);
-    t.w->btnjobBackup_Click();
+    t.w->panJob->btnjobBackup_Click();
     EXPECT_EQ(frmtest::messages().size(), 1) << "the question only; No writes nothing";
 
     Dialogs::clearRequests();
     Dialogs::queueFileName(t.s.g_DbUser->path());
-    t.w->btnjobBackup_Click();
+    t.w->panJob->btnjobBackup_Click();
     EXPECT_EQ(frmtest::messages(), QStringList{testsupport::LabelText("SHOPMSG", 11)});
 
     t.s.g_DbUser->execute("DELETE FROM JOBTITLE");
     t.w->SelectJobShop(1);
-    EXPECT_EQ(t.w->sprJobTitle->maxRows(), 0);
+    EXPECT_EQ(t.w->panJob->sprJobTitle->maxRows(), 0);
     Dialogs::clearRequests();
     Dialogs::queueFileName(path);
-    t.w->btnJobRestore_Click();
+    t.w->panJob->btnJobRestore_Click();
     EXPECT_TRUE(frmtest::messages().isEmpty());
-    EXPECT_EQ(t.column(t.w->sprJobTitle, kJobColCode), QStringList{"A"}) << "the job tab lists it again";
+    EXPECT_EQ(t.column(t.w->panJob->sprJobTitle, kJobColCode), QStringList{"A"})
+        << "the job tab lists it again";
 
     t.app.write("junk.jbk", "not a database at all, not at all");
     Dialogs::queueFileName(t.app.file("junk.jbk"));
-    t.w->btnJobRestore_Click();
+    t.w->panJob->btnJobRestore_Click();
     EXPECT_EQ(frmtest::messages(), QStringList{testsupport::LabelText("SHOPMSG", 9)});
 }
 
 namespace {
 
 // A backup of `jobs` jobs of one line each, with the user database's jobs removed again.
-QString backupOf(JobTab& t, int jobs) {
+QString backupOf(JobWindow& t, int jobs) {
     {
         platform::Transaction tx(*t.s.g_DbUser);
         for (int i = 0; i < jobs; ++i) {
@@ -266,7 +269,7 @@ QString backupOf(JobTab& t, int jobs) {
 } // namespace
 
 TEST(frmShopJobJobs, ALongRestoreShowsItsProgressAndItsCancelRestoresNothing) {
-    JobTab t;
+    JobWindow t;
     const QString path = backupOf(t, 1000);
     t.open();
     Dialogs::clearRequests();
@@ -283,7 +286,7 @@ TEST(frmShopJobJobs, ALongRestoreShowsItsProgressAndItsCancelRestoresNothing) {
             frmtest::click(progress->btnCancel);
         }
     });
-    frmtest::click(t.w->btnJobRestore);
+    frmtest::click(t.w->panJob->btnJobRestore);
     EXPECT_EQ(title, core::GetLabel(t.s, "JOBBACKUP", 9));
     EXPECT_TRUE(modal) << "the rest of the program waits";
     EXPECT_EQ(frmtest::messages(), QStringList{core::GetLabel(t.s, "JOBBACKUP", 8)});
@@ -294,17 +297,17 @@ TEST(frmShopJobJobs, ALongRestoreShowsItsProgressAndItsCancelRestoresNothing) {
 }
 
 TEST(frmShopJobJobs, ARestoreOfAFileWithAForbiddenValueSaysWhichAndRestoresNothing) {
-    JobTab t;
+    JobWindow t;
     const QString path = backupOf(t, 3);
     platform::Database::open(path)->execute("UPDATE JOBLIST SET JCQTY = 0 WHERE JCCODE = 'J1'");
     t.open();
     Dialogs::clearRequests();
     Dialogs::queueFileName(path);
-    frmtest::click(t.w->btnJobRestore);
+    frmtest::click(t.w->panJob->btnJobRestore);
     QString reason = core::FormatLabel(core::GetLabel(t.s, "JOBBACKUP", 6), "%d", "2");
     reason = core::FormatLabel(reason, "%t", "JOBLIST");
     EXPECT_EQ(frmtest::messages(),
               QStringList{core::FormatLabel(core::GetLabel(t.s, "SHOPMSG", 12), "%s", reason)});
-    EXPECT_EQ(t.w->sprJobTitle->maxRows(), 0);
+    EXPECT_EQ(t.w->panJob->sprJobTitle->maxRows(), 0);
     EXPECT_FALSE(t.s.g_DbUser->scalar("SELECT 1 FROM JOBTITLE").isValid());
 }

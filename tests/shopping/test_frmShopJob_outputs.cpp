@@ -137,17 +137,19 @@ TEST(frmShopJobOutputs, ButtonsFollowTheListsAndTheDealerButtonsTheCatalogueType
         OutputWindow t;
         t.s.g_SelType = type;
         t.open();
-        for (ui::imgButton* b : {t.w->btnPrint, t.w->btnEmail, t.w->btnSave, t.w->btnOmvex})
+        for (ui::imgButton* b :
+             {t.w->panShop->btnPrint, t.w->panShop->btnEmail, t.w->panShop->btnSave, t.w->panShop->btnOmvex})
             EXPECT_FALSE(b->isEnabled()) << "an empty bag has no output";
-        EXPECT_TRUE(t.w->btnSaveJobList->isEnabled()) << "an empty job can still be exported";
-        EXPECT_FALSE(t.w->btnJobOmvex->isEnabled());
+        EXPECT_TRUE(t.w->jobTab()->btnSaveJobList->isEnabled()) << "an empty job can still be exported";
+        EXPECT_FALSE(t.w->jobTab()->btnJobOmvex->isEnabled());
         const bool dealer = QString(type) == "2" || QString(type) == "4";
-        EXPECT_EQ(!t.w->btnOmvex->isHidden(), dealer) << type;
-        EXPECT_EQ(!t.w->btnJobOmvex->isHidden(), dealer) << type;
+        EXPECT_EQ(!t.w->panShop->btnOmvex->isHidden(), dealer) << type;
+        EXPECT_EQ(!t.w->jobTab()->btnJobOmvex->isHidden(), dealer) << type;
 
         t.sampleBag();
         t.w->LoadShopList();
-        for (ui::imgButton* b : {t.w->btnPrint, t.w->btnEmail, t.w->btnSave, t.w->btnOmvex})
+        for (ui::imgButton* b :
+             {t.w->panShop->btnPrint, t.w->panShop->btnEmail, t.w->panShop->btnSave, t.w->panShop->btnOmvex})
             EXPECT_TRUE(b->isEnabled());
     }
 }
@@ -155,9 +157,9 @@ TEST(frmShopJobOutputs, ButtonsFollowTheListsAndTheDealerButtonsTheCatalogueType
 TEST(frmShopJobOutputs, TheOutputButtonsTellTheirUseWithTheIconTexts) {
     OutputWindow t;
     t.open();
-    EXPECT_EQ(t.w->btnSave->toolTip(), t.label("ICON", 17));
-    EXPECT_EQ(t.w->btnPrint->toolTip(), t.label("ICON", 21));
-    EXPECT_EQ(t.w->btnEmail->toolTip(), t.label("ICON", 26));
+    EXPECT_EQ(t.w->panShop->btnSave->toolTip(), t.label("ICON", 17));
+    EXPECT_EQ(t.w->panShop->btnPrint->toolTip(), t.label("ICON", 21));
+    EXPECT_EQ(t.w->panShop->btnEmail->toolTip(), t.label("ICON", 26));
     EXPECT_FALSE(t.label("ICON", 26).isEmpty());
 }
 
@@ -166,7 +168,7 @@ TEST(frmShopJobOutputs, SaveWritesTheTextAndCsvFilesAndRemembersTheFolder) {
     t.sampleBag();
     t.open();
     Dialogs::queueFileName(t.out.file("bag.txt"));
-    t.w->btnSave_Click();
+    t.w->panShop->btnSave_Click();
     EXPECT_EQ(t.out.read("bag.txt"), QByteArray("000012811325000           00003\r\n"
                                                 "00002P2                   01234\r\n"
                                                 "00003ABCDEFGHIJKLMNOPQRSTU00007\r\n"));
@@ -177,7 +179,7 @@ TEST(frmShopJobOutputs, SaveWritesTheTextAndCsvFilesAndRemembersTheFolder) {
 
     Dialogs::clearRequests();
     Dialogs::queueFileName(t.out.file("bag.CSV"));
-    t.w->btnSave_Click();
+    t.w->panShop->btnSave_Click();
     EXPECT_EQ(Dialogs::requests().first().text, t.out.path() + "/") << "the dialog starts in the folder";
     EXPECT_EQ(t.out.read("bag.CSV"),
               QStringLiteral("\"쏘나타\",2811325000, 28113,\" 에어 필터, 엔진\", 3    \r\n"
@@ -195,7 +197,7 @@ TEST(frmShopJobOutputs, AnExistingFileIsReplacedOnlyAfterYes) {
     t.out.write("bag.txt", "keep");
     Dialogs::queueFileName(t.out.file("bag.txt"));
     Dialogs::queueAnswer(MsgAnswer::No);
-    t.w->btnSave_Click();
+    t.w->panShop->btnSave_Click();
     ASSERT_NE(t.lastMessage(), nullptr);
     EXPECT_EQ(t.lastMessage()->text, t.label("FORM", 56).replace("%", t.out.file("bag.txt")));
     EXPECT_EQ(t.lastMessage()->icon, MsgIcon::Critical);
@@ -204,7 +206,7 @@ TEST(frmShopJobOutputs, AnExistingFileIsReplacedOnlyAfterYes) {
 
     Dialogs::queueFileName(t.out.file("bag.txt"));
     Dialogs::queueAnswer(MsgAnswer::Yes);
-    t.w->btnSave_Click();
+    t.w->panShop->btnSave_Click();
     EXPECT_TRUE(t.out.read("bag.txt").startsWith("00001"));
 }
 
@@ -213,7 +215,7 @@ TEST(frmShopJobOutputs, AnUnknownEndingIsToldAndWritesNothing) {
     t.sampleBag();
     t.open();
     Dialogs::queueFileName(t.out.file("bag.doc"));
-    t.w->btnSave_Click();
+    t.w->panShop->btnSave_Click();
     ASSERT_NE(t.lastMessage(), nullptr);
     EXPECT_EQ(t.lastMessage()->text, core::FormatLabel(t.label("OUTPUTS", 10), "%s", t.out.file("bag.doc")));
     EXPECT_TRUE(t.files().isEmpty());
@@ -226,7 +228,7 @@ TEST(frmShopJobOutputs, AFailedSaveIsReportedAndLeavesNothing) {
     t.open();
     QDir(t.out.path()).mkpath("bag.txt"); // a folder where the file should go
     Dialogs::queueFileName(t.out.file("bag.txt"));
-    t.w->btnSave_Click();
+    t.w->panShop->btnSave_Click();
     ASSERT_NE(t.lastMessage(), nullptr);
     EXPECT_TRUE(t.lastMessage()->text.startsWith(t.label("OUTPUTS", 11).section("%s", 0, 0)))
         << qPrintable(t.lastMessage()->text);
@@ -238,7 +240,7 @@ TEST(frmShopJobOutputs, XlsAndXlsxNamesGetASpreadsheetOfTextCells) {
     t.sampleBag();
     t.open();
     Dialogs::queueFileName(t.out.file("bag.xls"));
-    t.w->btnSave_Click();
+    t.w->panShop->btnSave_Click();
     EXPECT_EQ(t.files(), QStringList{"bag.xlsx"}) << "written as .xlsx";
     const QMap<QString, QString> cells = sheetTexts(t.out.file("bag.xlsx"));
     EXPECT_EQ(cells.value("A1"), t.label("SPREAD", 28));
@@ -252,7 +254,7 @@ TEST(frmShopJobOutputs, XlsAndXlsxNamesGetASpreadsheetOfTextCells) {
         EXPECT_FALSE(it.value().startsWith("<")) << qPrintable(it.key()) << " is not a text";
 
     Dialogs::queueFileName(t.out.file("second.XLSX"));
-    t.w->btnSave_Click();
+    t.w->panShop->btnSave_Click();
     EXPECT_EQ(sheetTexts(t.out.file("second.XLSX")).value("A2"), QStringLiteral("쏘나타"));
 }
 
@@ -261,11 +263,11 @@ TEST(frmShopJobOutputs, JobLinesExportAsASpreadsheetWithTheirOwnFolder) {
     t.job("J1", "PART NUMBER");
     t.jobLine("J1", "2811325000", "28113", 2, QStringLiteral("그랜저"));
     t.open(1);
-    ASSERT_EQ(t.w->sprJobList->maxRows(), 1);
+    ASSERT_EQ(t.w->panJob->sprJobList->maxRows(), 1);
     t.out.write("jobs.xlsx", "old");
     Dialogs::queueFileName(t.out.file("jobs.xls"));
     Dialogs::queueAnswer(MsgAnswer::Yes);
-    t.w->btnSaveJobList_Click();
+    t.w->panJob->btnSaveJobList_Click();
     EXPECT_EQ(t.lastMessage()->text, t.label("FORM", 56).replace("%", t.out.file("jobs.xlsx")))
         << "the question names the file that is written";
     const QMap<QString, QString> cells = sheetTexts(t.out.file("jobs.xlsx"));
@@ -284,9 +286,9 @@ TEST(frmShopJobOutputs, DealerFileTakesTheTickedRowsAndTellsTheCount) {
     t.bagLine("P3", 5, "Van", "Seal", "", 3);
     core::WriteIniQuoted(core::keys::kDirs, core::keys::kDealerFile, t.out.file("omvex.txt"), t.s.g_IniPath);
     t.open();
-    t.w->sprShop->setRowSelected(1, true);
-    t.w->sprShop->setRowSelected(2, true);
-    t.w->btnOmvex_Click();
+    t.w->panShop->sprShop->setRowSelected(1, true);
+    t.w->panShop->sprShop->setRowSelected(2, true);
+    t.w->panShop->btnOmvex_Click();
     EXPECT_EQ(t.out.read("omvex.txt"), QByteArray("12811325000        003\r\n"
                                                   "1P2                1234\r\n"));
     ASSERT_NE(t.lastMessage(), nullptr);
@@ -294,8 +296,8 @@ TEST(frmShopJobOutputs, DealerFileTakesTheTickedRowsAndTellsTheCount) {
     EXPECT_EQ(t.lastMessage()->title, QStringLiteral("생성"));
     EXPECT_EQ(t.lastMessage()->icon, MsgIcon::Information);
 
-    t.w->sprShop->clearSelection();
-    t.w->btnOmvex_Click();
+    t.w->panShop->sprShop->clearSelection();
+    t.w->panShop->btnOmvex_Click();
     EXPECT_EQ(t.out.read("omvex.txt"), QByteArray()) << "no tick: an empty file";
     EXPECT_EQ(t.lastMessage()->text, QStringLiteral("0개의 DATA 생성 완료"));
 }
@@ -307,8 +309,8 @@ TEST(frmShopJobOutputs, DealerFileGoesToTheDataFolderByDefault) {
     t.jobLine("J1", "2811325000", "28113", 2);
     t.jobLine("J1", "P9", "P", 10);
     t.open(1);
-    ASSERT_EQ(t.w->sprJobList->maxRows(), 2);
-    t.w->btnJobOmvex_Click(); // the lines of a job shown are all ticked
+    ASSERT_EQ(t.w->panJob->sprJobList->maxRows(), 2);
+    t.w->panJob->btnJobOmvex_Click(); // the lines of a job shown are all ticked
     QFile file(t.s.g_DataPath + "omvex.txt");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("12811325000        002\r\n"
@@ -322,9 +324,9 @@ TEST(frmShopJobOutputs, DealerFileRefusesLongPartNumbersAndReportsWriteFailures)
     t.sampleBag();
     core::WriteIniQuoted(core::keys::kDirs, core::keys::kDealerFile, t.out.file("omvex.txt"), t.s.g_IniPath);
     t.open();
-    t.w->chkSelAll->setChecked(true);
-    t.w->chkSelAll_Click();
-    t.w->btnOmvex_Click();
+    t.w->panShop->chkSelAll->setChecked(true);
+    t.w->panShop->chkSelAll_Click();
+    t.w->panShop->btnOmvex_Click();
     ASSERT_NE(t.lastMessage(), nullptr);
     EXPECT_EQ(t.lastMessage()->text,
               core::FormatLabel(t.label("OUTPUTS", 12), "%s", "ABCDEFGHIJKLMNOPQRSTUVWX"));
@@ -332,8 +334,8 @@ TEST(frmShopJobOutputs, DealerFileRefusesLongPartNumbersAndReportsWriteFailures)
 
     core::WriteIniQuoted(core::keys::kDirs, core::keys::kDealerFile, t.out.file("missing/omvex.txt"),
                          t.s.g_IniPath);
-    t.w->sprShop->setRowSelected(3, false);
-    t.w->btnOmvex_Click();
+    t.w->panShop->sprShop->setRowSelected(3, false);
+    t.w->panShop->btnOmvex_Click();
     EXPECT_TRUE(t.lastMessage()->text.startsWith(t.label("OUTPUTS", 11).section("%s", 0, 0)))
         << qPrintable(t.lastMessage()->text);
     EXPECT_EQ(t.lastMessage()->icon, MsgIcon::Critical);
@@ -343,11 +345,11 @@ TEST(frmShopJobOutputs, EmailHandsTheBodyToTheMailProgram) {
     OutputWindow t;
     t.sampleBag();
     t.open();
-    t.w->txtJumunNo->setText("A-1");
-    t.w->txtNextNo->setText("R; $(x)");
-    t.w->txtRemark->setText(QStringLiteral("급함"));
+    t.w->panShop->txtJumunNo->setText("A-1");
+    t.w->panShop->txtNextNo->setText("R; $(x)");
+    t.w->panShop->txtRemark->setText(QStringLiteral("급함"));
     LauncherStandIn launcher;
-    t.w->btnEmail_Click();
+    t.w->panShop->btnEmail_Click();
     ASSERT_EQ(launcher.starts.size(), 1);
     const QString rule(100, '-');
     const QString body = "Order NO : A-1\r\nREF NO : R; $(x)\r\n" + QStringLiteral("REMARK : 급함\r\n") +
@@ -369,7 +371,7 @@ TEST(frmShopJobOutputs, EmailFailureShowsMailError) {
     LauncherStandIn launcher;
     launcher.failing << "xdg-email"
                      << "xdg-open";
-    t.w->btnEmail_Click();
+    t.w->panShop->btnEmail_Click();
     ASSERT_EQ(launcher.starts.size(), 2);
     EXPECT_TRUE(launcher.starts[1].value(1).startsWith("mailto:?subject=Parts%20buy%20specification&body="));
     ASSERT_NE(t.lastMessage(), nullptr);
@@ -383,7 +385,7 @@ TEST(frmShopJobOutputs, PrintWritesAPdfWithNewPagesForALongBag) {
     t.sampleBag();
     t.open();
     Dialogs::queueFileName(t.out.file("bag.pdf"));
-    t.w->btnPrint_Click();
+    t.w->panShop->btnPrint_Click();
     EXPECT_TRUE(t.out.read("bag.pdf").startsWith("%PDF"));
     EXPECT_EQ(pdfPageCount(t.out.file("bag.pdf")), 1);
     EXPECT_EQ(t.lastMessage(), nullptr);
@@ -392,7 +394,7 @@ TEST(frmShopJobOutputs, PrintWritesAPdfWithNewPagesForALongBag) {
         t.bagLine(QString("Q%1").arg(i, 4, 10, QChar('0')), 1, "Sedan", "Bolt", "B", 10 + i);
     t.w->LoadShopList();
     Dialogs::queueFileName(t.out.file("long.pdf"));
-    t.w->btnPrint_Click();
+    t.w->panShop->btnPrint_Click();
     EXPECT_GT(pdfPageCount(t.out.file("long.pdf")), 1);
     EXPECT_EQ(t.files(), (QStringList{"bag.pdf", "long.pdf"})) << "no temporary file stays";
 }
@@ -402,11 +404,11 @@ TEST(frmShopJobOutputs, PrintCancelledOrFailedLeavesNoFile) {
     t.sampleBag();
     t.open();
     Dialogs::queueAnswer(MsgAnswer::Cancel);
-    t.w->btnPrint_Click();
+    t.w->panShop->btnPrint_Click();
     EXPECT_EQ(t.lastMessage(), nullptr) << "a cancel says nothing";
 
     Dialogs::queueFileName(t.out.file("missing/bag.pdf"));
-    t.w->btnPrint_Click();
+    t.w->panShop->btnPrint_Click();
     ASSERT_NE(t.lastMessage(), nullptr);
     EXPECT_TRUE(t.lastMessage()->text.startsWith(t.label("OUTPUTS", 13).section("%s", 0, 0)));
     EXPECT_TRUE(t.files().isEmpty());
@@ -437,7 +439,7 @@ TEST(frmShopJobOutputs, ASaveOntoAFullDiskSaysWhyAndKeepsTheOldFile) {
         {
             // the settings file (the folder of the save) still fits, the list does not
             testsupport::FileSizeLimit limit(4096);
-            frmtest::click(t.w->btnSave);
+            frmtest::click(t.w->panShop->btnSave);
         }
         ASSERT_NE(t.lastMessage(), nullptr) << name;
         const QString text = t.lastMessage()->text;
@@ -454,7 +456,7 @@ TEST(frmShopJobOutputs, ABagListTooLongForTheMailProgramIsToldInTheClerksWords) 
     longBag(t);
     t.open();
     LauncherStandIn launcher;
-    frmtest::click(t.w->btnEmail);
+    frmtest::click(t.w->panShop->btnEmail);
     EXPECT_TRUE(launcher.starts.isEmpty()) << "no mail program is started with what it cannot take";
     ASSERT_NE(t.lastMessage(), nullptr);
     EXPECT_EQ(t.lastMessage()->text, t.label("OUTPUTS", 14));
@@ -484,7 +486,9 @@ TEST(frmShopJobOutputs, ANameWithoutEndingIsSavedAsTheChosenType) {
         Dialogs::clearRequests();
         Dialogs::queueFileName(t.out.file("bag"), c.type);
         const bool backup = QString(c.file).endsWith(".jbk");
-        frmtest::click(c.tab == 0 ? t.w->btnSave : backup ? t.w->btnjobBackup : t.w->btnSaveJobList);
+        frmtest::click(c.tab == 0 ? t.w->panShop->btnSave
+                       : backup   ? t.w->panJob->btnjobBackup
+                                  : t.w->panJob->btnSaveJobList);
         EXPECT_EQ(t.files(), QStringList{c.file}) << c.type;
         const QStringList said = frmtest::messages();
         if (backup)

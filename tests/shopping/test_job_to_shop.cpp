@@ -183,15 +183,15 @@ TEST(JobToShop, PartNumberJobWholeOrMarkedLines) {
     j.jobLine("A", "P2", "Y", 3);
     j.jobLine("A", "", "Z", 1); // no part number: skipped
     j.open();
-    EXPECT_EQ(j.w->lblSelJobCode->text(), "A");
-    ASSERT_EQ(j.w->sprJobList->maxRows(), 3);
-    j.w->sprJobList->setRowSelected(1, false);
-    j.w->btnJob2ShopSelect_Click();
+    EXPECT_EQ(j.w->panJob->lblSelJobCode->text(), "A");
+    ASSERT_EQ(j.w->panJob->sprJobList->maxRows(), 3);
+    j.w->panJob->sprJobList->setRowSelected(1, false);
+    j.w->panJob->btnJob2ShopSelect_Click();
     EXPECT_EQ(j.bag(), "P2:3:A100") << "only the marked lines";
     EXPECT_EQ(frmtest::messages().back(), testsupport::LabelText("FORM", 37));
 
     platform::Dialogs::queueAnswer(platform::MsgAnswer::Yes);
-    j.w->btnJob2Shop_Click();
+    j.w->panJob->btnJob2Shop_Click();
     EXPECT_EQ(j.bag(), "P1:2:B200 P2:6:A100") << "the whole job; P2 raised after the question";
 }
 
@@ -202,9 +202,9 @@ TEST(JobToShop, ConvertsTheJobOnScreen) {
     j.job("B", kJobModePartNo);
     j.jobLine("B", "P2", "X");
     j.open();
-    j.w->sprJobTitle_Click(1, 2);              // B on screen
-    j.w->sprJobTitle->setRowSelected(1, true); // while A's row is the selected one
-    j.w->btnJob2Shop_Click();
+    j.w->panJob->sprJobTitle_Click(1, 2);              // B on screen
+    j.w->panJob->sprJobTitle->setRowSelected(1, true); // while A's row is the selected one
+    j.w->panJob->btnJob2Shop_Click();
     EXPECT_EQ(j.bag(), "P2:1:A100");
 }
 
@@ -227,7 +227,7 @@ TEST(JobToShop, PncJobResolvesEachLineForTheVehicle) {
         c.btnOK_Click();
     };
     j.open();
-    j.w->btnJob2ShopSelect_Click(); // a PNC job converts all its lines with either button
+    j.w->panJob->btnJob2ShopSelect_Click(); // a PNC job converts all its lines with either button
     EXPECT_EQ(j.choosers, 1);
     EXPECT_EQ(colours, (QList<bool>{false, true}));
     EXPECT_EQ(j.bag(), "P-ONE:1:A100 P-RED:2:A100") << "one candidate: quantity 1; the chooser: its own";
@@ -245,7 +245,7 @@ TEST(JobToShop, NothingAddedIsToldSo) {
     j.catalogLine({"G1", "3", "TWO", "P-B", "Pump", 0});
     j.choose = [](frmAddShopPNC& c) { c.btnCancel_Click(); };
     j.open();
-    j.w->btnJob2Shop_Click();
+    j.w->panJob->btnJob2Shop_Click();
     EXPECT_EQ(j.choosers, 1);
     EXPECT_EQ(j.bag(), "");
     EXPECT_EQ(frmtest::messages().back(), testsupport::LabelText("SHOPMSG", 8))
@@ -253,7 +253,7 @@ TEST(JobToShop, NothingAddedIsToldSo) {
 
     // without lines in the grid neither button does anything
     platform::Dialogs::clearRequests();
-    j.w->sprJobList->setMaxRows(0);
-    j.w->btnJob2Shop_Click();
+    j.w->panJob->sprJobList->setMaxRows(0);
+    j.w->panJob->btnJob2Shop_Click();
     EXPECT_TRUE(frmtest::messages().isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "TextFit.h"
 
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/PaintedTexts.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -302,22 +303,7 @@ struct Checker {
             if (a & Qt::AlignBottom) box.setBottom(box.bottom() - l->indent());
         }
         if (l->wordWrap()) {
-            // a line that cannot break (a word longer than the box) runs past the box
-            QTextLayout layout(text, l->font());
-            QTextOption option;
-            option.setWrapMode(QTextOption::WordWrap);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(box.width());
-                if (line.naturalTextWidth() > box.width() + kTolerance)
-                    report(l, QStringLiteral("label"), text,
-                           QStringLiteral("the line \"%1\" needs %2 px, has %3")
-                               .arg(text.mid(line.textStart(), line.textLength()).trimmed())
-                               .arg(std::ceil(line.naturalTextWidth()))
-                               .arg(box.width()));
-            }
-            layout.endLayout();
+            wrappedLines(l, QStringLiteral("label"), text, l->font(), box.width());
             const int needed = l->heightForWidth(l->width());
             if (needed > l->height())
                 report(l, QStringLiteral("label"), text,
@@ -325,6 +311,48 @@ struct Checker {
             return;
         }
         measureLine(l, QStringLiteral("label"), text, l->font(), box, l->alignment(), tipOver(l, window));
+    }
+
+    // A word-wrapped text: a line that cannot break (a word longer than the box) runs past the box.
+    void wrappedLines(const QWidget* w, const QString& what, const QString& text, const QFont& font,
+                      int width) {
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            if (line.naturalTextWidth() > width + kTolerance)
+                report(w, what, text,
+                       QStringLiteral("the line \"%1\" needs %2 px, has %3")
+                           .arg(text.mid(line.textStart(), line.textLength()).trimmed())
+                           .arg(std::ceil(line.naturalTextWidth()))
+                           .arg(width));
+        }
+        layout.endLayout();
+    }
+
+    // The texts a control paints itself, each measured in its box like a label's.
+    void painted(QWidget* w, const platform::PaintedTexts& texts) {
+        const QFontMetrics fm(w->font());
+        for (const platform::PaintedTexts::Text& t : texts.paintedTexts()) {
+            if (t.text.trimmed().isEmpty()) continue;
+            const QString what = QStringLiteral("painted text");
+            if (t.flags & Qt::TextWordWrap) {
+                wrappedLines(w, what, t.text, w->font(), t.box.width());
+                const int needed =
+                    fm.boundingRect(QRect(0, 0, t.box.width(), 2000), t.flags, t.text).height();
+                if (needed > t.box.height())
+                    report(
+                        w, what, t.text,
+                        QStringLiteral("wrapped needs %1 px high, has %2").arg(needed).arg(t.box.height()));
+                continue;
+            }
+            measureLine(w, what, t.text, w->font(), t.box,
+                        Qt::Alignment(t.flags & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)),
+                        tipOver(w, window));
+        }
     }
 
     void button(QAbstractButton* b) {
@@ -440,6 +468,7 @@ struct Checker {
             if (qobject_cast<QLineEdit*>(w) || qobject_cast<QMenuBar*>(w) ||
                 qobject_cast<QAbstractScrollArea*>(w))
                 continue;
+            if (auto* texts = dynamic_cast<const platform::PaintedTexts*>(w)) painted(w, *texts);
             if (auto* l = qobject_cast<QLabel*>(w))
                 label(l);
             else if (auto* b = qobject_cast<QAbstractButton*>(w))

@@ -29,6 +29,7 @@ struct CutCaption {
 //   glyphs' top and bottom as drawn) within the part of the control the window shows.
 // - Combo boxes that are not editable: every item within the box's text field.
 // - Grids (platform::Grid): every heading cell of the shown columns within its cell.
+// - Controls that paint texts themselves (platform::PaintedTexts): each text within its box, as a label's.
 // - A text that another control of the window is painted over.
 // A text cut short with an ellipsis (a text from data longer than its room) must have the whole
 // text in its tooltip, and may be cut only where no room is free beside it: beside a label or

@@ -109,6 +109,33 @@ TEST(WindowRoutines, SetFormFontGivesEveryControlTheLanguageFaceAtNinePoints) {
     }
 }
 
+TEST(WindowRoutines, AControlMadeLaterGetsTheFontsTheWindowsControlsGot) {
+    for (const char* lang : {"RU", "KR"}) {
+        FontWindow w;
+        AppState s;
+        s.g_Lang = lang;
+        ui::SetFormFont(s, &w.window, "GulimChe");
+        // a panel with a label, a grid and an unnamed helper, made after the window's fonts
+        auto* late = new QWidget(&w.window);
+        late->setObjectName(QStringLiteral("panLate"));
+        auto* label = new QLabel(late);
+        label->setObjectName(QStringLiteral("lblLate"));
+        auto* grid = new platform::Grid(late);
+        grid->setObjectName(QStringLiteral("sprLate"));
+        auto* unnamed = new QWidget(late);
+        ui::SetControlFonts(s, late, "GulimChe");
+        for (const auto& [made, there] :
+             {std::pair<QWidget*, QWidget*>{late, w.panel}, {label, w.lblInPanel}, {grid, w.grid}}) {
+            EXPECT_EQ(made->font().family(), there->font().family())
+                << lang << " " << qPrintable(made->objectName());
+            EXPECT_EQ(made->font().pointSize(), there->font().pointSize())
+                << lang << " " << qPrintable(made->objectName());
+        }
+        EXPECT_EQ(label->font().pointSize(), 9);
+        EXPECT_FALSE(unnamed->testAttribute(Qt::WA_SetFont)) << "an unnamed helper only inherits";
+    }
+}
+
 TEST(WindowRoutines, GridNameTestIgnoresCase) {
     // "SPRList" counts as a grid: its cell tips take the face too. A grid's inner parts are not
     // controls of the window and keep inheriting from the grid.

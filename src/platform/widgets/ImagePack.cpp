@@ -102,8 +102,9 @@ QImage ImagePack::decodeThumbnail(const QByteArray& data, const QSize& box, QStr
                              .arg(size.height());
             return {};
         }
-        // formats that can decode at a smaller size do so
-        if (size.width() > fit.width() || size.height() > fit.height())
+        // JPEG decodes straight to a smaller size at a fraction of the cost; the other readers
+        // scale row by row, several times slower than decoding whole and scaling once (below)
+        if ((size.width() > fit.width() || size.height() > fit.height()) && reader.format() == "jpeg")
             reader.setScaledSize(size.boundedTo(fit));
     }
     QImage image = reader.read();
