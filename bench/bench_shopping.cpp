@@ -12,6 +12,7 @@
 #include "shopping/frmShopJob.h"
 #include "ui/Pictures.h"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -118,6 +119,29 @@ BENCHMARK(BM_ShopBag_OnePaint)
     ->ArgNames({"lines"})
     ->Unit(benchmark::kMillisecond);
 
+// The paint of the bag grid's cells. A repaint of the whole window (BM_ShopBag_OnePaint) sends no
+// paint event to the grid's viewport, so the cells the user sees after opening or reloading the
+// bag are not in that floor; this is their one paint.
+void BM_ShopBag_GridCellsPaint(benchmark::State& st) {
+    const int lines = int(st.range(0));
+    shopping::frmShopJob w(data(lines).s);
+    w.SelectJobShop(0);
+    w.show();
+    QCoreApplication::processEvents();
+    auto* view = w.panShop->sprShop->findChild<QAbstractScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!view) {
+        st.SkipWithError("the grid has no view");
+        return;
+    }
+    for (auto _ : st)
+        view->viewport()->repaint();
+}
+BENCHMARK(BM_ShopBag_GridCellsPaint)
+    ->Arg(kLines)
+    ->Arg(kManyLines)
+    ->ArgNames({"lines"})
+    ->Unit(benchmark::kMillisecond);
+
 void BM_ShopBag_Reload(benchmark::State& st) {
     core::AppState& s = data().s;
     shopping::frmShopJob w(s);
@@ -201,6 +225,15 @@ TAV_BENCHMARK_FLOOR("BM_ShopBag_Reload", 0, "BM_ShopBag_BareSqlite/lines:1000",
                     "BM_ShopBag_OnePaint/lines:1000");
 TAV_BENCHMARK_FLOOR("BM_ShopBag_QuantityChange", 0, "BM_ShopBag_BareSqlite/lines:1000",
                     "BM_ShopBag_OnePaint/lines:1000");
+// the same with the paint of the grid's cells, which the window's one paint leaves out
+TAV_BENCHMARK_FLOOR("BM_ShopBag_OpenWindow/lines:1000", 1.5, "BM_ShopBag_BareSqlite/lines:1000",
+                    "BM_ShopBag_OnePaint/lines:1000", "BM_ShopBag_GridCellsPaint/lines:1000");
+TAV_BENCHMARK_FLOOR("BM_ShopBag_OpenWindow/lines:10000", 1.5, "BM_ShopBag_BareSqlite/lines:10000",
+                    "BM_ShopBag_OnePaint/lines:10000", "BM_ShopBag_GridCellsPaint/lines:10000");
+TAV_BENCHMARK_FLOOR("BM_ShopBag_Reload", 0, "BM_ShopBag_BareSqlite/lines:1000",
+                    "BM_ShopBag_OnePaint/lines:1000", "BM_ShopBag_GridCellsPaint/lines:1000");
+TAV_BENCHMARK_FLOOR("BM_ShopBag_QuantityChange", 0, "BM_ShopBag_BareSqlite/lines:1000",
+                    "BM_ShopBag_OnePaint/lines:1000", "BM_ShopBag_GridCellsPaint/lines:1000");
 
 } // namespace
 

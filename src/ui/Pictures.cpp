@@ -1,9 +1,11 @@
 #include "ui/Pictures.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
@@ -74,6 +76,31 @@ QPixmap Pictures::load(const QString& name, QSize placeholderSize, bool* found) 
 }
 
 ButtonPictures Pictures::button(const QString& base) {
+    // Each window makes its buttons afresh: the looks of a button are read and greyed once, and
+    // again when its up picture's file changes (another file, time or size).
+    struct Made {
+        ButtonPictures set;
+        QString path;
+        QDateTime modified;
+        qint64 size = -1;
+    };
+    static QHash<QString, Made> made;
+    const qreal ratio = screenRatio();
+    const QString path = file(base, ratio);
+    const QFileInfo info(path);
+    const QDateTime modified = path.isEmpty() ? QDateTime() : info.lastModified();
+    const qint64 size = path.isEmpty() ? -1 : info.size();
+    const QString key =
+        folder() + QLatin1Char('\n') + base.toLower() + QLatin1Char('\n') + QString::number(ratio);
+    if (const auto it = made.constFind(key);
+        it != made.cend() && it->path == path && it->modified == modified && it->size == size)
+        return it->set;
+    ButtonPictures set = readButton(base);
+    made.insert(key, {set, path, modified, size});
+    return set;
+}
+
+ButtonPictures Pictures::readButton(const QString& base) {
     ButtonPictures set;
     bool found = false;
     set.up = load(base, QSize(29, 23), &found);

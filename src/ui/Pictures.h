@@ -38,7 +38,7 @@ public:
     static QPixmap load(const QString& name, QSize placeholderSize = QSize(32, 32), bool* found = nullptr);
 
     // The looks of a picture button: base, base_hover, base_down, base_disabled (the last three
-    // optional).
+    // optional). Read once and kept while the up picture's file stays the same.
     static ButtonPictures button(const QString& base);
 
     // What load() gives for a missing picture.
@@ -46,6 +46,9 @@ public:
 
     // A greyed, faded copy of a picture (the disabled look when none is drawn).
     static QPixmap greyed(const QPixmap& picture);
+
+    // The looks of a picture button read from the files.
+    static ButtonPictures readButton(const QString& base);
 
     // The device pixel ratio pictures are chosen for: the primary screen's, at least 1.
     static qreal screenRatio();

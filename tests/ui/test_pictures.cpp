@@ -72,3 +72,23 @@ TEST(Pictures, ButtonLooksFallBackToTheUpPicture) {
     EXPECT_EQ(grey.red(), grey.green());
     EXPECT_EQ(grey.green(), grey.blue());
 }
+
+TEST(Pictures, AButtonsLooksAreReadOnceAndAgainWhenItsPictureChanges) {
+    PictureFolder f;
+    writePng(f.dir.file("btn_y.png"), {20, 10}, Qt::red);
+    const ui::ButtonPictures first = Pictures::button(QStringLiteral("btn_y"));
+    const ui::ButtonPictures again = Pictures::button(QStringLiteral("BTN_Y"));
+    EXPECT_EQ(again.up.cacheKey(), first.up.cacheKey()) << "the same picture, not read again";
+    EXPECT_EQ(again.disabled.cacheKey(), first.disabled.cacheKey()) << "greyed once";
+
+    writePng(f.dir.file("btn_y.png"), {60, 40}, Qt::blue); // another size of file
+    const ui::ButtonPictures changed = Pictures::button(QStringLiteral("btn_y"));
+    EXPECT_EQ(changed.up.toImage().pixelColor(1, 1), QColor(Qt::blue));
+    EXPECT_EQ(changed.up.width(), 60);
+
+    // a picture that was missing is read once it is there
+    EXPECT_EQ(Pictures::button(QStringLiteral("btn_z")).up.deviceIndependentSize().toSize(), QSize(29, 23))
+        << "the placeholder";
+    writePng(f.dir.file("btn_z.png"), {20, 10}, Qt::green);
+    EXPECT_EQ(Pictures::button(QStringLiteral("btn_z")).up.toImage().pixelColor(1, 1), QColor(Qt::green));
+}
