@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QPaintEvent>
 #include <QProcess>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -137,6 +139,50 @@ void ensureApplication() {
 void settle() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+namespace {
+
+class PaintRecorder : public QObject {
+public:
+    PaintRecord painted;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        const QRegion& region = static_cast<QPaintEvent*>(event)->region();
+        auto it =
+            std::find_if(painted.begin(), painted.end(), [w](const Painted& p) { return p.widget == w; });
+        if (it == painted.end())
+            painted.push_back({w, region});
+        else
+            it->region += region;
+        return false;
+    }
+};
+
+} // namespace
+
+PaintRecord recordPaints(const std::function<void()>& step) {
+    QCoreApplication::processEvents(); // what was pending before the step is not the step's
+    PaintRecorder recorder;
+    qApp->installEventFilter(&recorder);
+    step();
+    // the step's own paints, and those of the work it left for the event loop's next rounds
+    // (a view's delayed layout runs on a timer)
+    for (int round = 0; round < 5; ++round) {
+        QCoreApplication::processEvents();
+        QThread::msleep(2);
+    }
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&recorder);
+    return std::move(recorder.painted);
+}
+
+void paintAgain(const PaintRecord& painted) {
+    for (const Painted& p : painted)
+        if (p.widget) p.widget->update(p.region);
+    QCoreApplication::processEvents();
 }
 
 namespace {

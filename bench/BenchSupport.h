@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPointer>
+#include <QRegion>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <string>
@@ -25,6 +28,23 @@ void ensureApplication();
 // What the program's event loop does between two user steps: pending events (paints included)
 // and the deletions asked for with deleteLater, which a bare processEvents() leaves waiting.
 void settle();
+
+// What one step painted: each widget that got a paint event and the region it painted.
+struct Painted {
+    QPointer<QWidget> widget;
+    QRegion region;
+};
+using PaintRecord = std::vector<Painted>;
+
+// Runs `step` and then the event loop, and records every paint that followed: the pixels the
+// step put on screen. Recorded once, outside the timing.
+PaintRecord recordPaints(const std::function<void()>& step);
+
+// The same pixels painted again, once: each recorded region marked for painting, then the event
+// loop paints. This is the honest "one paint" of a step's result. A widget's repaint() is not: Qt
+// leaves the opaque children (a list's cells, a header's sections) as the backing store holds them
+// and paints only what lies behind them.
+void paintAgain(const PaintRecord& painted);
 
 // Runs `routine` once the benchmarks have ended, before the program's own exit: windows and
 // databases kept for a whole run go while the application and Qt's globals still live.

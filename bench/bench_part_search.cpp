@@ -14,6 +14,7 @@
 #include "platform/widgets/Grid.h"
 #include "ui/FrameHost.h"
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -71,8 +72,32 @@ void BM_PartSearch_ExactHitShown(benchmark::State& st) {
 }
 BENCHMARK(BM_PartSearch_ExactHitShown)->Unit(benchmark::kMillisecond);
 
-// One paint of the search window with the part on screen: what any window showing it must do.
+// One paint of what the exact hit puts on screen (the details, the photo, the where-used list with
+// its cells): what any window showing the part must do. The pixels are those that the step itself
+// paints, recorded once.
 void BM_PartSearch_OnePaint(benchmark::State& st) {
+    core::AppState& s = state();
+    QuietFrame frame;
+    part_search::frmPartSearch w(s, frame);
+    w.resize(1200, 800);
+    w.show();
+    const QString part = widestPart();
+    w.cboPtNo->setEditText(part);
+    w.G_FindPartNo(part);
+    QCoreApplication::processEvents();
+    const benchsupport::PaintRecord painted = benchsupport::recordPaints([&] {
+        w.cboPtNo->setEditText(part);
+        w.G_FindPartNo(part);
+    });
+    for (auto _ : st)
+        benchsupport::paintAgain(painted);
+    st.counters["widgets"] = double(painted.size());
+}
+BENCHMARK(BM_PartSearch_OnePaint)->Unit(benchmark::kMillisecond);
+
+// The window's repaint(), for comparison only (not a floor): Qt paints what lies behind the opaque
+// children and leaves the list's cells and headings as the backing store holds them.
+void BM_PartSearch_WindowRepaint(benchmark::State& st) {
     core::AppState& s = state();
     QuietFrame frame;
     part_search::frmPartSearch w(s, frame);
@@ -85,7 +110,7 @@ void BM_PartSearch_OnePaint(benchmark::State& st) {
     for (auto _ : st)
         w.repaint();
 }
-BENCHMARK(BM_PartSearch_OnePaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartSearch_WindowRepaint)->Unit(benchmark::kMillisecond);
 
 sqlite3* openMaster(benchmark::State& st) {
     const std::string path = (benchsupport::largeDataFolder() + QStringLiteral("/TAV.mdb")).toStdString();
@@ -151,8 +176,23 @@ void BM_PartList_FirstBatchShown(benchmark::State& st) {
 }
 BENCHMARK(BM_PartList_FirstBatchShown)->Unit(benchmark::kMillisecond);
 
-// One paint of the list window with its first hundred rows.
+// One paint of the list with its first hundred rows: the pixels that showing the first batch
+// paints, recorded once.
 void BM_PartList_OnePaint(benchmark::State& st) {
+    core::AppState& s = state();
+    part_search::frmPartList list(s);
+    list.show();
+    list.FindPart(kWidePrefix);
+    QCoreApplication::processEvents();
+    const benchsupport::PaintRecord painted = benchsupport::recordPaints([&] { list.FindPart(kWidePrefix); });
+    for (auto _ : st)
+        benchsupport::paintAgain(painted);
+    st.counters["widgets"] = double(painted.size());
+}
+BENCHMARK(BM_PartList_OnePaint)->Unit(benchmark::kMillisecond);
+
+// The window's repaint(), for comparison only (not a floor; see BM_PartSearch_WindowRepaint).
+void BM_PartList_WindowRepaint(benchmark::State& st) {
     core::AppState& s = state();
     part_search::frmPartList list(s);
     list.show();
@@ -161,7 +201,7 @@ void BM_PartList_OnePaint(benchmark::State& st) {
     for (auto _ : st)
         list.repaint();
 }
-BENCHMARK(BM_PartList_OnePaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartList_WindowRepaint)->Unit(benchmark::kMillisecond);
 
 void BM_PartList_NextBatch(benchmark::State& st) {
     core::AppState& s = state();
@@ -184,6 +224,25 @@ void BM_PartList_NextBatch(benchmark::State& st) {
     st.counters["rows_shown"] = list.sprPartList->maxRows();
 }
 BENCHMARK(BM_PartList_NextBatch)->Unit(benchmark::kMillisecond);
+
+// One paint of what reading on must paint: the scroll bar (the rows in view stay as they were),
+// recorded once. Qt's table view repaints the rows in view as well after any change of the row
+// count; that is left out, as no program must do it.
+void BM_PartList_NextBatchOnePaint(benchmark::State& st) {
+    core::AppState& s = state();
+    part_search::frmPartList list(s);
+    list.show();
+    list.FindPart(kWidePrefix);
+    QCoreApplication::processEvents();
+    benchsupport::PaintRecord painted =
+        benchsupport::recordPaints([&] { list.sprPartList_TopLeftChange(list.sprPartList->maxRows()); });
+    const QWidget* cells = list.sprPartList->findChild<QAbstractScrollArea*>()->viewport();
+    std::erase_if(painted, [cells](const benchsupport::Painted& p) { return p.widget == cells; });
+    for (auto _ : st)
+        benchsupport::paintAgain(painted);
+    st.counters["widgets"] = double(painted.size());
+}
+BENCHMARK(BM_PartList_NextBatchOnePaint)->Unit(benchmark::kMillisecond);
 
 // The prefix statement: the first 100 rows from a fresh statement, and each further 100 from the
 // statement left open.
@@ -223,7 +282,7 @@ TAV_BENCHMARK_FLOOR("BM_PartSearch_ExactHitShown", 1.5, "BM_PartSearch_ExactHitB
 TAV_BENCHMARK_FLOOR("BM_PartList_FirstBatchShown", 1.5, "BM_PartList_BatchBareSqlite/further:0",
                     "BM_PartList_OnePaint");
 TAV_BENCHMARK_FLOOR("BM_PartList_NextBatch", 0, "BM_PartList_BatchBareSqlite/further:1",
-                    "BM_PartList_OnePaint");
+                    "BM_PartList_NextBatchOnePaint");
 
 } // namespace
 

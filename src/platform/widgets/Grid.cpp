@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 namespace platform {
@@ -471,24 +472,37 @@ void Grid::fitColumnsToTexts() {
     struct Face {
         QFont font;
         QFontMetrics metrics;
-        QHash<char16_t, int> advances;
+        std::array<int, 256> latin; // advances of U+0000..U+00FF, -1 until measured
+        QHash<char16_t, int> others;
     };
     std::vector<Face> faces;
-    faces.push_back({font(), QFontMetrics(font()), {}});
-    auto faceOf = [&](const GridCell* cell) -> Face& {
-        if (!cell) return faces.front();
-        const QFont& f = m_model->styleOf(*cell).font;
-        for (Face& face : faces)
-            if (face.font == f) return face;
-        faces.push_back({f, QFontMetrics(f), {}});
+    std::vector<int> faceOfStyle(m_model->styleCount(), -1); // style index -> face
+    auto faceOf = [&](uint32_t style) -> Face& {
+        int& known = faceOfStyle[style];
+        if (known >= 0) return faces[size_t(known)];
+        const QFont& f = m_model->styleEntry(style).font;
+        for (size_t i = 0; i < faces.size(); ++i)
+            if (faces[i].font == f) {
+                known = int(i);
+                return faces[i];
+            }
+        faces.push_back({f, QFontMetrics(f), {}, {}});
+        faces.back().latin.fill(-1);
+        known = int(faces.size() - 1);
         return faces.back();
     };
     auto estimate = [](Face& face, const QString& text) {
         int sum = 0;
         for (const QChar ch : text) {
-            auto it = face.advances.constFind(ch.unicode());
-            if (it == face.advances.constEnd())
-                it = face.advances.insert(ch.unicode(), face.metrics.horizontalAdvance(ch));
+            const char16_t u = ch.unicode();
+            if (u < 256) {
+                int& a = face.latin[u];
+                if (a < 0) a = face.metrics.horizontalAdvance(ch);
+                sum += a;
+                continue;
+            }
+            auto it = face.others.constFind(u);
+            if (it == face.others.constEnd()) it = face.others.insert(u, face.metrics.horizontalAdvance(ch));
             sum += *it;
         }
         return sum + sum / 8 + 4;
@@ -498,11 +512,11 @@ void Grid::fitColumnsToTexts() {
         const int fits = colPx(c) - 2 * kGridTextPad - 1;
         int need = 0;
         for (int row = 1; row <= m_model->maxRows(); ++row) {
-            const QString text = cellText(c, row);
-            if (text.isEmpty()) continue;
-            Face& face = faceOf(cursorCell(m_model, c, row));
-            if (estimate(face, text) <= std::max(need, fits)) continue;
-            need = std::max(need, face.metrics.horizontalAdvance(text));
+            const GridCell* cell = m_model->cell(c, row);
+            if (!cell || cell->text.isEmpty()) continue;
+            Face& face = faceOf(cell->style);
+            if (estimate(face, cell->text) <= std::max(need, fits)) continue;
+            need = std::max(need, face.metrics.horizontalAdvance(cell->text));
         }
         // the text, its margins and the grid line
         m_textNeed[size_t(c)] = need > 0 ? need + 2 * kGridTextPad + 1 : 0;
@@ -604,9 +618,12 @@ void Grid::setReDraw(bool on) {
     if (on == m_reDraw) return;
     m_reDraw = on;
     if (!on) {
-        m_view->setUpdatesEnabled(false);
+        // The view keeps taking updates (they pile up into one paint after the batch) but paints
+        // nothing while the batch lasts: see heldPaint.
         m_batchSpanLow = INT_MAX;
         m_batchHeightLow = INT_MAX;
+        m_batchRowsBefore = m_model->maxRows();
+        m_paintHeld = false;
         m_model->beginBatch();
         return;
     }
@@ -631,12 +648,30 @@ void Grid::setReDraw(bool on) {
                         m_view->setSpan(s.row - 1, s.col - 1, numRows, s.numCols);
                 }
         }
-        if (inserted) syncHeader();
+        // the scroll bar takes the new rows at once; the row header grows with the number of
+        // digits of the last row
+        if (inserted) {
+            if (QString::number(m_model->maxRows()).size() != QString::number(m_batchRowsBefore).size())
+                syncHeader();
+            m_view->refreshGeometries();
+        }
     }
     // a list whose columns follow their texts is measured again after its fill
     if (!m_textNeed.empty()) fitColumnsToTexts();
-    // enabling the updates asks for one paint of the view; the event loop makes it
-    m_view->setUpdatesEnabled(true);
+    // What the batch changed on show is painted by the event loop, once: the model told the view of
+    // the rows it published and of the shown cells it changed. A paint asked for during the batch
+    // (the event loop ran inside it) was held back: the whole grid is painted then.
+    if (m_paintHeld) {
+        m_paintHeld = false;
+        for (QWidget* w : {m_view->viewport(), m_hHeader->viewport(), m_vHeader->viewport()})
+            w->update();
+    }
+}
+
+bool Grid::heldPaint() {
+    if (!m_model->inBatch()) return false;
+    m_paintHeld = true;
+    return true;
 }
 
 // ---- selection ----

@@ -149,8 +149,9 @@ public:
     int leftCol() const;
     void setLeftCol(int col);
 
-    // ReDraw off: no painting and no per-change model traffic until it is switched on again; on
-    // again, the grid is painted once, by the event loop (not at once).
+    // ReDraw off: no painting of the cells and headings and no per-change model traffic until it is
+    // switched on again; on again, what changed on show is painted once, by the event loop (not at
+    // once). Rows added below the view and filled in the meantime paint nothing but the scroll bar.
     bool reDraw() const { return m_reDraw; }
     void setReDraw(bool on);
 
@@ -274,6 +275,9 @@ private:
     void syncSpans();
     void syncHeader();
     void afterReset();
+    // True while ReDraw is off: the cells and headings are not painted then (a paint asked for
+    // meanwhile is made when ReDraw is switched on).
+    bool heldPaint();
 
     // events from the view and the headers
     bool pressCell(int col, int row, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint gridPos);
@@ -316,6 +320,8 @@ private:
     bool m_syncing = false;
     int m_resetTop = 1;
     int m_batchSpanLow = 0, m_batchHeightLow = 0; // lowest row given a span or height during ReDraw off
+    int m_batchRowsBefore = 0;                    // MaxRows when ReDraw went off
+    bool m_paintHeld = false;                     // a paint was asked for during ReDraw off
 
     PrintOrientation m_printOrientation = PrintOrientation::Portrait;
     bool m_printRowHeaders = false;

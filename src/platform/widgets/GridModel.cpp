@@ -5,6 +5,7 @@
 #include <QHashFunctions>
 
 #include <algorithm>
+#include <climits>
 #include <numeric>
 
 namespace platform {
@@ -216,7 +217,10 @@ void GridModel::setHeaderRows(int rows) {
     m_headRows = rows;
     for (auto& list : m_headSpans)
         std::erase_if(list, [&](const GridSpan& s) { return -s.row >= rows; });
-    if (!m_batch) emit headerDataChanged(Qt::Horizontal, 0, std::max(0, m_cols - 1));
+    if (!m_batch)
+        emit headerDataChanged(Qt::Horizontal, 0, std::max(0, m_cols - 1));
+    else
+        m_batchHeads = true;
 }
 
 void GridModel::deleteRows(int row, int count) {
@@ -265,15 +269,18 @@ GridBatchResult GridModel::endBatch() {
             m_published = m_rows;
             endInsertRows();
         }
-        if (m_batchData && m_published > 0 && m_cols > 0)
-            emit dataChanged(index(0, 0), index(m_published - 1, m_cols - 1));
-        if (m_batchData) {
-            if (m_cols > 0) emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
-            if (m_published > 0) emit headerDataChanged(Qt::Vertical, 0, m_published - 1);
+        // only the rows that the view had before the batch and that changed in it are told of;
+        // the rows published just now are new to the view
+        if (m_batchDataFirst <= m_batchDataLast && m_cols > 0) {
+            emit dataChanged(index(m_batchDataFirst - 1, 0), index(m_batchDataLast - 1, m_cols - 1));
+            emit headerDataChanged(Qt::Vertical, m_batchDataFirst - 1, m_batchDataLast - 1);
         }
+        if (m_batchHeads && m_cols > 0) emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
     }
     m_batchReset = false;
-    m_batchData = false;
+    m_batchHeads = false;
+    m_batchDataFirst = INT_MAX;
+    m_batchDataLast = 0;
     return result;
 }
 
@@ -302,7 +309,11 @@ QString GridModel::rowHeaderText(int row) const {
 
 void GridModel::notifyBlock(const GridBlock& b) {
     if (m_batch) {
-        m_batchData = true;
+        if (b.headLast >= b.headFirst) m_batchHeads = true;
+        if (b.dataLast >= b.dataFirst && b.dataFirst <= m_published) {
+            m_batchDataFirst = std::min(m_batchDataFirst, b.dataFirst);
+            m_batchDataLast = std::max(m_batchDataLast, std::min(b.dataLast, m_published));
+        }
         return;
     }
     if (b.headLast >= b.headFirst) {
@@ -370,6 +381,7 @@ void GridModel::rebuildStyleCache(GridStyleEntry& e) const {
     e.font = m_baseFont;
     if (s.bold) e.font.setBold(true);
     if (s.underline) e.font.setUnderline(true);
+    e.screenDpi = 0;
     e.alignment = hAlignFlag(s.hAlign) | vAlignFlag(s.vAlign);
 }
 

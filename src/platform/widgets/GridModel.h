@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QString>
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct GridStyleEntry {
     QBrush foreBrush;
     QFont font; // the grid's font with bold and underline applied
     int alignment = 0;
+    // `font` resolved for the screen it was last painted on (its dots per inch), made at the first
+    // paint: every cell of the style shares its font engine instead of looking one up per text.
+    mutable QFont screenFont;
+    mutable int screenDpi = 0;
 };
 
 // One cell: its text and two small indexes, into the style table and into the picture table
@@ -220,7 +225,8 @@ private:
 
     bool m_batch = false;
     bool m_batchReset = false;
-    bool m_batchData = false;
+    bool m_batchHeads = false;                           // heading cells changed in the batch
+    int m_batchDataFirst = INT_MAX, m_batchDataLast = 0; // published data rows changed in the batch
 };
 
 } // namespace platform

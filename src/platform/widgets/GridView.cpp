@@ -50,22 +50,30 @@ void paintGridCell(QPainter& p, const QRect& rect, const GridModel& model, const
     int align = st.alignment;
     if (!(align & Qt::AlignHorizontal_Mask)) align |= defaultAlign & Qt::AlignHorizontal_Mask;
     if (!(align & Qt::AlignVertical_Mask)) align |= defaultAlign & Qt::AlignVertical_Mask;
+    QFont font;
     if (printFont) {
-        QFont f = *printFont;
-        if (st.style.bold) f.setBold(true);
-        if (st.style.underline) f.setUnderline(true);
-        p.setFont(f);
+        font = *printFont;
+        if (st.style.bold) font.setBold(true);
+        if (st.style.underline) font.setUnderline(true);
+        font = QFont(font, p.device());
     } else {
-        p.setFont(st.font);
+        const int dpi = p.device()->logicalDpiY();
+        if (st.screenDpi != dpi) {
+            st.screenFont = QFont(st.font, p.device());
+            st.screenDpi = dpi;
+        }
+        font = st.screenFont;
     }
     p.setPen(st.style.fore < 0 ? defaultFore : st.foreBrush.color());
     const QRect room = rect.adjusted(kGridTextPad, 0, -kGridTextPad, 0);
-    // One layout of the text both measures and draws it, so the text is shaped once. Line breaks
-    // show as blanks: a cell is one line.
+    // One layout of the text both measures and draws it, so the text is shaped once (the layout
+    // keeps its glyphs for the drawing). Line breaks show as blanks: a cell is one line.
     QString text = cell.text;
-    for (QChar& c : text)
-        if (c == u'\n' || c == u'\r') c = u' ';
-    QTextLayout layout(text, p.font(), p.device());
+    if (text.contains(u'\n') || text.contains(u'\r'))
+        for (QChar& c : text)
+            if (c == u'\n' || c == u'\r') c = u' ';
+    QTextLayout layout(text, font);
+    layout.setCacheEnabled(true);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
@@ -77,6 +85,7 @@ void paintGridCell(QPainter& p, const QRect& rect, const GridModel& model, const
     if (width > room.width()) {
         // a text wider than its cell keeps its beginning in view and ends in an ellipsis
         align = (align & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+        p.setFont(font);
         p.drawText(room, align | Qt::TextSingleLine,
                    p.fontMetrics().elidedText(text, Qt::ElideRight, room.width()));
         return;
@@ -142,6 +151,11 @@ GridView::GridView(Grid* grid, GridModel* model) : QTableView(grid), m_grid(grid
     setTabKeyNavigation(false);
     setAutoScroll(false);
     viewport()->setMouseTracking(true);
+}
+
+void GridView::paintEvent(QPaintEvent* event) {
+    if (m_grid->heldPaint()) return;
+    QTableView::paintEvent(event);
 }
 
 QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
@@ -279,6 +293,11 @@ void GridHeader::refresh() {
     updateGeometry();
     emit geometriesChanged();
     viewport()->update();
+}
+
+void GridHeader::paintEvent(QPaintEvent* event) {
+    if (m_grid->heldPaint()) return;
+    QHeaderView::paintEvent(event);
 }
 
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -914,4 +915,94 @@ TEST(Grid, ReDrawOffEndsWithItsScopeAndFillRowsWritesOneRowPerItem) {
     EXPECT_EQ(g.maxRows(), 2);
     EXPECT_EQ(g.cellText(1, 2), "B");
     EXPECT_EQ(m->rowCount(), 2);
+}
+
+// ---- what a batch paints ----
+
+namespace {
+
+// Counts the paints of the cells, the headings and the scroll bar; the screen shows what the
+// event loop painted (the window as the platform holds it).
+struct PaintCount : QObject {
+    Grid& g;
+    int cells = 0, headings = 0, scrollBar = 0;
+    explicit PaintCount(Grid& grid) : g(grid) { qApp->installEventFilter(this); }
+    ~PaintCount() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        QTableView* view = viewOf(g);
+        if (watched == view->viewport()) ++cells;
+        if (watched == view->horizontalHeader()->viewport()) ++headings;
+        if (watched == view->verticalScrollBar()) ++scrollBar;
+        return false;
+    }
+};
+
+QColor screenPixel(Grid& g, int col, int row) {
+    const QRect r = g.cellRect(col, row);
+    const QPoint at = g.mapTo(g.window(), r.topLeft() + QPoint(2, 2));
+    return g.screen()->grabWindow(g.window()->winId()).toImage().pixelColor(at);
+}
+
+} // namespace
+
+// ReDraw on paints what the batch changed on show, once, through the event loop: rows added below
+// the view paint the scroll bar only; a shown cell or heading changed in the batch is painted; a
+// paint asked for while the batch lasts (the event loop ran inside it) waits for its end.
+TEST(Grid, ABatchPaintsOnceWhatItChangedOnShow) {
+    enum Change { AppendBelow, ShownColour, Heading, EventLoopInside };
+    struct Case {
+        Change change;
+        bool cellsPainted, headingsPainted;
+    };
+    for (const Case& c : {Case{AppendBelow, false, false}, Case{ShownColour, true, false},
+                          Case{Heading, false, true}, Case{EventLoopInside, true, true}}) {
+        SCOPED_TRACE(int(c.change));
+        Grid g;
+        fill(g, 3, 40);
+        showGrid(g, QSize(400, 200));
+        const QColor plain = screenPixel(g, 2, 2);
+        PaintCount painted(g);
+        int cellsInside = -1;
+        {
+            platform::ReDrawOff quiet(g);
+            switch (c.change) {
+            case AppendBelow:
+                g.setMaxRows(90);
+                for (int r = 41; r <= 90; ++r)
+                    g.setCellText(1, r, QString::number(r));
+                break;
+            case ShownColour:
+                g.setRow(2);
+                g.setCol(2);
+                g.setBackColor(bgr(0, 0, 255));
+                break;
+            case Heading:
+                g.setCellText(1, 0, QStringLiteral("new heading"));
+                break;
+            case EventLoopInside:
+                g.setMaxRows(0);
+                viewOf(g)->viewport()->update();
+                QApplication::processEvents();
+                cellsInside = painted.cells;
+                g.setMaxRows(40);
+                g.setRow(2);
+                g.setCol(2);
+                g.setBackColor(bgr(0, 0, 255));
+                break;
+            }
+        }
+        QApplication::processEvents();
+        if (c.change == EventLoopInside) {
+            EXPECT_EQ(cellsInside, 1); // the event came, and nothing was painted
+        }
+        EXPECT_EQ(painted.cells > (c.change == EventLoopInside ? 1 : 0), c.cellsPainted);
+        EXPECT_EQ(painted.headings > 0, c.headingsPainted);
+        if (c.change == AppendBelow) {
+            EXPECT_GT(painted.scrollBar, 0);
+        }
+        EXPECT_EQ(screenPixel(g, 2, 2),
+                  c.change == ShownColour || c.change == EventLoopInside ? QColor(0, 0, 255) : plain);
+        EXPECT_EQ(g.maxRows(), c.change == AppendBelow ? 90 : 40);
+    }
 }
