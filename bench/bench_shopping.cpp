@@ -12,7 +12,6 @@
 #include "shopping/frmShopJob.h"
 #include "ui/Pictures.h"
 
-#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -103,15 +102,18 @@ BENCHMARK(BM_ShopBag_OpenWindow)
     ->ArgNames({"lines"})
     ->Unit(benchmark::kMillisecond);
 
-// One paint of the open bag window: what any window showing the bag must do.
+// One paint of the open bag window: the pixels its opening puts on screen, painted again once.
+// This is what any window showing the bag must do (the cells of the grid among them).
 void BM_ShopBag_OnePaint(benchmark::State& st) {
     const int lines = int(st.range(0));
     shopping::frmShopJob w(data(lines).s);
-    w.SelectJobShop(0);
-    w.show();
-    QCoreApplication::processEvents();
+    const benchsupport::PaintRecord painted = benchsupport::recordPaints([&] {
+        w.SelectJobShop(0);
+        w.show();
+    });
     for (auto _ : st)
-        w.repaint();
+        benchsupport::paintAgain(painted);
+    st.counters["widgets"] = double(painted.size());
 }
 BENCHMARK(BM_ShopBag_OnePaint)
     ->Arg(kLines)
@@ -119,28 +121,30 @@ BENCHMARK(BM_ShopBag_OnePaint)
     ->ArgNames({"lines"})
     ->Unit(benchmark::kMillisecond);
 
-// The paint of the bag grid's cells. A repaint of the whole window (BM_ShopBag_OnePaint) sends no
-// paint event to the grid's viewport, so the cells the user sees after opening or reloading the
-// bag are not in that floor; this is their one paint.
-void BM_ShopBag_GridCellsPaint(benchmark::State& st) {
-    const int lines = int(st.range(0));
-    shopping::frmShopJob w(data(lines).s);
+// The window's repaint(), for comparison only (not a floor): Qt paints what lies behind the opaque
+// children and leaves the grid's cells and headings as the backing store holds them.
+void BM_ShopBag_WindowRepaint(benchmark::State& st) {
+    shopping::frmShopJob w(data().s);
     w.SelectJobShop(0);
     w.show();
     QCoreApplication::processEvents();
-    auto* view = w.panShop->sprShop->findChild<QAbstractScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!view) {
-        st.SkipWithError("the grid has no view");
-        return;
-    }
     for (auto _ : st)
-        view->viewport()->repaint();
+        w.repaint();
 }
-BENCHMARK(BM_ShopBag_GridCellsPaint)
-    ->Arg(kLines)
-    ->Arg(kManyLines)
-    ->ArgNames({"lines"})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShopBag_WindowRepaint)->Unit(benchmark::kMillisecond);
+
+// One paint of what a reload of the open bag puts on screen (the grid, the count and the total).
+void BM_ShopBag_ReloadOnePaint(benchmark::State& st) {
+    shopping::frmShopJob w(data().s);
+    w.SelectJobShop(0);
+    w.show();
+    QCoreApplication::processEvents();
+    const benchsupport::PaintRecord painted = benchsupport::recordPaints([&] { w.LoadShopList(); });
+    for (auto _ : st)
+        benchsupport::paintAgain(painted);
+    st.counters["widgets"] = double(painted.size());
+}
+BENCHMARK(BM_ShopBag_ReloadOnePaint)->Unit(benchmark::kMillisecond);
 
 void BM_ShopBag_Reload(benchmark::State& st) {
     core::AppState& s = data().s;
@@ -221,19 +225,9 @@ TAV_BENCHMARK_FLOOR("BM_ShopBag_OpenWindow/lines:1000", 1.5, "BM_ShopBag_BareSql
                     "BM_ShopBag_OnePaint/lines:1000");
 TAV_BENCHMARK_FLOOR("BM_ShopBag_OpenWindow/lines:10000", 1.5, "BM_ShopBag_BareSqlite/lines:10000",
                     "BM_ShopBag_OnePaint/lines:10000");
-TAV_BENCHMARK_FLOOR("BM_ShopBag_Reload", 0, "BM_ShopBag_BareSqlite/lines:1000",
-                    "BM_ShopBag_OnePaint/lines:1000");
+TAV_BENCHMARK_FLOOR("BM_ShopBag_Reload", 0, "BM_ShopBag_BareSqlite/lines:1000", "BM_ShopBag_ReloadOnePaint");
 TAV_BENCHMARK_FLOOR("BM_ShopBag_QuantityChange", 0, "BM_ShopBag_BareSqlite/lines:1000",
-                    "BM_ShopBag_OnePaint/lines:1000");
-// the same with the paint of the grid's cells, which the window's one paint leaves out
-TAV_BENCHMARK_FLOOR("BM_ShopBag_OpenWindow/lines:1000", 1.5, "BM_ShopBag_BareSqlite/lines:1000",
-                    "BM_ShopBag_OnePaint/lines:1000", "BM_ShopBag_GridCellsPaint/lines:1000");
-TAV_BENCHMARK_FLOOR("BM_ShopBag_OpenWindow/lines:10000", 1.5, "BM_ShopBag_BareSqlite/lines:10000",
-                    "BM_ShopBag_OnePaint/lines:10000", "BM_ShopBag_GridCellsPaint/lines:10000");
-TAV_BENCHMARK_FLOOR("BM_ShopBag_Reload", 0, "BM_ShopBag_BareSqlite/lines:1000",
-                    "BM_ShopBag_OnePaint/lines:1000", "BM_ShopBag_GridCellsPaint/lines:1000");
-TAV_BENCHMARK_FLOOR("BM_ShopBag_QuantityChange", 0, "BM_ShopBag_BareSqlite/lines:1000",
-                    "BM_ShopBag_OnePaint/lines:1000", "BM_ShopBag_GridCellsPaint/lines:1000");
+                    "BM_ShopBag_ReloadOnePaint");
 
 } // namespace
 
