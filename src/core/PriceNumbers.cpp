@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 namespace core {
 
@@ -30,10 +31,39 @@ bool halfWay(double value, int decimals) {
     return exponent < 0 && -exponent == decimals + 1;
 }
 
+// The text of a value that is the double nearest to a whole number of hundredths (an amount
+// rounded to cents, a whole or half price), when that number, with at most `digits` significant
+// digits and its first digit at decimal `exponent`, is also the value rounded as plainText rounds
+// it: the value lies within half a unit in its last place of that number, less than half a step
+// of the rounding (a double carries more than 15 significant digits). Empty otherwise.
+std::string_view centsText(double value, int digits, int exponent, std::array<char, 400>& buffer) {
+    if (!(std::fabs(value) < 1e13)) return {};
+    const long long cents = std::llround(value * 100.0);
+    if (cents == 0 || double(cents) / 100.0 != value) return {};
+    const unsigned long long whole = cents < 0 ? 0ULL - static_cast<unsigned long long>(cents) : cents;
+    // its significant digits, and the decimal exponent of the first (the last two are hundredths)
+    int count = 0, zeros = 0;
+    for (unsigned long long rest = whole; rest != 0; rest /= 10, ++count) {
+        if (count == zeros && rest % 10 == 0) ++zeros;
+    }
+    if (count - 3 != exponent || count - zeros > digits) return {};
+    char* out = buffer.data();
+    if (cents < 0) *out++ = '-';
+    out = std::to_chars(out, buffer.data() + buffer.size(), whole / 100).ptr;
+    const unsigned hundredths = unsigned(whole % 100);
+    if (hundredths != 0) {
+        *out++ = '.';
+        *out++ = char('0' + hundredths / 10);
+        if (hundredths % 10 != 0) *out++ = char('0' + hundredths % 10);
+    }
+    return {buffer.data(), size_t(out - buffer.data())};
+}
+
 // Plain decimal text of a value with at most `digits` significant digits, trailing zeros cut.
-// The digits are QString::number(value, 'f', decimals)'s: both round the exact binary value
-// correctly, and where the value lies exactly half-way (where std::to_chars rounds to even and
-// Qt away from zero) Qt's own text is taken.
+// The digits are QString::number(value, 'f', decimals)'s: a value of whole cents is written from
+// them, any other by std::to_chars (both round the exact binary value correctly), and where the
+// value lies exactly half-way (where std::to_chars rounds to even and Qt away from zero) Qt's own
+// text is taken.
 QString plainText(double value, int digits, QChar decimalPoint) {
     if (!std::isfinite(value)) return QString::number(value);
     if (value == 0.0) return QStringLiteral("0");
@@ -42,7 +72,9 @@ QString plainText(double value, int digits, QChar decimalPoint) {
     // at most 309 integer digits, a sign, a point and 60 decimals
     std::array<char, 400> buffer;
     char* end = buffer.data();
-    if (halfWay(value, decimals)) {
+    if (const std::string_view cents = centsText(value, digits, exponent, buffer); !cents.empty()) {
+        end = buffer.data() + cents.size();
+    } else if (halfWay(value, decimals)) {
         const QByteArray text = QString::number(value, 'f', decimals).toLatin1();
         end = std::copy(text.begin(), text.end(), buffer.data());
     } else {
@@ -85,7 +117,9 @@ std::optional<double> ReadNumberText(const QString& text) {
 double RoundToCents(double value) {
     if (!std::isfinite(value)) return value;
     const double a = std::fabs(value);
-    if (a >= 1e15) return value; // no decimals left to round
+    // from 2^53 / 100 on, a x 100 has no whole numbers next to each other any more (the steps
+    // below would not end) and the value itself is held to about a cent or coarser: it stays
+    if (a * 100.0 >= 0x1p53) return value;
     double cents = std::floor(a * 100.0);
     // the exact remainder of a x 100 above `cents` (one rounding only), so that a true half is told
     // from a value just above or below it

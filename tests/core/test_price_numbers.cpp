@@ -53,6 +53,16 @@ TEST(PriceNumbers, CentsRoundHalfToEvenOnTheExactValue) {
         EXPECT_DOUBLE_EQ(RoundToCents(c.value), c.rounded) << c.value;
 }
 
+TEST(PriceNumbers, HugeAmountsKeepTheirValueInsteadOfRoundingForever) {
+    // from about 9e13 on a double holds no cents any more; rounding them used to step forever
+    const double values[] = {0x1p53 / 100, 91000000000000.5,  1e14,        1e14 + 0.25,
+                             5e14 + 0.125, 999999999999999.9, -2e14 - 0.5, double(ToSingle(3e9)) * 32766};
+    for (const double v : values)
+        EXPECT_EQ(RoundToCents(v), v) << std::setprecision(17) << v;
+    EXPECT_EQ(RoundToCents(90071992547409.91), 90071992547409.91) << "just below the limit it still rounds";
+    EXPECT_EQ(DoubleText(StoredLineAmount(QVariant(double(ToSingle(3e9))), 32766)), "98298000000000");
+}
+
 TEST(PriceNumbers, NumbersShowInTheirShortPlainForm) {
     struct Case {
         QString shown, expected;
@@ -120,6 +130,18 @@ TEST(PriceNumbers, PlainTextsAreQtsFixedPointTextsCutShort) {
         EXPECT_EQ(DoubleText(v), qtPlainText(v, 15)) << v;
         EXPECT_EQ(SingleText(v), qtPlainText(ToSingle(v), 7)) << v;
     }
+    // next to the powers of ten, where the number of decimals changes
+    for (int e = -3; e <= 14; ++e) {
+        for (const double toward : {0.0, 1e300}) {
+            double v = std::pow(10.0, e);
+            for (int step = 0; step < 20; ++step, v = std::nextafter(v, toward)) {
+                for (const double w : {v, RoundToCents(v), -v}) {
+                    ASSERT_EQ(DoubleText(w), qtPlainText(w, 15)) << std::setprecision(17) << w;
+                    ASSERT_EQ(SingleText(w), qtPlainText(ToSingle(w), 7)) << std::setprecision(17) << w;
+                }
+            }
+        }
+    }
     std::mt19937_64 random(7);
     for (int i = 0; i < 200000; ++i) {
         double v = 0;
@@ -127,8 +149,10 @@ TEST(PriceNumbers, PlainTextsAreQtsFixedPointTextsCutShort) {
         case 0: // prices: cents and single-precision numbers
             v = double(random() % 100000000) / 100.0;
             break;
-        case 1: // amounts: a price times a quantity
-            v = RoundToCents(double(ToSingle(double(random() % 1000000) / 100.0)) * double(random() % 32767));
+        case 1: // amounts: a price times a quantity, and large sums of cents
+            v = i % 8 == 1 ? double(random() % 2000000000000000ULL) / 100.0
+                           : RoundToCents(double(ToSingle(double(random() % 1000000) / 100.0)) *
+                                          double(random() % 32767));
             break;
         case 2: // short binary fractions, many of them half-way at some place
             v = std::ldexp(double(random() % 1000000), -int(random() % 24));
