@@ -183,6 +183,13 @@ struct Fixture {
         page->ShowTIF(group, 1);
         page->GroupViewer->viewport()->repaint();
     }
+    // The group page opened in the illustration view: its page shown and its list read and filled.
+    void openGroupPage() {
+        showPage();
+        page->Tag = catalogue_page::PageTag::Illustration;
+        page->lblGrNo->setText(group);
+        page->dispGR(group);
+    }
 };
 
 Fixture& fixture() {
@@ -288,17 +295,39 @@ BENCHMARK(BM_BareCalloutQuery)
     ->ArgNames({"hotspots"})
     ->Unit(benchmark::kMillisecond);
 
-// One paint of the whole catalogue page (list and illustration) with the group on screen.
+// One paint of what opening the group page puts on screen (the list with its cells and the
+// illustration), the pixels recorded once from the opening itself.
 void BM_GroupPageOnePaint(benchmark::State& state) {
     Fixture& f = fixture();
     f.s.g_TxtMatchMode = QStringLiteral("ON");
-    f.showPage();
-    f.page->Tag = catalogue_page::PageTag::Illustration;
-    f.page->lblGrNo->setText(f.group);
-    f.page->dispGR(f.group);
+    const benchsupport::PaintRecord painted = benchsupport::recordPaints([&] { f.openGroupPage(); });
+    for (auto _ : state)
+        benchsupport::paintAgain(painted);
+    state.counters["widgets"] = double(painted.size());
+}
+
+// One paint of what filling the list alone puts on screen (the list and its cells).
+void BM_GroupListOnePaint(benchmark::State& state) {
+    Fixture& f = fixture();
+    f.s.g_TxtMatchMode = QStringLiteral("ON");
+    f.openGroupPage();
+    const benchsupport::PaintRecord painted = benchsupport::recordPaints([&] { f.page->dispGR(f.group); });
+    for (auto _ : state)
+        benchsupport::paintAgain(painted);
+    state.counters["widgets"] = double(painted.size());
+}
+BENCHMARK(BM_GroupListOnePaint)->Unit(benchmark::kMillisecond);
+
+// The page's repaint(), for comparison only (not a floor): Qt leaves the opaque children (the
+// list's cells) as the backing store holds them.
+void BM_GroupPageWindowRepaint(benchmark::State& state) {
+    Fixture& f = fixture();
+    f.s.g_TxtMatchMode = QStringLiteral("ON");
+    f.openGroupPage();
     for (auto _ : state)
         f.page->repaint();
 }
+BENCHMARK(BM_GroupPageWindowRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GroupPageOnePaint)->Unit(benchmark::kMillisecond);
 
 // One paint of the illustration with its page and hotspots (200, or 20,000).
@@ -321,11 +350,8 @@ void BM_OpenGroupPage(benchmark::State& state) {
     Fixture& f = fixture();
     f.s.g_TxtMatchMode = QStringLiteral("ON");
     for (auto _ : state) {
-        f.showPage();
-        f.page->Tag = catalogue_page::PageTag::Illustration;
-        f.page->lblGrNo->setText(f.group);
-        f.page->dispGR(f.group);
-        f.page->sprParts2->repaint();
+        f.openGroupPage();
+        QCoreApplication::processEvents(); // the paints it asked for
     }
     state.counters["rows"] = f.page->sprParts2->maxRows();
 }
@@ -336,7 +362,7 @@ void BM_ListFillOnly(benchmark::State& state) {
     f.s.g_TxtMatchMode = QStringLiteral("ON");
     for (auto _ : state) {
         f.page->dispGR(f.group);
-        f.page->sprParts2->repaint();
+        QCoreApplication::processEvents(); // the paints it asked for
     }
 }
 BENCHMARK(BM_ListFillOnly)->Unit(benchmark::kMillisecond);
@@ -547,7 +573,7 @@ BENCHMARK(BM_Memory_GroupPages)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 TAV_BENCHMARK_FLOOR("BM_OpenGroupPage", 1.5, "BM_BareGroupQuery", "BM_BarePagePrices", "BM_BareImageDecode",
                     "BM_GroupPageOnePaint");
-TAV_BENCHMARK_FLOOR("BM_ListFillOnly", 0, "BM_BareGroupQuery", "BM_BarePagePrices", "BM_GroupPageOnePaint");
+TAV_BENCHMARK_FLOOR("BM_ListFillOnly", 0, "BM_BareGroupQuery", "BM_BarePagePrices", "BM_GroupListOnePaint");
 TAV_BENCHMARK_FLOOR("BM_TurnPage", 0, "BM_BareImageDecode", "BM_BareCalloutQuery/hotspots:200",
                     "BM_IllustrationOnePaint/hotspots:200");
 TAV_BENCHMARK_FLOOR("BM_TurnPage20000Hotspots", 0, "BM_BareImageDecode", "BM_BareCalloutQuery/hotspots:20000",

@@ -102,8 +102,28 @@ void BM_GroupBrowser_OpenText(benchmark::State& st) {
 }
 BENCHMARK(BM_GroupBrowser_OpenText)->Unit(benchmark::kMillisecond);
 
-// One paint of the open browser with its tiles: what any window showing them must do.
+// One paint of what the opening puts on screen (the window with its tiles), the pixels recorded
+// once from the opening itself: what any window showing them must do.
 void BM_GroupBrowser_OnePaint(benchmark::State& st) {
+    core::AppState& s = state();
+    BenchHost host;
+    std::unique_ptr<groups::frmUGrSearch> w;
+    const benchsupport::PaintRecord painted = benchsupport::recordPaints([&] {
+        w = std::make_unique<groups::frmUGrSearch>(s, host);
+        w->resize(1560, 900);
+        w->show();
+        w->UGrMatch(0);
+    });
+    for (auto _ : st)
+        benchsupport::paintAgain(painted);
+    st.counters["tiles"] = w->shownTileCount();
+    st.counters["widgets"] = double(painted.size());
+}
+BENCHMARK(BM_GroupBrowser_OnePaint)->Unit(benchmark::kMillisecond);
+
+// The window's repaint(), for comparison only (not a floor): Qt leaves opaque children as the
+// backing store holds them.
+void BM_GroupBrowser_WindowRepaint(benchmark::State& st) {
     core::AppState& s = state();
     BenchHost host;
     groups::frmUGrSearch w(s, host);
@@ -113,9 +133,8 @@ void BM_GroupBrowser_OnePaint(benchmark::State& st) {
     QCoreApplication::processEvents();
     for (auto _ : st)
         w.repaint();
-    st.counters["tiles"] = w.shownTileCount();
 }
-BENCHMARK(BM_GroupBrowser_OnePaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupBrowser_WindowRepaint)->Unit(benchmark::kMillisecond);
 
 // The same filter again on a browser that is open (its thumbnails decoded once).
 void BM_GroupBrowser_RefillAll(benchmark::State& st) {

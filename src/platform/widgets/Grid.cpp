@@ -14,11 +14,13 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <optional>
 
 namespace platform {
 
@@ -629,7 +631,15 @@ void Grid::setReDraw(bool on) {
     }
     const bool quiet = m_syncing;
     m_syncing = true;
-    const GridBatchResult res = m_model->endBatch();
+    GridBatchResult res;
+    {
+        // Rows published without a reset: the table view would repaint all the rows in view (after
+        // any change of the row count it lays its items out again, on a timer). The grid brings the
+        // scroll bar up to date itself below and repaints only when new rows come into view.
+        std::optional<QSignalBlocker> rowCountQuiet;
+        if (!m_model->batchResets()) rowCountQuiet.emplace(m_vHeader);
+        res = m_model->endBatch();
+    }
     m_syncing = quiet;
     if (!res.reset) {
         const bool inserted = res.insertedLast >= res.insertedFirst;
@@ -654,6 +664,10 @@ void Grid::setReDraw(bool on) {
             if (QString::number(m_model->maxRows()).size() != QString::number(m_batchRowsBefore).size())
                 syncHeader();
             m_view->refreshGeometries();
+            if (m_view->rowViewportPosition(res.insertedFirst - 1) < m_view->viewport()->height()) {
+                m_view->viewport()->update();
+                m_vHeader->viewport()->update();
+            }
         }
     }
     // a list whose columns follow their texts is measured again after its fill

@@ -273,12 +273,14 @@ GridBatchResult GridModel::endBatch() {
         // the rows published just now are new to the view
         if (m_batchDataFirst <= m_batchDataLast && m_cols > 0) {
             emit dataChanged(index(m_batchDataFirst - 1, 0), index(m_batchDataLast - 1, m_cols - 1));
-            emit headerDataChanged(Qt::Vertical, m_batchDataFirst - 1, m_batchDataLast - 1);
+            if (m_batchRowHeads)
+                emit headerDataChanged(Qt::Vertical, m_batchDataFirst - 1, m_batchDataLast - 1);
         }
         if (m_batchHeads && m_cols > 0) emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
     }
     m_batchReset = false;
     m_batchHeads = false;
+    m_batchRowHeads = false;
     m_batchDataFirst = INT_MAX;
     m_batchDataLast = 0;
     return result;
@@ -313,6 +315,7 @@ void GridModel::notifyBlock(const GridBlock& b) {
         if (b.dataLast >= b.dataFirst && b.dataFirst <= m_published) {
             m_batchDataFirst = std::min(m_batchDataFirst, b.dataFirst);
             m_batchDataLast = std::max(m_batchDataLast, std::min(b.dataLast, m_published));
+            if (b.colFirst == 0) m_batchRowHeads = true;
         }
         return;
     }

@@ -123,6 +123,7 @@ public:
     void beginBatch();
     GridBatchResult endBatch();
     bool inBatch() const { return m_batch; }
+    bool batchResets() const { return m_batch && m_batchReset; } // ending the batch resets the view
 
     // cells; row <= 0 is heading row -row, row >= 1 a data row; nullptr when outside the grid
     const GridCell* cell(int col, int row) const;
@@ -227,6 +228,7 @@ private:
     bool m_batchReset = false;
     bool m_batchHeads = false;                           // heading cells changed in the batch
     int m_batchDataFirst = INT_MAX, m_batchDataLast = 0; // published data rows changed in the batch
+    bool m_batchRowHeads = false;                        // and their row header among them
 };
 
 } // namespace platform
