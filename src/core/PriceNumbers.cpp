@@ -31,22 +31,23 @@ bool halfWay(double value, int decimals) {
     return exponent < 0 && -exponent == decimals + 1;
 }
 
-// The text of a value that is the double nearest to a whole number of hundredths (an amount
-// rounded to cents, a whole or half price), when that number, with at most `digits` significant
-// digits and its first digit at decimal `exponent`, is also the value rounded as plainText rounds
-// it: the value lies within half a unit in its last place of that number, less than half a step
-// of the rounding (a double carries more than 15 significant digits). Empty otherwise.
-std::string_view centsText(double value, int digits, int exponent, std::array<char, 400>& buffer) {
+// The text of a value that rounds, at `decimals` decimals, to a whole number of hundredths
+// (amounts rounded to cents, prices of cents held as singles): the hundredths nearest the value
+// are on the grid of those decimals, and the value lies within half a step of the grid of them
+// (with room for the error of that test), so the rounding gives them. Empty otherwise.
+std::string_view centsText(double value, int decimals, std::array<char, 400>& buffer) {
     if (!(std::fabs(value) < 1e13)) return {};
     const long long cents = std::llround(value * 100.0);
-    if (cents == 0 || double(cents) / 100.0 != value) return {};
+    if (cents == 0) return {};
+    if (decimals < 2 && cents % (decimals == 1 ? 10 : 100) != 0) return {};
+    const double near = double(cents) / 100.0;
+    static constexpr std::array<double, 21> halfSteps{5e-1,  5e-2,  5e-3,  5e-4,  5e-5,  5e-6,  5e-7,
+                                                      5e-8,  5e-9,  5e-10, 5e-11, 5e-12, 5e-13, 5e-14,
+                                                      5e-15, 5e-16, 5e-17, 5e-18, 5e-19, 5e-20, 5e-21};
+    if (decimals >= int(halfSteps.size())) return {};
+    const double halfStep = halfSteps[size_t(decimals)];
+    if (!(std::fabs(value - near) + 4e-16 * std::fabs(near) < halfStep)) return {};
     const unsigned long long whole = cents < 0 ? 0ULL - static_cast<unsigned long long>(cents) : cents;
-    // its significant digits, and the decimal exponent of the first (the last two are hundredths)
-    int count = 0, zeros = 0;
-    for (unsigned long long rest = whole; rest != 0; rest /= 10, ++count) {
-        if (count == zeros && rest % 10 == 0) ++zeros;
-    }
-    if (count - 3 != exponent || count - zeros > digits) return {};
     char* out = buffer.data();
     if (cents < 0) *out++ = '-';
     out = std::to_chars(out, buffer.data() + buffer.size(), whole / 100).ptr;
@@ -60,8 +61,8 @@ std::string_view centsText(double value, int digits, int exponent, std::array<ch
 }
 
 // Plain decimal text of a value with at most `digits` significant digits, trailing zeros cut.
-// The digits are QString::number(value, 'f', decimals)'s: a value of whole cents is written from
-// them, any other by std::to_chars (both round the exact binary value correctly), and where the
+// The digits are QString::number(value, 'f', decimals)'s: a value that rounds to whole cents is
+// written from them, any other by std::to_chars (both round the exact binary value correctly), and where the
 // value lies exactly half-way (where std::to_chars rounds to even and Qt away from zero) Qt's own
 // text is taken.
 QString plainText(double value, int digits, QChar decimalPoint) {
@@ -72,7 +73,7 @@ QString plainText(double value, int digits, QChar decimalPoint) {
     // at most 309 integer digits, a sign, a point and 60 decimals
     std::array<char, 400> buffer;
     char* end = buffer.data();
-    if (const std::string_view cents = centsText(value, digits, exponent, buffer); !cents.empty()) {
+    if (const std::string_view cents = centsText(value, decimals, buffer); !cents.empty()) {
         end = buffer.data() + cents.size();
     } else if (halfWay(value, decimals)) {
         const QByteArray text = QString::number(value, 'f', decimals).toLatin1();
