@@ -82,14 +82,14 @@ void BM_ShopBag_OpenWindow(benchmark::State& st) {
     const int lines = int(st.range(0));
     core::AppState& s = data(lines).s;
     for (auto _ : st) {
-        shopping::frmShopJob w(s);
-        w.SelectJobShop(0);
-        w.show();
+        auto w = std::make_unique<shopping::frmShopJob>(s);
+        w->SelectJobShop(0);
+        w->show();
         QCoreApplication::processEvents();
-        if (w.panShop->sprShop->maxRows() != lines) st.SkipWithError("not every line listed");
-        benchmark::DoNotOptimize(w.panShop->total());
+        if (w->panShop->sprShop->maxRows() != lines) st.SkipWithError("not every line listed");
+        benchmark::DoNotOptimize(w->panShop->total());
         st.PauseTiming(); // closing is not part of the opening
-        w.hide();
+        w.reset();
         QCoreApplication::processEvents();
         st.ResumeTiming();
     }
