@@ -75,16 +75,24 @@ BENCHMARK(BM_PartSearch_ExactHitShown)->Unit(benchmark::kMillisecond);
 // One paint of what the exact hit puts on screen (the details, the photo, the where-used list with
 // its cells): what any window showing the part must do. The pixels are those that the step itself
 // paints, recorded once.
-void BM_PartSearch_OnePaint(benchmark::State& st) {
-    core::AppState& s = state();
+// The search window with the widest part found and shown.
+struct ShownExactHit {
     QuietFrame frame;
-    part_search::frmPartSearch w(s, frame);
-    w.resize(1200, 800);
-    w.show();
+    part_search::frmPartSearch w{state(), frame};
     const QString part = widestPart();
-    w.cboPtNo->setEditText(part);
-    w.G_FindPartNo(part);
-    QCoreApplication::processEvents();
+    ShownExactHit() {
+        w.resize(1200, 800);
+        w.show();
+        w.cboPtNo->setEditText(part);
+        w.G_FindPartNo(part);
+        QCoreApplication::processEvents();
+    }
+};
+
+void BM_PartSearch_OnePaint(benchmark::State& st) {
+    ShownExactHit shown;
+    auto& w = shown.w;
+    const QString& part = shown.part;
     const benchsupport::PaintRecord painted = benchsupport::recordPaints([&] {
         w.cboPtNo->setEditText(part);
         w.G_FindPartNo(part);
@@ -98,17 +106,9 @@ BENCHMARK(BM_PartSearch_OnePaint)->Unit(benchmark::kMillisecond);
 // The window's repaint(), for comparison only (not a floor): Qt paints what lies behind the opaque
 // children and leaves the list's cells and headings as the backing store holds them.
 void BM_PartSearch_WindowRepaint(benchmark::State& st) {
-    core::AppState& s = state();
-    QuietFrame frame;
-    part_search::frmPartSearch w(s, frame);
-    w.resize(1200, 800);
-    w.show();
-    const QString part = widestPart();
-    w.cboPtNo->setEditText(part);
-    w.G_FindPartNo(part);
-    QCoreApplication::processEvents();
+    ShownExactHit shown;
     for (auto _ : st)
-        w.repaint();
+        shown.w.repaint();
 }
 BENCHMARK(BM_PartSearch_WindowRepaint)->Unit(benchmark::kMillisecond);
 
