@@ -24,12 +24,6 @@ std::vector<BagLine> ReadShopList(AppState& s, const QString& sortType) {
     else if (sortType == kSortByEntry)
         sql += QStringLiteral(" ORDER BY S.SHOPYM, S.SHOPSEQ");
     std::vector<BagLine> lines;
-    // room for every line at once: a bag of thousands of lines is not moved again and again as it
-    // grows (the count walks the table's pages only; a line added meanwhile just grows it)
-    {
-        auto count = s.userDb().query(QStringLiteral("SELECT count(*) FROM SHOPLIST"));
-        if (count.next()) lines.reserve(size_t(std::clamp<qint64>(count.value(0).toLongLong(), 0, 1 << 20)));
-    }
     auto rs = s.userDb().query(sql);
     while (rs.next()) {
         BagLine line;
