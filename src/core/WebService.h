@@ -27,12 +27,12 @@ struct WebRowShape {
     int maxRows = kWebRowLimit;
 };
 
-// One exchange with the web catalogue service, walked as its answers are laid out: the root holds
-// sections, each section holds result, vocnt, vo (one row) and val items.
 // Why an exchange with the web catalogue service failed, in the user's language (labels WEBMSG);
 // a refusal's own explanation follows on a line of its own, as the server wrote it.
 QString WebFailureText(AppState& s, const platform::HttpFailure& failure);
 
+// One exchange with the web catalogue service, walked as its answers are laid out: the root holds
+// sections, each section holds result, vocnt, vo (one row) and val items.
 struct WebReply {
     bool reached = false;                // an XML answer came back
     QString error;                       // why not, in the user's language (never holds a password)
