@@ -20,11 +20,6 @@ QString CharsetForLanguage(const QString& lang) {
 
 namespace {
 
-// A time limit in seconds as the English texts give it: whole seconds, else one decimal.
-QString seconds(qint64 ms) {
-    return ms % 1000 == 0 ? QString::number(ms / 1000) : QString::number(double(ms) / 1000.0, 'f', 1);
-}
-
 QString withServer(const QString& text, const platform::HttpFailure& f) {
     return FormatLabel(text, QStringLiteral("%s"), f.server);
 }
@@ -51,9 +46,9 @@ QString WebFailureText(AppState& s, const platform::HttpFailure& f) {
     case K::CannotConnect:
         return withServer(GetLabel(s, "WEBMSG", 4), f);
     case K::ConnectTimeout:
-        return withServerAnd(GetLabel(s, "WEBMSG", 5), f, seconds(f.number));
+        return withServerAnd(GetLabel(s, "WEBMSG", 5), f, platform::Http::secondsText(f.number));
     case K::Timeout:
-        return withServerAnd(GetLabel(s, "WEBMSG", 6), f, seconds(f.number));
+        return withServerAnd(GetLabel(s, "WEBMSG", 6), f, platform::Http::secondsText(f.number));
     case K::ClosedUnanswered:
         return withServer(GetLabel(s, "WEBMSG", 7), f);
     case K::NetworkError:

@@ -98,10 +98,6 @@ QString scrub(QString text, const QByteArray& url, const QueryItems& query) {
     return text.trimmed();
 }
 
-QString seconds(qint64 ms) {
-    return ms % 1000 == 0 ? QString::number(ms / 1000) : QString::number(double(ms) / 1000.0, 'f', 1);
-}
-
 // The full request URL, or empty with the reason in *error (and its kind in *kind).
 QByteArray requestUrl(const QString& baseUrl, const QString& path, const QueryItems& query, QString* error,
                       HttpFailure::Kind* kind = nullptr) {
@@ -147,6 +143,10 @@ void fail(HttpResult& r, HttpFailure::Kind kind, const QString& server, qint64 n
 }
 
 } // namespace
+
+QString Http::secondsText(qint64 ms) {
+    return ms % 1000 == 0 ? QString::number(ms / 1000) : QString::number(double(ms) / 1000.0, 'f', 1);
+}
 
 QByteArray Http::percentEncode(const QString& value) {
     return QUrl::toPercentEncoding(value);
@@ -208,7 +208,7 @@ HttpResult Http::get(const QString& baseUrl, const QString& path, const QueryIte
         if (remaining <= 0) {
             fail(result, HttpFailure::Timeout, where, options.totalTimeoutMs,
                  QStringLiteral("The server at %1 did not answer within %2 s.")
-                     .arg(where, seconds(options.totalTimeoutMs)));
+                     .arg(where, Http::secondsText(options.totalTimeoutMs)));
             return result;
         }
         Sink sink;
@@ -262,11 +262,11 @@ HttpResult Http::get(const QString& baseUrl, const QString& path, const QueryIte
                     elapsed + options.connectTimeoutMs < options.totalTimeoutMs)
                     fail(result, HttpFailure::ConnectTimeout, where, options.connectTimeoutMs,
                          QStringLiteral("The server at %1 did not accept a connection within %2 s.")
-                             .arg(where, seconds(options.connectTimeoutMs)));
+                             .arg(where, Http::secondsText(options.connectTimeoutMs)));
                 else
                     fail(result, HttpFailure::Timeout, where, options.totalTimeoutMs,
                          QStringLiteral("The server at %1 did not answer within %2 s.")
-                             .arg(where, seconds(options.totalTimeoutMs)));
+                             .arg(where, Http::secondsText(options.totalTimeoutMs)));
                 break;
             }
             case CURLE_GOT_NOTHING:

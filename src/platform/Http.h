@@ -85,6 +85,9 @@ public:
     // single quote; sqlQuote also encloses the result in single quotes (O'NEIL -> 'O''NEIL').
     static QString sqlEscape(const QString& value);
     static QString sqlQuote(const QString& value);
+
+    // A time limit in seconds as the messages give it: whole seconds, else one decimal (2500 -> "2.5").
+    static QString secondsText(qint64 ms);
 };
 
 } // namespace platform
