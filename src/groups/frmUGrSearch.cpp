@@ -102,8 +102,8 @@ frmUGrSearch::frmUGrSearch(core::AppState& s, ui::FrameHost& host, QWidget* pare
     m_oSubclass = new platform::MessageHook(this);
     m_oSubclass->Attach(picSBatang);
     m_oScroll = new ui::clsStandardScrollBar(this);
-    m_oScroll->Initialize(m_oSubclass, ui::clsStandardScrollBar::Vertical, 0, 99, kTilePitchY, kTilePitchY,
-                          kTilePitchY);
+    m_oScroll->Initialize(m_oSubclass, ui::clsStandardScrollBar::Vertical, 0, 99, browser_layout::kTilePitchY,
+                          browser_layout::kTilePitchY, browser_layout::kTilePitchY);
     connect(m_oScroll, &ui::clsStandardScrollBar::Change, this, &frmUGrSearch::onScroll);
     connect(m_oScroll, &ui::clsStandardScrollBar::Scroll, this, &frmUGrSearch::onScroll);
 
@@ -270,7 +270,8 @@ void frmUGrSearch::showVisibleThumbnails() {
     if (!m_pack) return;
     // the frame's view of the body, and one row of tiles below it
     const int top = -picSBody->y();
-    const QRect view(0, top, picSBody->width(), picSBatang->height() + twipsToPixels(kTilePitchY));
+    const QRect view(0, top, picSBody->width(),
+                     picSBatang->height() + twipsToPixels(browser_layout::kTilePitchY));
     for (int t = 0; t < m_shownTileCount; ++t) {
         QString& entry = m_thumbNames[size_t(t)];
         if (entry.isEmpty()) continue;
