@@ -6,7 +6,6 @@
 #include "core/Settings.h"
 #include "core/TextRoutines.h"
 #include "platform/Database.h"
-#include "platform/Twips.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
 #include "shopping/JobBackup.h"

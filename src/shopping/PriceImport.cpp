@@ -28,15 +28,10 @@ bool PriceImport::open(const QString& path) {
         m_error = m_file.errorString();
         return false;
     }
-    return start(m_file);
+    return open(m_file);
 }
 
 bool PriceImport::open(QIODevice& device) {
-    return start(device);
-}
-
-bool PriceImport::start(QIODevice& device) {
-    m_device = &device;
     m_size = device.size();
     m_reader.emplace(device, kMaxPriceLineBytes);
     try {

@@ -33,7 +33,8 @@ public:
 
     // Opens the file; false when it cannot be read (error() says why).
     bool open(const QString& path);
-    // Reads from a device that is open for reading and outlives the import (tests).
+    // Reads from a device that is open for reading and outlives the import (the file opened by
+    // the path, or a test's device).
     bool open(QIODevice& device);
     // Imports the next line: false at the end of the file and after a failure (failed()).
     bool importNext();
@@ -56,14 +57,12 @@ public:
     QString error() const { return m_error; }
 
 private:
-    bool start(QIODevice& device);
     void storeLine(QByteArrayView line);
     void endCatalogRead();
 
     platform::Database& m_user;
     platform::Database& m_catalog;
     QFile m_file;
-    QIODevice* m_device = nullptr;
     std::optional<platform::LineReader> m_reader;
     // prepared once for the whole import
     std::unique_ptr<platform::Statement> m_names, m_insert, m_deleteOld, m_deleteNew;

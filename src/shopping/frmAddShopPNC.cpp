@@ -78,28 +78,22 @@ void frmAddShopPNC::SetLang() {
 
 void frmAddShopPNC::Offer(const std::vector<PncCandidate>& candidates, const QString& jobPnc) {
     m_added = 0;
-    {
-        platform::ReDrawOff quiet(*sprPNoList);
-        sprPNoList->clearSelection();
-        sprPNoList->setMaxRows(0);
-        clsSpread colours;
-        colours.SetSpread(sprPNoList);
-        PncMatchState state;
-        for (const PncCandidate& c : candidates) {
-            const bool fits = MatchPncCandidate(m_s, c, state);
-            const int row = sprPNoList->maxRows() + 1;
-            sprPNoList->setMaxRows(row);
-            int last = 0;
-            colours.SetRowForeColor(row, fits ? kFitColour : kNoFitColour, last);
-            sprPNoList->setCellText(1, row, c.partNo);
-            sprPNoList->setCellText(2, row, c.partName);
-            sprPNoList->setCellText(3, row, CandidateSpecText(m_s, c));
-            sprPNoList->setCellText(4, row, CandidatePeriodText(c));
-            sprPNoList->setCellText(5, row, c.remark);
-            sprPNoList->setCellText(6, row, jobPnc);
-            sprPNoList->setCellText(7, row, CandidateQuantityText(c));
-        }
-    }
+    sprPNoList->clearSelection();
+    clsSpread colours;
+    colours.SetSpread(sprPNoList);
+    PncMatchState state;
+    platform::FillRows(*sprPNoList, candidates, [&](int row, const PncCandidate& c) {
+        const bool fits = MatchPncCandidate(m_s, c, state);
+        int last = 0;
+        colours.SetRowForeColor(row, fits ? kFitColour : kNoFitColour, last);
+        sprPNoList->setCellText(1, row, c.partNo);
+        sprPNoList->setCellText(2, row, c.partName);
+        sprPNoList->setCellText(3, row, CandidateSpecText(m_s, c));
+        sprPNoList->setCellText(4, row, CandidatePeriodText(c));
+        sprPNoList->setCellText(5, row, c.remark);
+        sprPNoList->setCellText(6, row, jobPnc);
+        sprPNoList->setCellText(7, row, CandidateQuantityText(c));
+    });
 }
 
 bool frmAddShopPNC::rowFits(int row) const {

@@ -2,28 +2,21 @@
 
 #include "core/AppState.h"
 #include "core/Labels.h"
-#include "platform/Twips.h"
 #include "platform/widgets/Dialogs.h"
-#include "platform/widgets/GridColor.h"
 #include "shopping/PriceImport.h"
 #include "ui/FormLayout.h"
-#include "ui/WindowRoutines.h"
 #include "ui/imgButton.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPainter>
 #include <QTimer>
 
 namespace shopping {
 
 using platform::Dialogs;
 using platform::MsgIcon;
-using platform::pixelsToTwips;
-using platform::twipsToPixels;
 using namespace ui;
 
 frmProgress::frmProgress(core::AppState& s, QWidget* owner)

@@ -2,6 +2,7 @@
 // delete, and the add and quantity dialogs it opens.
 
 #include "../core_windows/test_frmWindows.h"
+#include "GridClicks.h"
 #include "ShopTestSupport.h"
 
 #include "core/Labels.h"
@@ -230,7 +231,7 @@ TEST(frmShopJob, QuantityDialogStoresWithinTheLimit) {
         BagWindow b;
         b.line("2811025000", 5);
         b.open();
-        b.w->panShop->sprShop_DblClick(kShopColPartNo, 1);
+        testsupport::doubleClickCell(*b.w->panShop->sprShop, kShopColPartNo, 1);
         frmUpQty* q = b.w->panShop->upQtyWindow();
         ASSERT_NE(q, nullptr);
         EXPECT_EQ(q->lblPtNo->text(), "2811025000") << "the part number without its blank";
@@ -252,7 +253,7 @@ TEST(frmShopJob, QuantityBoxTakesDigitsOnly) {
     BagWindow b;
     b.line("P1", 5);
     b.open();
-    b.w->panShop->sprShop_DblClick(1, 1);
+    testsupport::doubleClickCell(*b.w->panShop->sprShop, 1, 1);
     frmUpQty* q = b.w->panShop->upQtyWindow();
     ASSERT_NE(q, nullptr);
     frmtest::type(q->txtQty, "1a-2.3");

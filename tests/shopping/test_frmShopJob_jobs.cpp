@@ -3,6 +3,7 @@
 // long restore and its cancel).
 
 #include "../core_windows/test_frmWindows.h"
+#include "GridClicks.h"
 #include "JobTestSupport.h"
 
 #include "core/Labels.h"
@@ -111,9 +112,9 @@ TEST(frmShopJobJobs, DescriptionEditorWritesTableAndGrid) {
     JobWindow t;
     t.job("A", kJobModePartNo, "Old");
     t.open();
-    t.w->panJob->sprJobTitle_DblClick(kJobColCode, 1);
+    testsupport::doubleClickCell(*t.w->panJob->sprJobTitle, kJobColCode, 1);
     EXPECT_EQ(t.w->panJob->editJobInfoWindow(), nullptr) << "only the description column";
-    t.w->panJob->sprJobTitle_DblClick(kJobColDesc, 1);
+    testsupport::doubleClickCell(*t.w->panJob->sprJobTitle, kJobColDesc, 1);
     frmEditJobInfo* d = t.w->panJob->editJobInfoWindow();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->txtJobDesc->text(), "Old");
@@ -158,7 +159,7 @@ TEST(frmShopJobJobs, LineEditorAddsAndEdits) {
     EXPECT_EQ(t.w->panJob->sprJobList->cellText(kLineColPartNo, 3), "28110 25000");
     EXPECT_FALSE(t.w->panJob->sprJobList->rowSelected(3)) << "the new row is not marked";
 
-    t.w->panJob->sprJobList_DblClick(kLineColPartNo, 1);
+    testsupport::doubleClickCell(*t.w->panJob->sprJobList, kLineColPartNo, 1);
     e = t.w->panJob->editJobLineWindow();
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->FrmCallType(), "EDIT");
@@ -182,7 +183,7 @@ TEST(frmShopJobJobs, PncJobLinesAreNotEdited) {
     t.jobLine("B", "", "X", 1, "");
     t.open();
     EXPECT_EQ(t.w->panJob->sprJobList->cellText(kLineColCarName, 1), "Sedan") << "the current vehicle's car";
-    t.w->panJob->sprJobList_DblClick(1, 1);
+    testsupport::doubleClickCell(*t.w->panJob->sprJobList, 1, 1);
     EXPECT_EQ(t.w->panJob->editJobLineWindow(), nullptr);
 }
 

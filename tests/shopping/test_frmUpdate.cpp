@@ -2,6 +2,7 @@
 // with wildcards, the discount price that follows a typed price or rate, the save with its
 // question, and the import button.
 
+#include "GridClicks.h"
 #include "PriceTestSupport.h"
 
 #include "core/Labels.h"
@@ -15,7 +16,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -28,12 +28,6 @@ using pricetest::PriceFolder;
 using shopping::frmUpdate;
 
 namespace {
-
-void sendMouse(QWidget* w, QEvent::Type type, QPoint local) {
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent ev(type, QPointF(local), QPointF(w->mapToGlobal(local)), Qt::LeftButton, buttons, {});
-    QApplication::sendEvent(w, &ev);
-}
 
 struct PriceList : PriceFolder {
     PriceList() {
@@ -73,13 +67,7 @@ struct PriceList : PriceFolder {
     // The user double-clicks a cell, types the text and presses Enter.
     void type(int col, int row, const QString& text) {
         platform::Grid& g = *w->sprPrice;
-        const QPoint at = g.cellRect(col, row).center();
-        QWidget* target = g.childAt(at);
-        ASSERT_NE(target, nullptr);
-        const QPoint local = target->mapFrom(&g, at);
-        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                               QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
-            sendMouse(target, t, local);
+        testsupport::doubleClickCell(g, col, row);
         QLineEdit* editor = nullptr;
         for (QLineEdit* e : g.findChildren<QLineEdit*>())
             if (e->isVisible()) editor = e;
