@@ -80,7 +80,7 @@ QString largeDataFolder() {
 
 QString largeAppFolder() {
     static const QString app = [] {
-        const QString data = largeDataFolder();
+        largeDataFolder(); // the data set first: the folder's settings point at it
         const QString root = benchRoot();
         QDir().mkpath(QDir(root).filePath(QStringLiteral("apps")));
         QString folder = QDir(root).filePath(QStringLiteral("apps/") + QString::fromStdString(programName()));
@@ -105,7 +105,6 @@ QString largeAppFolder() {
             if (!QFileInfo(link).isSymLink() && !QFileInfo::exists(link))
                 QFile::link(stage.filePath(QString::fromLatin1(name)), link);
         }
-        Q_UNUSED(data);
         return folder;
     }();
     return app;

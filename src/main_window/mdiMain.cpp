@@ -786,8 +786,7 @@ void mdiMain::btnGo_Click() {
         return;
     case FindCheck::Search: {
         // a text search lists parts of every group: no large group is shown chosen
-        const int index = CurrentLargeGroup();
-        imgTopGr[size_t(index)]->setPixmap(pictures.bsTopGrX[size_t(index)]);
+        G_TopTab_Click(-1);
         if (catalogue_page::frmTxtSearch* page = CataloguePage()) page->G_TextSearch();
         // the user goes on typing in the find box
         cboFindStr->setFocus();

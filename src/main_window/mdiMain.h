@@ -113,7 +113,7 @@ public:
     // Marks tab `index` as selected and the others as not (child windows call it when they come
     // to the front).
     void G_LeftTab_Click(int index) override;
-    // Marks large group `index` as selected and the others as not.
+    // Marks large group `index` as selected and the others as not (-1: none).
     void G_TopTab_Click(int index) override;
 
     // A vehicle is on screen: the start picture is hidden and a catalogue is chosen.

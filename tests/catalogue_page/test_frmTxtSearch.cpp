@@ -259,7 +259,7 @@ TEST(frmTxtSearch, TheAttributeButtonOpensTheDialogThroughItsHook) {
         asked = at;
         return nullptr;
     };
-    p.page->btnSetUCC_Click();
+    QTest::mouseClick(p.page->btnSetUCC, Qt::LeftButton);
     EXPECT_NE(asked, QPoint(-1, -1));
     p.page->VehicleChanged(); // nothing on screen: the find box is empty, nothing happens
     EXPECT_EQ(p.list().maxRows(), 0);

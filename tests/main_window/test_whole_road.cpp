@@ -27,6 +27,7 @@
 #include "part_search/frmPartSearch.h"
 #include "part_search/frmUserMemo.h"
 #include "platform/Launcher.h"
+#include "platform/widgets/Grid.h"
 #include "platform/widgets/IllustrationViewer.h"
 #include "shopping/JobDialogs.h"
 #include "shopping/frmAddShopPNC.h"
@@ -222,6 +223,17 @@ protected:
             QTest::mouseClick(viewer.viewport(), Qt::LeftButton, {}, at);
     }
 
+    // The dealer clicks a control (a picture button, a check box) in its middle.
+    static void press(QWidget* control) {
+        QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+    }
+    // The dealer clicks a cell of a list.
+    static void clickCell(platform::Grid& list, int col, int row) {
+        const QPoint at = list.cellRect(col, row).center();
+        QWidget* target = list.childAt(at);
+        ASSERT_NE(target, nullptr) << col << "," << row;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&list, at));
+    }
     // Whether the frame's left tab `tab` is the one marked.
     bool tabMarked(int tab) const {
         return main->imgLeftTab[size_t(tab)]->pixmap().cacheKey() ==
@@ -471,25 +483,26 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
 
     // the bag in every form: text, CSV, spreadsheet, printout, e-mail and (for a domestic
     // installation) the dealer-system file
-    bag->panShop->chkSelAll->setChecked(true);
-    bag->panShop->chkSelAll_Click();
+    ASSERT_FALSE(bag->panShop->chkSelAll->isChecked());
+    press(bag->panShop->chkSelAll);
+    ASSERT_TRUE(bag->panShop->chkSelAll->isChecked());
     // the text file numbers the part numbers without blanks; the CSV file adds the car
     Dialogs::queueFileName(out.file("bag.txt"));
-    bag->panShop->btnSave_Click();
+    press(bag->panShop->btnSave);
     EXPECT_TRUE(out.read("bag.txt").startsWith("00001" + partNo.toUtf8()))
         << out.read("bag.txt").toStdString();
     Dialogs::queueFileName(out.file("bag.csv"));
-    bag->panShop->btnSave_Click();
+    press(bag->panShop->btnSave);
     const QString csv = QString::fromUtf8(out.read("bag.csv"));
     EXPECT_TRUE(csv.contains(carName) && csv.contains(partNo)) << csv.toStdString();
     Dialogs::queueFileName(out.file("bag.xlsx"));
-    bag->panShop->btnSave_Click();
+    press(bag->panShop->btnSave);
     const QByteArray bagStrings = testsupport::unzipMember(out.file("bag.xlsx"), "xl/sharedStrings.xml");
     EXPECT_TRUE(bagStrings.contains(shownPart.toUtf8()) && bagStrings.contains(carName.toUtf8()));
     Dialogs::queueFileName(out.file("bag.pdf"));
-    bag->panShop->btnPrint_Click();
+    press(bag->panShop->btnPrint);
     EXPECT_TRUE(out.read("bag.pdf").startsWith("%PDF"));
-    bag->panShop->btnEmail_Click();
+    press(bag->panShop->btnEmail);
     ASSERT_EQ(started.size(), 1);
     EXPECT_EQ(started[0].value(0), "xdg-email");
     EXPECT_TRUE(started[0].last().contains(shownPart)) << "the mail's body lists the part";
@@ -497,13 +510,13 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     const bool domestic = QByteArray(GetParam().selType) == "2";
     EXPECT_EQ(!bag->panShop->btnOmvex->isHidden(), domestic);
     if (domestic) {
-        bag->panShop->btnOmvex_Click();
+        press(bag->panShop->btnOmvex);
         EXPECT_TRUE(out.read("omvex.txt").startsWith("1" + partNo.toLatin1()));
         EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("1개의 DATA 생성 완료")});
     }
 
     // the bag kept as a job of part-name codes
-    bag->panShop->btnShop2Job_Click();
+    press(bag->panShop->btnShop2Job);
     EXPECT_TRUE(opened.contains("shopping::frmAddJob"));
     EXPECT_TRUE(takeMessages().isEmpty());
     bag->close();
@@ -523,10 +536,10 @@ TEST_P(WholeRoad, FromTheLogInToTheBagAndFromAPartNumberBackToItsPage) {
     const int jobRow = rowWith(*bag->panJob->sprJobTitle, shopping::kJobColCode, "MORNING");
     ASSERT_GT(jobRow, 0);
     EXPECT_EQ(bag->panJob->sprJobTitle->cellText(shopping::kJobColDesc, jobRow), "Brake service");
-    bag->panJob->sprJobTitle_Click(1, jobRow);
+    clickCell(*bag->panJob->sprJobTitle, 1, jobRow);
     ASSERT_EQ(bag->panJob->sprJobList->maxRows(), 1);
     EXPECT_EQ(bag->panJob->sprJobList->cellText(shopping::kLineColPnc, 1), pnc);
-    bag->panJob->btnJob2Shop_Click();
+    press(bag->panJob->btnJob2Shop);
     EXPECT_EQ(takeMessages(), QStringList{core::GetLabel(s, "FORM", 37)});
     bag->SelectJobShop(0);
     ASSERT_EQ(bag->panShop->sprShop->maxRows(), 2);
