@@ -176,8 +176,8 @@ QRect TileBody::partRect(const QPoint& corner, TilePart part) {
 }
 
 QRect TileBody::partRect(int index, TilePart part) const {
-    if (index < 0 || index >= int(tiles.size())) return {};
-    return partRect(tiles[size_t(index)].corner, part);
+    const Tile* t = tile(index);
+    return t ? partRect(t->corner, part) : QRect();
 }
 
 int TileBody::hit(const QPoint& pos, TilePart* part) const {

@@ -45,6 +45,10 @@ public:
     QPixmap basePicture, selectPicture;
     std::function<void(int index)> clicked, doubleClicked;
 
+    // Tile `index`, or nullptr outside the tiles made.
+    const Tile* tile(int index) const {
+        return index >= 0 && index < int(tiles.size()) ? &tiles[size_t(index)] : nullptr;
+    }
     // An element's rectangle in the body, in pixels.
     static QRect partRect(const QPoint& cornerTwips, TilePart part);
     QRect partRect(int index, TilePart part) const;

@@ -102,8 +102,8 @@ frmUGrSearch::frmUGrSearch(core::AppState& s, ui::FrameHost& host, QWidget* pare
     m_oSubclass = new platform::MessageHook(this);
     m_oSubclass->Attach(picSBatang);
     m_oScroll = new ui::clsStandardScrollBar(this);
-    m_oScroll->Initialize(m_oSubclass, ui::clsStandardScrollBar::Vertical, 0, 99, kTilePitchY, kTilePitchY,
-                          kTilePitchY);
+    m_oScroll->Initialize(m_oSubclass, ui::clsStandardScrollBar::Vertical, 0, 99, browser_layout::kTilePitchY,
+                          browser_layout::kTilePitchY, browser_layout::kTilePitchY);
     connect(m_oScroll, &ui::clsStandardScrollBar::Change, this, &frmUGrSearch::onScroll);
     connect(m_oScroll, &ui::clsStandardScrollBar::Scroll, this, &frmUGrSearch::onScroll);
 
@@ -270,7 +270,8 @@ void frmUGrSearch::showVisibleThumbnails() {
     if (!m_pack) return;
     // the frame's view of the body, and one row of tiles below it
     const int top = -picSBody->y();
-    const QRect view(0, top, picSBody->width(), picSBatang->height() + twipsToPixels(kTilePitchY));
+    const QRect view(0, top, picSBody->width(),
+                     picSBatang->height() + twipsToPixels(browser_layout::kTilePitchY));
     for (int t = 0; t < m_shownTileCount; ++t) {
         QString& entry = m_thumbNames[size_t(t)];
         if (entry.isEmpty()) continue;
@@ -311,7 +312,7 @@ void frmUGrSearch::resetSelection() {
     bool ok = false;
     int i = lblBackIDX->text().toInt(&ok);
     if (!ok) i = 0;
-    if (i >= 0 && i < madeTileCount() && picSBody->tiles[size_t(i)].selected) {
+    if (tileSelected(i)) {
         picSBody->tiles[size_t(i)].selected = false;
         picSBody->updatePart(i, TilePart::Select);
     }
@@ -413,7 +414,7 @@ void frmUGrSearch::UGrStrMatchAll(const QString& findText) {
 // ---- tiles ----
 
 void frmUGrSearch::imgUGr_Click(int index) {
-    if (index < 0 || index >= madeTileCount()) return;
+    if (!picSBody->tile(index)) return;
     resetSelection();
     picSBody->tiles[size_t(index)].selected = true;
     picSBody->updatePart(index, TilePart::Select);
@@ -428,29 +429,33 @@ void frmUGrSearch::imgUGr_DblClick(int index) {
 }
 
 QString frmUGrSearch::tileTag(int index) const {
-    return index >= 0 && index < madeTileCount() ? picSBody->tiles[size_t(index)].tag : QString();
+    const Tile* t = picSBody->tile(index);
+    return t ? t->tag : QString();
 }
 
 bool frmUGrSearch::tileShown(int index) const {
-    return index >= 0 && index < madeTileCount() && picSBody->tiles[size_t(index)].shown;
+    const Tile* t = picSBody->tile(index);
+    return t && t->shown;
 }
 
 bool frmUGrSearch::tileSelected(int index) const {
-    return index >= 0 && index < madeTileCount() && picSBody->tiles[size_t(index)].selected;
+    const Tile* t = picSBody->tile(index);
+    return t && t->selected;
 }
 
 QString frmUGrSearch::tileCaption(int index) const {
-    return index >= 0 && index < madeTileCount() ? picSBody->tiles[size_t(index)].text : QString();
+    const Tile* t = picSBody->tile(index);
+    return t ? t->text : QString();
 }
 
 QColor frmUGrSearch::tileCaptionColor(int index) const {
-    return index >= 0 && index < madeTileCount()
-               ? platform::colorFromBgr(picSBody->tiles[size_t(index)].colour)
-               : QColor();
+    const Tile* t = picSBody->tile(index);
+    return t ? platform::colorFromBgr(t->colour) : QColor();
 }
 
 QPixmap frmUGrSearch::tileThumbnail(int index) const {
-    return index >= 0 && index < madeTileCount() ? picSBody->tiles[size_t(index)].thumbnail : QPixmap();
+    const Tile* t = picSBody->tile(index);
+    return t ? t->thumbnail : QPixmap();
 }
 
 // ---- buttons and the find box ----

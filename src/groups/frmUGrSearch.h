@@ -45,8 +45,6 @@ namespace groups {
 class frmUGrSearch : public QWidget, public ui::GroupBrowserChild, public ui::Localized {
     Q_OBJECT
 public:
-    // The tile grid in twips.
-    static constexpr int kTilePitchX = browser_layout::kTilePitchX, kTilePitchY = browser_layout::kTilePitchY;
     static constexpr int kBlue = 0xFF0000, kRed = 0x0000FF; // blue-green-red
 
     frmUGrSearch(core::AppState& s, ui::FrameHost& host, QWidget* parent = nullptr);

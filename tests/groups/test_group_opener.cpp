@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -156,11 +157,11 @@ TEST(GroupOpener, SeveralRowsGoThroughTheChooser) {
         const QList<int> selected = chooser.sprGrList->selectedRows();
         preselected = selected.isEmpty() ? 0 : selected.front();
         chooser.sprGrList->clearSelection();
-        chooser.btnOK_Click(); // nothing selected: the chooser stays
+        QTest::mouseClick(chooser.btnOK, Qt::LeftButton); // nothing selected: the chooser stays
         EXPECT_TRUE(chooser.isVisible());
         const int last = chooser.sprGrList->maxRows();
         chooser.sprGrList->setRowSelected(last, true);
-        chooser.btnOK->click();
+        QTest::mouseClick(chooser.btnOK, Qt::LeftButton);
     });
     EXPECT_TRUE(groups::OpenUGr(cat.s, nullptr, "115", [&](const GroupPageOpen& p) { opened.push_back(p); }));
     ASSERT_EQ(listed.size(), 3);

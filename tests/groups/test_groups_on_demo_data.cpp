@@ -9,9 +9,11 @@
 #include "groups/frmSelectGr.h"
 #include "groups/frmUGrSearch.h"
 #include "ui/ModalDialog.h"
+#include "ui/imgButton.h"
 #include "vehicle/ModelLookups.h"
 
 #include <QPalette>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -115,7 +117,7 @@ TEST(GroupsOnDemoData, KAndPCataloguesShowTheirTilesAndOpenTheirGroups) {
                 auto& chooser = static_cast<groups::frmSelectGr&>(d);
                 chooser.show(); // selects the first fitting row
                 listed = chooser.sprGrList->maxRows();
-                chooser.btnOK_Click(); // the fitting row is selected
+                QTest::mouseClick(chooser.btnOK, Qt::LeftButton); // the fitting row is selected
                 return d.result();
             });
             EXPECT_TRUE(groups::OpenUGr(s, nullptr, "142", w.openPage));
