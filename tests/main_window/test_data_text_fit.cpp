@@ -27,7 +27,6 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 
 #include <array>
 
@@ -42,16 +41,7 @@ namespace {
 struct Demo {
     testsupport::TempFolder app;
     QString error;
-    Demo() {
-        QProcess gendata;
-        gendata.start(testsupport::binPath("gendata"),
-                      {"--out", app.file("DATA"), "--app-dir", app.path(), "--size", "demo"});
-        if (!gendata.waitForFinished(120000) || gendata.exitCode() != 0)
-            error = QString::fromUtf8(gendata.readAllStandardError());
-        for (const char* name : {"LABEL.mdb", "USER_BASE.mdb"})
-            QFile::copy(testsupport::stagePath(name), app.file(name));
-        QFile::link(testsupport::stagePath("pictures"), app.file("pictures"));
-    }
+    Demo() : error(testsupport::WriteDemoAppFolder(app.path())) {}
     static Demo& instance() {
         static Demo demo;
         return demo;

@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -40,14 +39,8 @@ void showVehicle(core::AppState& s, mdiMain& w) {
 
 TEST(TextFit, MainWindowShowsItsCaptionsWholeInEveryLanguage) {
     testsupport::TempFolder app;
-    QProcess gendata;
-    gendata.start(testsupport::binPath("gendata"),
-                  {"--out", app.file("DATA"), "--app-dir", app.path(), "--size", "demo"});
-    ASSERT_TRUE(gendata.waitForFinished(120000) && gendata.exitCode() == 0)
-        << gendata.readAllStandardError().constData();
-    for (const char* name : {"LABEL.mdb", "USER_BASE.mdb"})
-        ASSERT_TRUE(QFile::copy(testsupport::stagePath(name), app.file(name)));
-    QFile::link(testsupport::stagePath("pictures"), app.file("pictures"));
+    const QString written = testsupport::WriteDemoAppFolder(app.path());
+    ASSERT_TRUE(written.isEmpty()) << qPrintable(written);
 
     for (const QString& lang : testsupport::AllLanguages()) {
         core::AppState s;

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -23,14 +22,8 @@ using platform::Dialogs;
 
 TEST(DemoPrices, TheDemoPriceFileIsImportedAndFoundWithItsNames) {
     testsupport::TempFolder dir;
-    QProcess gen;
-    gen.start(testsupport::binPath("gendata"),
-              {"--out", dir.file("DATA"), "--app-dir", dir.path(), "--size", "demo"});
-    ASSERT_TRUE(gen.waitForFinished(120000));
-    ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
-    for (const char* name : {"LABEL.mdb", "USER_BASE.mdb"})
-        ASSERT_TRUE(QFile::copy(testsupport::stagePath(name), dir.file(name)));
-    QFile::link(testsupport::stagePath("pictures"), dir.file("pictures"));
+    const QString written = testsupport::WriteDemoAppFolder(dir.path());
+    ASSERT_TRUE(written.isEmpty()) << qPrintable(written);
     core::AppState s;
     ASSERT_EQ(core::Main(s, dir.path()), core::StartupOutcome::Ready);
     s.g_Lang = "EG";

@@ -74,6 +74,20 @@ namespace testsupport {
 QString binPath(const QString& name) {
     return QDir(QStringLiteral(TAV_BIN_DIR)).filePath(name);
 }
+QString WriteDemoAppFolder(const QString& appDir) {
+    const QDir app(appDir);
+    QProcess gendata;
+    gendata.start(binPath(QStringLiteral("gendata")),
+                  {QStringLiteral("--out"), app.filePath(QStringLiteral("DATA")), QStringLiteral("--app-dir"),
+                   appDir, QStringLiteral("--size"), QStringLiteral("demo")});
+    if (!gendata.waitForFinished(120000) || gendata.exitCode() != 0)
+        return QStringLiteral("gendata failed: ") + QString::fromUtf8(gendata.readAllStandardError());
+    for (const char* name : {"LABEL.mdb", "USER_BASE.mdb"})
+        if (!QFile::copy(stagePath(QString::fromLatin1(name)), app.filePath(QString::fromLatin1(name))))
+            return QStringLiteral("cannot copy ") + QString::fromLatin1(name);
+    QFile::link(stagePath(QStringLiteral("pictures")), app.filePath(QStringLiteral("pictures")));
+    return QString();
+}
 QByteArray unzipMember(const QString& zip, const QString& member) {
     QProcess p;
     p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, member});

@@ -47,6 +47,10 @@ QString LabelText(const char* type, int index, const QString& lang = QStringLite
 QString sourcePath(const QString& relative); // a file of the source tree
 QString stagePath(const QString& relative);  // a file of the built application folder
 QString binPath(const QString& name);        // a program built into build/bin
+// Writes an application folder on the generated demo data into `appDir`: DATA from the generator,
+// the shipped LABEL and USER_BASE databases beside it and a link to the pictures. Returns what went
+// wrong, empty when the folder is ready.
+QString WriteDemoAppFolder(const QString& appDir);
 // One member of a zip file (a spreadsheet's sheet XML), read with unzip; a failure fails the test.
 QByteArray unzipMember(const QString& zip, const QString& member);
 
