@@ -34,7 +34,8 @@ QString partNo(int i) {
 }
 
 // A state with the shipped labels and a user database whose bag holds `lines` lines, nine in ten
-// of them priced (the template's own indexes only).
+// of them priced (the template's own indexes only). Discount prices are stored as the price import
+// and the price window store them: rounded to cents.
 struct BagData {
     QTemporaryDir dir;
     core::AppState s;
@@ -61,7 +62,8 @@ struct BagData {
                     QStringLiteral(
                         "INSERT INTO PARTPRICE (PARTNO, PRICE, DCRATE, DCPRICE) VALUES (?1, ?2, ?3, ?4)"),
                     {partNo(i), core::ToSingle(10.05 + i), core::ToSingle(0.15),
-                     core::ToSingle((10.05 + i) * 0.85)});
+                     core::ToSingle(
+                         core::RoundToCents((1.0 - core::ToSingle(0.15)) * core::ToSingle(10.05 + i)))});
         }
         tx.commit();
     }
@@ -177,11 +179,15 @@ BENCHMARK(BM_ShopBag_QuantityChange)->Unit(benchmark::kMillisecond);
 
 // The rule alone: the lines with their prices and amounts, without the window.
 void BM_ShopBag_ReadLines(benchmark::State& st) {
-    core::AppState& s = data().s;
+    core::AppState& s = data(int(st.range(0))).s;
     for (auto _ : st)
         benchmark::DoNotOptimize(shopping::ReadShopList(s, shopping::kSortByPartNo).size());
 }
-BENCHMARK(BM_ShopBag_ReadLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShopBag_ReadLines)
+    ->Arg(kLines)
+    ->Arg(kManyLines)
+    ->ArgNames({"lines"})
+    ->Unit(benchmark::kMillisecond);
 
 // The same reads in bare SQLite: the bag lines by part number and one price look-up per line.
 void BM_ShopBag_BareSqlite(benchmark::State& st) {

@@ -96,6 +96,50 @@ QString plainText(double value, int digits, QChar decimalPoint) {
     return text;
 }
 
+// The text of a whole number of hundredths, as plainText writes a value that is one: "12.3",
+// "12.34", "12", "-0.05". Straight into the text's own characters.
+QString centsString(long long cents, QChar decimalPoint) {
+    const unsigned long long whole = cents < 0 ? 0ULL - static_cast<unsigned long long>(cents) : cents;
+    std::array<char, 24> digits;
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), whole / 100).ptr;
+    const auto wholeDigits = qsizetype(end - digits.data());
+    const unsigned hundredths = unsigned(whole % 100);
+    const qsizetype decimals = hundredths == 0 ? 0 : hundredths % 10 == 0 ? 1 : 2;
+    QString text(qsizetype(cents < 0) + wholeDigits + (decimals ? 1 + decimals : 0), Qt::Uninitialized);
+    QChar* out = text.data();
+    if (cents < 0) *out++ = u'-';
+    for (qsizetype i = 0; i < wholeDigits; ++i)
+        *out++ = QLatin1Char(digits[size_t(i)]);
+    if (decimals) {
+        *out++ = decimalPoint;
+        *out++ = QLatin1Char(char('0' + hundredths / 10));
+        if (decimals == 2) *out++ = QLatin1Char(char('0' + hundredths % 10));
+    }
+    return text;
+}
+
+// The hundredths of a single-precision value (positive, below 10^5) that is the nearest single to
+// a whole number of them, as prices are: its seven significant digits are those hundredths. The
+// float's rounding error stays below half a unit of its seventh digit across that range (at most
+// 2^-24 of the value, and each decade's top lies low enough in its binary range), so plainText and
+// ShownSingle round it back to exactly those hundredths.
+std::optional<long long> singleCents(double single) {
+    if (!(single >= 0.01 && single < 1e5)) return std::nullopt;
+    const long long cents = std::llround(single * 100.0);
+    if (ToSingle(double(cents) / 100.0) != single) return std::nullopt;
+    return cents;
+}
+
+// The hundredths of a double that is exactly the double nearest to a whole number of them
+// (amounts rounded to cents), from a cent up to 10^12: plainText keeps at least two decimals
+// there and writes those hundredths.
+std::optional<long long> doubleCents(double value) {
+    if (!(std::fabs(value) >= 0.01 && std::fabs(value) < 1e12)) return std::nullopt;
+    const long long cents = std::llround(value * 100.0);
+    if (double(cents) / 100.0 != value) return std::nullopt;
+    return cents;
+}
+
 } // namespace
 
 std::optional<double> ReadNumberText(const QString& text) {
@@ -139,10 +183,13 @@ double RoundToCents(double value) {
 }
 
 QString SingleText(double value, QChar decimalPoint) {
-    return plainText(ToSingle(value), 7, decimalPoint);
+    const double single = ToSingle(value);
+    if (const std::optional<long long> cents = singleCents(single)) return centsString(*cents, decimalPoint);
+    return plainText(single, 7, decimalPoint);
 }
 
 QString DoubleText(double value, QChar decimalPoint) {
+    if (const std::optional<long long> cents = doubleCents(value)) return centsString(*cents, decimalPoint);
     return plainText(value, 15, decimalPoint);
 }
 
@@ -171,6 +218,7 @@ double LineAmount(const QString& unitPriceText, qint64 quantity) {
 
 double ShownSingle(double value) {
     const double v = ToSingle(value);
+    if (const std::optional<long long> cents = singleCents(v)) return double(*cents) / 100.0;
     if (!std::isfinite(v) || v == 0.0) return v;
     const int exponent = int(std::floor(std::log10(std::fabs(v))));
     // the decimals SingleText keeps: 7 significant digits, none below the units

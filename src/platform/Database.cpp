@@ -246,14 +246,22 @@ QString Recordset::field(const QString& name) const {
 
 qint64 Recordset::fieldInt(const QString& name) const {
     if (!m_stmt || !m_started || m_done) throw DbError(QStringLiteral("No current row."));
-    const int i = requireColumn(name);
+    return fieldInt(requireColumn(name));
+}
+
+qint64 Recordset::fieldInt(int i) const {
+    if (!m_stmt || !m_started || m_done) throw DbError(QStringLiteral("No current row."));
     if (sqlite3_column_type(m_stmt->stmt, i) == SQLITE_TEXT) return field(i).trimmed().toLongLong();
     return sqlite3_column_int64(m_stmt->stmt, i);
 }
 
 double Recordset::fieldDouble(const QString& name) const {
     if (!m_stmt || !m_started || m_done) throw DbError(QStringLiteral("No current row."));
-    const int i = requireColumn(name);
+    return fieldDouble(requireColumn(name));
+}
+
+double Recordset::fieldDouble(int i) const {
+    if (!m_stmt || !m_started || m_done) throw DbError(QStringLiteral("No current row."));
     if (sqlite3_column_type(m_stmt->stmt, i) == SQLITE_TEXT) return field(i).trimmed().toDouble();
     return sqlite3_column_double(m_stmt->stmt, i);
 }

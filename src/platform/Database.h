@@ -66,8 +66,11 @@ public:
     // of the same field, which may convert the value.
     enum class FieldType { Null, Integer, Float, Text, Blob };
     FieldType fieldType(int index) const;
+    // A number field; a text is read as a number (blanks around it ignored, 0 when it is none).
     qint64 fieldInt(const QString& name) const;
+    qint64 fieldInt(int index) const;
     double fieldDouble(const QString& name) const;
+    double fieldDouble(int index) const;
     bool isNull(const QString& name) const;
     QVariant value(int index) const;
 

@@ -5,6 +5,7 @@
 #include "core/PriceNumbers.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
+#include "platform/Database.h"
 #include "shopping/ShopOrder.h"
 
 #include <algorithm>
@@ -25,19 +26,30 @@ std::vector<BagLine> ReadShopList(AppState& s, const QString& sortType) {
         sql += QStringLiteral(" ORDER BY S.SHOPYM, S.SHOPSEQ");
     std::vector<BagLine> lines;
     auto rs = s.userDb().query(sql);
+    using Type = platform::Recordset::FieldType;
+    // a price as stored, with its amount for the line's quantity; prices are stored as numbers,
+    // anything else goes the general way
+    const auto price = [&rs](int index, qint64 quantity, QString& text, double& amount) {
+        if (rs.fieldType(index) == Type::Float) {
+            const double stored = rs.fieldDouble(index);
+            text = core::SingleText(stored);
+            amount = core::RoundToCents(core::ShownSingle(stored) * double(quantity));
+        } else {
+            const QVariant stored = rs.value(index);
+            text = core::PriceFieldText(stored);
+            amount = core::StoredLineAmount(stored, quantity);
+        }
+    };
     while (rs.next()) {
         BagLine line;
         line.carName = rs.field(0);
         line.partNo = rs.field(1);
         line.pnc = rs.field(2);
         line.partName = rs.field(3);
-        line.quantity = rs.value(4).toLongLong();
-        if (rs.value(7).toInt() != 0) {
-            const QVariant list = rs.value(5), discount = rs.value(6);
-            line.listPrice = core::PriceFieldText(list);
-            line.discountPrice = core::PriceFieldText(discount);
-            line.listAmount = core::StoredLineAmount(list, line.quantity);
-            line.discountAmount = core::StoredLineAmount(discount, line.quantity);
+        line.quantity = rs.fieldType(4) == Type::Integer ? rs.fieldInt(4) : rs.value(4).toLongLong();
+        if (rs.fieldInt(7) != 0) {
+            price(5, line.quantity, line.listPrice, line.listAmount);
+            price(6, line.quantity, line.discountPrice, line.discountAmount);
         }
         lines.push_back(std::move(line));
     }

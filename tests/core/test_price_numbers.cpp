@@ -168,6 +168,35 @@ TEST(PriceNumbers, PlainTextsAreQtsFixedPointTextsCutShort) {
     }
 }
 
+TEST(PriceNumbers, WholeCentsShowAsQtWritesThem) {
+    // prices of whole cents held as singles, up to 10^5 where seven digits still hold the cents:
+    // every cent next to the powers of ten (where the decimals change and a single's error is
+    // largest), and a sweep in between
+    std::vector<long long> cents;
+    for (long long top = 10; top <= 10000000; top *= 10)
+        for (long long c = std::max(1LL, top - 3000); c <= top + 3000; ++c)
+            cents.push_back(c);
+    for (long long c = 1; c < 10000000; c += 61)
+        cents.push_back(c);
+    for (const long long c : cents) {
+        const double single = ToSingle(double(c) / 100.0);
+        const QString text = qtPlainText(single, 7);
+        ASSERT_EQ(SingleText(single), text) << c;
+        ASSERT_EQ(ShownSingle(single), text.toDouble()) << c;
+        // the amounts of such prices
+        for (const qint64 quantity : {1, 3, 7, 999, 32767}) {
+            const double amount = RoundToCents(ShownSingle(single) * double(quantity));
+            ASSERT_EQ(DoubleText(amount), qtPlainText(amount, 15)) << c << " x " << quantity;
+        }
+    }
+    // large amounts of whole cents, up to where the shown form keeps two decimals and past it
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 100000; ++i) {
+        const double amount = double(random() % 200000000000000ULL) / 100.0 * (i % 5 == 0 ? -1 : 1);
+        ASSERT_EQ(DoubleText(amount), qtPlainText(amount, 15)) << std::setprecision(17) << amount;
+    }
+}
+
 TEST(PriceNumbers, StoredFieldsShowAsTheyAreStored) {
     EXPECT_EQ(PriceFieldText(QVariant()), "");
     EXPECT_EQ(PriceFieldText(QVariant(ToSingle(10.05))), "10.05");
