@@ -1,5 +1,7 @@
 #include "PriceNumbers.h"
 
+#include "platform/TextArena.h"
+
 #include <QByteArray>
 
 #include <algorithm>
@@ -97,25 +99,36 @@ QString plainText(double value, int digits, QChar decimalPoint) {
 }
 
 // The text of a whole number of hundredths, as plainText writes a value that is one: "12.3",
-// "12.34", "12", "-0.05". Straight into the text's own characters.
-QString centsString(long long cents, QChar decimalPoint) {
+// "12.34", "12", "-0.05", with "." as the decimal point.
+using CentsChars = std::array<char, 32>;
+std::string_view centsChars(long long cents, CentsChars& buffer) {
     const unsigned long long whole = cents < 0 ? 0ULL - static_cast<unsigned long long>(cents) : cents;
-    std::array<char, 24> digits;
-    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), whole / 100).ptr;
-    const auto wholeDigits = qsizetype(end - digits.data());
+    char* out = buffer.data();
+    if (cents < 0) *out++ = '-';
+    out = std::to_chars(out, buffer.data() + buffer.size(), whole / 100).ptr;
     const unsigned hundredths = unsigned(whole % 100);
-    const qsizetype decimals = hundredths == 0 ? 0 : hundredths % 10 == 0 ? 1 : 2;
-    QString text(qsizetype(cents < 0) + wholeDigits + (decimals ? 1 + decimals : 0), Qt::Uninitialized);
-    QChar* out = text.data();
-    if (cents < 0) *out++ = u'-';
-    for (qsizetype i = 0; i < wholeDigits; ++i)
-        *out++ = QLatin1Char(digits[size_t(i)]);
-    if (decimals) {
-        *out++ = decimalPoint;
-        *out++ = QLatin1Char(char('0' + hundredths / 10));
-        if (decimals == 2) *out++ = QLatin1Char(char('0' + hundredths % 10));
+    if (hundredths != 0) {
+        *out++ = '.';
+        *out++ = char('0' + hundredths / 10);
+        if (hundredths % 10 != 0) *out++ = char('0' + hundredths % 10);
     }
+    return {buffer.data(), size_t(out - buffer.data())};
+}
+
+QString centsString(long long cents, QChar decimalPoint) {
+    CentsChars buffer;
+    const std::string_view chars = centsChars(cents, buffer);
+    QString text(qsizetype(chars.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char c : chars)
+        *out++ = c == '.' ? decimalPoint : QLatin1Char(c);
     return text;
+}
+
+QString centsString(long long cents, platform::TextArena& texts) {
+    CentsChars buffer;
+    const std::string_view chars = centsChars(cents, buffer);
+    return texts.fromLatin1(QByteArrayView(chars.data(), qsizetype(chars.size())));
 }
 
 // The hundredths of a single-precision value (positive, below 10^5) that is the nearest single to
@@ -191,6 +204,17 @@ QString SingleText(double value, QChar decimalPoint) {
 QString DoubleText(double value, QChar decimalPoint) {
     if (const std::optional<long long> cents = doubleCents(value)) return centsString(*cents, decimalPoint);
     return plainText(value, 15, decimalPoint);
+}
+
+QString SingleText(double value, platform::TextArena& texts) {
+    if (const std::optional<long long> cents = singleCents(ToSingle(value)))
+        return centsString(*cents, texts);
+    return SingleText(value);
+}
+
+QString DoubleText(double value, platform::TextArena& texts) {
+    if (const std::optional<long long> cents = doubleCents(value)) return centsString(*cents, texts);
+    return DoubleText(value);
 }
 
 QString PriceFieldText(const QVariant& stored) {

@@ -6,6 +6,10 @@
 
 #include <optional>
 
+namespace platform {
+class TextArena;
+}
+
 namespace core {
 
 // Prices, discount rates and amounts: how the windows read them from a text box, round them and
@@ -36,6 +40,9 @@ double RoundToCents(double value);
 QString SingleText(double value, QChar decimalPoint = QLatin1Char('.'));
 // A double in its plain decimal form of at most 15 significant digits (amounts and totals).
 QString DoubleText(double value, QChar decimalPoint = QLatin1Char('.'));
+// The same texts (with ".") kept in an arena, for lists of many rows.
+QString SingleText(double value, platform::TextArena& texts);
+QString DoubleText(double value, platform::TextArena& texts);
 
 // A stored price or rate as the lists show it: empty for a NULL, a number as SingleText, a text
 // as it stands.

@@ -3,8 +3,10 @@
 #include "core/AppState.h"
 
 #include "platform/SafePath.h"
+#include "platform/TextArena.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace core {
@@ -37,6 +39,17 @@ QString PartNoDisplay(const QString& partNo) {
     shown.reserve(partNo.size() + 1);
     shown.append(whole.left(5)).append(u' ').append(whole.mid(5));
     return std::move(shown).trimmed();
+}
+
+QString PartNoDisplay(const QString& partNo, platform::TextArena& texts) {
+    constexpr qsizetype kLongest = 63;
+    if (partNo.size() <= 5 || partNo.size() > kLongest) return PartNoDisplay(partNo);
+    std::array<QChar, kLongest + 1> shown;
+    const QStringView whole(partNo);
+    auto out = std::copy(whole.begin(), whole.begin() + 5, shown.begin());
+    *out++ = u' ';
+    out = std::copy(whole.begin() + 5, whole.end(), out);
+    return texts.copy(QStringView(shown.data(), out - shown.begin()).trimmed());
 }
 
 bool HasDigit(const QString& text) {

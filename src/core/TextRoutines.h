@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace platform {
+class TextArena;
+}
+
 namespace core {
 
 struct AppState;
@@ -20,6 +24,8 @@ QString RemoveBlanks(const QString& text);
 // A part number as the lists show it: its first five characters, a blank and the rest, without
 // blanks at either end ("2811325000" -> "28113 25000", "AB" -> "AB").
 QString PartNoDisplay(const QString& partNo);
+// The same kept in an arena, for lists of many rows.
+QString PartNoDisplay(const QString& partNo, platform::TextArena& texts);
 // True when the text holds one of the digits 0-9.
 bool HasDigit(const QString& text);
 

@@ -6,6 +6,7 @@
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
 #include "platform/Database.h"
+#include "platform/TextArena.h"
 #include "shopping/ShopOrder.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ namespace shopping {
 
 using platform::Database;
 
-std::vector<BagLine> ReadShopList(AppState& s, const QString& sortType) {
+std::vector<BagLine> ReadShopList(AppState& s, const QString& sortType, platform::TextArena* texts) {
     // one pass: each line with the first price row of its part, as GetPartPrices reads it
     QString sql = QStringLiteral(
         "SELECT S.CARNAME, S.PARTNO, S.PNC, S.PARTNAME, S.QTY, P.PRICE, P.DCPRICE, P.PARTNO IS NOT NULL "
@@ -29,10 +30,10 @@ std::vector<BagLine> ReadShopList(AppState& s, const QString& sortType) {
     using Type = platform::Recordset::FieldType;
     // a price as stored, with its amount for the line's quantity; prices are stored as numbers,
     // anything else goes the general way
-    const auto price = [&rs](int index, qint64 quantity, QString& text, double& amount) {
+    const auto price = [&rs, texts](int index, qint64 quantity, QString& text, double& amount) {
         if (rs.fieldType(index) == Type::Float) {
             const double stored = rs.fieldDouble(index);
-            text = core::SingleText(stored);
+            text = texts ? core::SingleText(stored, *texts) : core::SingleText(stored);
             amount = core::RoundToCents(core::ShownSingle(stored) * double(quantity));
         } else {
             const QVariant stored = rs.value(index);
@@ -40,12 +41,16 @@ std::vector<BagLine> ReadShopList(AppState& s, const QString& sortType) {
             amount = core::StoredLineAmount(stored, quantity);
         }
     };
+    const auto text = [&rs, texts](int index) {
+        return texts && rs.fieldType(index) == Type::Text ? texts->fromUtf8(rs.fieldView(index))
+                                                          : rs.field(index);
+    };
     while (rs.next()) {
         BagLine line;
-        line.carName = rs.field(0);
-        line.partNo = rs.field(1);
-        line.pnc = rs.field(2);
-        line.partName = rs.field(3);
+        line.carName = text(0);
+        line.partNo = text(1);
+        line.pnc = text(2);
+        line.partName = text(3);
         line.quantity = rs.fieldType(4) == Type::Integer ? rs.fieldInt(4) : rs.value(4).toLongLong();
         if (rs.fieldInt(7) != 0) {
             price(5, line.quantity, line.listPrice, line.listAmount);

@@ -9,6 +9,9 @@
 namespace core {
 struct AppState;
 }
+namespace platform {
+class TextArena;
+}
 
 namespace shopping {
 
@@ -34,8 +37,9 @@ struct BagLine {
 inline const QString kSortByPartNo = QStringLiteral("0");
 inline const QString kSortByEntry = QStringLiteral("1");
 
-// Every bag line, in the sort order; another order value reads the lines unsorted.
-std::vector<BagLine> ReadShopList(AppState& s, const QString& sortType);
+// Every bag line, in the sort order; another order value reads the lines unsorted. With `texts`,
+// the lines' texts as stored are kept there (valid while it lives).
+std::vector<BagLine> ReadShopList(AppState& s, const QString& sortType, platform::TextArena* texts = nullptr);
 // The total of the amounts that the order price setting picks (list amounts for g_OdrPrice "0",
 // else discount amounts), added as doubles.
 double ShopListTotal(const AppState& s, const std::vector<BagLine>& lines);

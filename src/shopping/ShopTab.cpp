@@ -1,11 +1,14 @@
 #include "shopping/ShopTab.h"
 
+#include "platform/TextArena.h"
+
 #include "core/AppState.h"
 #include "core/Labels.h"
 #include "core/PriceNumbers.h"
 #include "core/SettingKeys.h"
 #include "core/TextRoutines.h"
 #include "platform/Database.h"
+#include "platform/TextArena.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Grid.h"
 #include "shopping/JobDialogs.h"
@@ -168,21 +171,24 @@ void ShopTab::LoadShopList() {
         told = true;
         m_window.tellFailure(why);
     };
-    const auto lines = ui::LoadOrTell(tell, [&] { return ReadShopList(m_s, m_sortType); });
+    // the lines' texts in one arena that the grid keeps (a bag can hold thousands of lines)
+    const auto texts = std::make_shared<platform::TextArena>();
+    const auto lines = ui::LoadOrTell(tell, [&] { return ReadShopList(m_s, m_sortType, texts.get()); });
     const int rows = int(lines.size());
     {
         platform::ReDrawOff quiet(*sprShop);
         platform::FillRows(*sprShop, lines, [&](int row, const BagLine& line) {
             sprShop->setCellText(kShopColCarName, row, line.carName);
-            sprShop->setCellText(kShopColPartNo, row, core::PartNoDisplay(line.partNo));
+            sprShop->setCellText(kShopColPartNo, row, core::PartNoDisplay(line.partNo, *texts));
             sprShop->setCellText(kShopColPnc, row, line.pnc);
             sprShop->setCellText(kShopColPartName, row, line.partName);
-            sprShop->setCellText(kShopColQuantity, row, QString::number(line.quantity));
+            sprShop->setCellText(kShopColQuantity, row, texts->number(line.quantity));
             sprShop->setCellText(kShopColListPrice, row, line.listPrice);
             sprShop->setCellText(kShopColDiscountPrice, row, line.discountPrice);
-            sprShop->setCellText(kShopColListAmount, row, core::DoubleText(line.listAmount));
-            sprShop->setCellText(kShopColDiscountAmount, row, core::DoubleText(line.discountAmount));
+            sprShop->setCellText(kShopColListAmount, row, core::DoubleText(line.listAmount, *texts));
+            sprShop->setCellText(kShopColDiscountAmount, row, core::DoubleText(line.discountAmount, *texts));
         });
+        sprShop->keepTexts(texts);
         if (rows > 0) {
             sprShop->setCol(kShopColQuantity);
             sprShop->setCol2(kShopColDiscountAmount);

@@ -101,6 +101,37 @@ TEST(frmShopJob, LinesShowWithLivePricesAndTheOrderPriceAmount) {
     }
 }
 
+TEST(frmShopJob, TextsOfEveryKindShowAsStoredAndStayAcrossReloads) {
+    BagWindow b;
+    b.line("2811025000", 2, "202612", 1, QStringLiteral("Limousine \u00dc"));
+    b.line("P2", 1, "202612", 2, QStringLiteral("\u8f7f\u8f66"));
+    b.line("P3", 4);
+    const QString longName(2000, u'n');
+    b.s.g_DbUser->execute("UPDATE SHOPLIST SET PARTNAME = ?1 WHERE PARTNO = 'P2'", {longName});
+    b.s.g_DbUser->execute("UPDATE SHOPLIST SET QTY = '4', PNC = NULL WHERE PARTNO = 'P3'"); // as texts
+    b.price("P2", 12345.67, 0.1, 11111.1);
+    b.s.g_DbUser->execute("INSERT INTO PARTPRICE (PARTNO, PRICE, DCPRICE) VALUES ('P3', 'n/a', 7)");
+    b.open();
+    const QStringList expected[] = {
+        {"Limousine \u00dc", "28110 25000", "P", "Name", "2", "", "", "0", "0"},
+        {"\u8f7f\u8f66", "P2", "P", longName, "1", "12345.67", "11111.1", "12345.67", "11111.1"},
+        {"Sedan", "P3", "", "Name", "4", "n/a", "7", "0", "28"},
+    };
+    const int cols[] = {kShopColCarName,       kShopColPartNo,     kShopColPnc,
+                        kShopColPartName,      kShopColQuantity,   kShopColListPrice,
+                        kShopColDiscountPrice, kShopColListAmount, kShopColDiscountAmount};
+    const QString kept = b.cell(kShopColCarName, 2);
+    for (int reload = 0; reload < 3; ++reload) {
+        ASSERT_EQ(b.w->panShop->sprShop->maxRows(), 3);
+        for (int row = 1; row <= 3; ++row)
+            for (int i = 0; i < 9; ++i)
+                EXPECT_EQ(b.cell(cols[i], row), expected[row - 1][i])
+                    << reload << " row " << row << " col " << cols[i];
+        b.w->reViewShop();
+    }
+    EXPECT_EQ(kept, QStringLiteral("\u8f7f\u8f66")) << "a text read from the grid outlives its rows";
+}
+
 TEST(frmShopJob, SortChoiceReordersAtOnceAndStays) {
     BagWindow b;
     b.line("C3", 1, "202612", 1);

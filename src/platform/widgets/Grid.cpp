@@ -217,11 +217,15 @@ void Grid::setText(const QString& text) {
     m_model->setText(cursorBlock(), text);
 }
 
+void Grid::keepTexts(std::shared_ptr<const TextArena> arena) {
+    m_model->keepTexts(std::move(arena));
+}
+
 QString Grid::cellText(int col, int row) const {
     bool ok;
     const int mr = modelRow(row, ok);
     const GridCell* c = ok ? m_model->cell(col == SpreadHeader ? 0 : col, mr) : nullptr;
-    return c ? c->text : QString();
+    return c ? GridModel::ownText(c->text) : QString();
 }
 
 void Grid::setCellText(int col, int row, const QString& text) {

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <iterator>
+#include <memory>
 #include <vector>
 
 class QPrinter;
@@ -21,6 +22,7 @@ class QKeyEvent;
 namespace platform {
 
 class GridModel;
+class TextArena;
 class GridView;
 class GridHeader;
 struct GridBlock;
@@ -101,6 +103,9 @@ public:
     // The same for one cell, leaving the cursor alone.
     QString cellText(int col, int row) const;
     void setCellText(int col, int row, const QString& text);
+    // The data rows were filled with texts of the arena (a long list's, without an allocation per
+    // text): the grid keeps it until its rows go.
+    void keepTexts(std::shared_ptr<const TextArena> arena);
 
     // Look of the cursor cell or block. The getters read the cursor cell (Col, Row).
     int backColor() const;

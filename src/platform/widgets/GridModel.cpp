@@ -1,5 +1,6 @@
 #include "platform/widgets/GridModel.h"
 
+#include "platform/TextArena.h"
 #include "platform/widgets/GridColor.h"
 
 #include <QHashFunctions>
@@ -75,7 +76,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return c->text;
+        return ownText(c->text);
     case Qt::BackgroundRole:
         return st.style.back < 0 ? QVariant() : QVariant(st.backBrush);
     case Qt::ForegroundRole:
@@ -154,7 +155,10 @@ void GridModel::setMaxRows(int rows) {
     m_rowInfo.resize(rows);
     m_rows = rows;
     if (m_selRow2 > rows) m_selRow2 = rows;
-    if (rows == 0) compactTables();
+    if (rows == 0) {
+        compactTables();
+        m_arenas.clear();
+    }
     if (!m_batch) {
         m_published = rows;
         endResetModel();
@@ -232,6 +236,7 @@ void GridModel::deleteRows(int row, int count) {
                   m_cells.begin() + size_t(row - 1 + count) * stride);
     m_rowInfo.erase(m_rowInfo.begin() + (row - 1), m_rowInfo.begin() + (row - 1 + count));
     m_rows -= count;
+    if (m_rows == 0) m_arenas.clear();
     // spans are anchored by row number: renumber those below the gap
     for (int r = row; r <= m_rows; ++r)
         for (GridSpan& s : m_rowInfo[r - 1].spans)
@@ -306,7 +311,7 @@ GridCell* GridModel::cellPtr(int col, int row) {
 QString GridModel::rowHeaderText(int row) const {
     const GridCell* c = cell(0, row);
     if (!c) return {};
-    return c->text.isEmpty() ? QString::number(row) : c->text;
+    return c->text.isEmpty() ? QString::number(row) : ownText(c->text);
 }
 
 void GridModel::notifyBlock(const GridBlock& b) {
@@ -342,6 +347,17 @@ static void forBlock(const GridBlock& b, int stride, std::vector<GridCell>& head
         for (int c = b.colFirst; c <= b.colLast; ++c)
             f(row[c]);
     }
+}
+
+void GridModel::keepTexts(std::shared_ptr<const TextArena> arena) {
+    if (arena && std::find(m_arenas.begin(), m_arenas.end(), arena) == m_arenas.end())
+        m_arenas.push_back(std::move(arena));
+}
+
+QString GridModel::ownText(const QString& text) {
+    // texts of an arena (and literals) have no storage of their own to share
+    if (text.isEmpty() || text.data_ptr().isMutable()) return text;
+    return QString(text.constData(), text.size());
 }
 
 void GridModel::setText(const GridBlock& b, const QString& text) {

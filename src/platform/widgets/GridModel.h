@@ -9,9 +9,12 @@
 
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace platform {
+
+class TextArena;
 
 // The look of one cell. Colours are 24-bit blue-green-red values; -1 is "the grid's default".
 struct GridStyle {
@@ -129,6 +132,12 @@ public:
     const GridCell* cell(int col, int row) const;
     bool validCell(int col, int row) const;
     void setText(const GridBlock& block, const QString& text);
+    // The data rows' texts read an arena in place: it is kept until the data rows go (maxRows 0).
+    // Heading cells never take its texts.
+    void keepTexts(std::shared_ptr<const TextArena> arena);
+    // A cell's text as a QString of its own, for keeping outside the grid (an arena's text is
+    // copied out of it).
+    static QString ownText(const QString& text);
     void applyStyle(const GridBlock& block, GridStyleField field, int value);
     void setPicture(const GridBlock& block, const QPixmap& picture);
     QString rowHeaderText(int row) const; // col 0 text, or the row number
@@ -221,6 +230,7 @@ private:
     std::vector<QPixmap> m_pictures;
     QHash<qint64, uint32_t> m_pictureIndex;
     QFont m_baseFont;
+    std::vector<std::shared_ptr<const TextArena>> m_arenas; // of the data rows' texts
 
     int m_selCol = 1, m_selRow = 1, m_selCol2 = 0, m_selRow2 = 0;
 

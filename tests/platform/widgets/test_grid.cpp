@@ -1,5 +1,7 @@
 #include "platform/widgets/Grid.h"
 
+#include "platform/TextArena.h"
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -16,6 +18,7 @@
 
 #include <climits>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <tuple>
 #include <vector>
@@ -107,6 +110,40 @@ QColor cellPixel(Grid& g, const QImage& img, int col, int row) {
 } // namespace
 
 // ---- filling and addressing ----
+
+TEST(Grid, RowsFilledFromAnArenaKeepItUntilTheyGoAndHandOutTextsOfTheirOwn) {
+    for (const bool byDelete : {false, true}) {
+        Grid g;
+        g.setMaxCols(2);
+        g.setMaxRows(3);
+        auto arena = std::make_shared<platform::TextArena>();
+        for (int row = 1; row <= 3; ++row)
+            g.setCellText(1, row, arena->fromUtf8(QByteArray("row ") + QByteArray::number(row)));
+        g.keepTexts(arena);
+        const std::weak_ptr<platform::TextArena> kept = arena;
+        arena.reset();
+        ASSERT_FALSE(kept.expired()) << "the rows still read it";
+
+        // what leaves the grid has storage of its own: it outlives the rows
+        const QString text = g.cellText(1, 2);
+        const QAbstractItemModel* model = g.findChild<QTableView*>()->model();
+        const QString shown = model->data(model->index(2, 0)).toString();
+        EXPECT_TRUE(text.data_ptr().isMutable());
+        EXPECT_TRUE(shown.data_ptr().isMutable());
+
+        g.setCellText(1, 1, "typed"); // one cell written again: the others still read the arena
+        EXPECT_FALSE(kept.expired());
+        EXPECT_EQ(g.cellText(1, 3), "row 3");
+
+        if (byDelete)
+            g.deleteRows(1, 3);
+        else
+            g.setMaxRows(0);
+        EXPECT_TRUE(kept.expired()) << "no row left that reads it";
+        EXPECT_EQ(text, "row 2");
+        EXPECT_EQ(shown, "row 3");
+    }
+}
 
 TEST(Grid, FillWritesCellsThroughTheCursorAndMaxRowsResizes) {
     Grid g;
