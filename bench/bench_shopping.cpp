@@ -227,32 +227,6 @@ BENCHMARK(BM_ShopBag_BareSqlite)
     ->ArgNames({"lines"})
     ->Unit(benchmark::kMillisecond);
 
-
-void BM_X_Sql(benchmark::State& st) {
-    core::AppState& s = data(10000).s;
-    const char* sqls[] = {
-        "SELECT S.CARNAME, S.PARTNO, S.PNC, S.PARTNAME, S.QTY, P.PRICE, P.DCPRICE, P.PARTNO IS NOT NULL "
-        "FROM SHOPLIST S LEFT JOIN PARTPRICE P "
-        "ON P.rowid = (SELECT rowid FROM PARTPRICE WHERE PARTNO = S.PARTNO LIMIT 1) ORDER BY S.PARTNO",
-        "SELECT S.CARNAME, S.PARTNO, S.PNC, S.PARTNAME, S.QTY, P.PRICE, P.DCPRICE, P.PARTNO IS NOT NULL "
-        "FROM SHOPLIST S LEFT JOIN PARTPRICE P "
-        "ON P.rowid = (SELECT rowid FROM PARTPRICE WHERE PARTNO = S.PARTNO LIMIT 1) ORDER BY +S.PARTNO",
-        "SELECT S.CARNAME, S.PARTNO, S.PNC, S.PARTNAME, S.QTY FROM SHOPLIST S ORDER BY S.PARTNO",
-        "SELECT S.CARNAME, S.PARTNO, S.PNC, S.PARTNAME, S.QTY FROM SHOPLIST S ORDER BY +S.PARTNO",
-        "SELECT S.CARNAME, S.PARTNO, S.PNC, S.PARTNAME, S.QTY, P.PRICE, P.DCPRICE, P.PARTNO IS NOT NULL "
-        "FROM SHOPLIST S LEFT JOIN PARTPRICE P ON P.PARTNO = S.PARTNO ORDER BY S.PARTNO",
-        "SELECT S.CARNAME, S.PARTNO, S.PNC, S.PARTNAME, S.QTY, P.PRICE, P.DCPRICE, P.PARTNO IS NOT NULL "
-        "FROM SHOPLIST S LEFT JOIN PARTPRICE P "
-        "ON P.rowid = (SELECT rowid FROM PARTPRICE WHERE PARTNO = S.PARTNO LIMIT 1)",
-    };
-    const QString sql = QString::fromLatin1(sqls[st.range(0)]);
-    for (auto _ : st) {
-        auto rs = s.userDb().query(sql);
-        int n = 0; while (rs.next()) ++n;
-        benchmark::DoNotOptimize(n);
-    }
-}
-BENCHMARK(BM_X_Sql)->DenseRange(0,5)->Unit(benchmark::kMillisecond);
 TAV_BENCHMARK_FLOOR("BM_ShopBag_OpenWindow/lines:1000", 1.5, "BM_ShopBag_BareSqlite/lines:1000",
                     "BM_ShopBag_OnePaint/lines:1000");
 TAV_BENCHMARK_FLOOR("BM_ShopBag_OpenWindow/lines:10000", 1.5, "BM_ShopBag_BareSqlite/lines:10000",
