@@ -33,6 +33,21 @@ bool halfWay(double value, int decimals) {
     return exponent < 0 && -exponent == decimals + 1;
 }
 
+// Writes a whole number of hundredths as plainText writes a value that is one ("12.3", "12.34",
+// "12", "-0.05", with "." as the decimal point) into at least 24 characters; returns the end.
+char* writeCents(long long cents, char* out) {
+    const unsigned long long whole = cents < 0 ? 0ULL - static_cast<unsigned long long>(cents) : cents;
+    if (cents < 0) *out++ = '-';
+    out = std::to_chars(out, out + 20, whole / 100).ptr;
+    const unsigned hundredths = unsigned(whole % 100);
+    if (hundredths != 0) {
+        *out++ = '.';
+        *out++ = char('0' + hundredths / 10);
+        if (hundredths % 10 != 0) *out++ = char('0' + hundredths % 10);
+    }
+    return out;
+}
+
 // The text of a value that rounds, at `decimals` decimals, to a whole number of hundredths
 // (amounts rounded to cents, prices of cents held as singles): the hundredths nearest the value
 // are on the grid of those decimals, and the value lies within half a step of the grid of them
@@ -49,17 +64,7 @@ std::string_view centsText(double value, int decimals, std::array<char, 400>& bu
     if (decimals >= int(halfSteps.size())) return {};
     const double halfStep = halfSteps[size_t(decimals)];
     if (!(std::fabs(value - near) + 4e-16 * std::fabs(near) < halfStep)) return {};
-    const unsigned long long whole = cents < 0 ? 0ULL - static_cast<unsigned long long>(cents) : cents;
-    char* out = buffer.data();
-    if (cents < 0) *out++ = '-';
-    out = std::to_chars(out, buffer.data() + buffer.size(), whole / 100).ptr;
-    const unsigned hundredths = unsigned(whole % 100);
-    if (hundredths != 0) {
-        *out++ = '.';
-        *out++ = char('0' + hundredths / 10);
-        if (hundredths % 10 != 0) *out++ = char('0' + hundredths % 10);
-    }
-    return {buffer.data(), size_t(out - buffer.data())};
+    return {buffer.data(), size_t(writeCents(cents, buffer.data()) - buffer.data())};
 }
 
 // Plain decimal text of a value with at most `digits` significant digits, trailing zeros cut.
@@ -98,21 +103,9 @@ QString plainText(double value, int digits, QChar decimalPoint) {
     return text;
 }
 
-// The text of a whole number of hundredths, as plainText writes a value that is one: "12.3",
-// "12.34", "12", "-0.05", with "." as the decimal point.
 using CentsChars = std::array<char, 32>;
 std::string_view centsChars(long long cents, CentsChars& buffer) {
-    const unsigned long long whole = cents < 0 ? 0ULL - static_cast<unsigned long long>(cents) : cents;
-    char* out = buffer.data();
-    if (cents < 0) *out++ = '-';
-    out = std::to_chars(out, buffer.data() + buffer.size(), whole / 100).ptr;
-    const unsigned hundredths = unsigned(whole % 100);
-    if (hundredths != 0) {
-        *out++ = '.';
-        *out++ = char('0' + hundredths / 10);
-        if (hundredths % 10 != 0) *out++ = char('0' + hundredths % 10);
-    }
-    return {buffer.data(), size_t(out - buffer.data())};
+    return {buffer.data(), size_t(writeCents(cents, buffer.data()) - buffer.data())};
 }
 
 QString centsString(long long cents, QChar decimalPoint) {
