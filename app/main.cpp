@@ -8,6 +8,7 @@
 #include "core/Startup.h"
 #include "core_windows/frmLogin.h"
 #include "main_window/ProgramWiring.h"
+#include "platform/HeapPolicy.h"
 #include "platform/widgets/Dialogs.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/QtLanguage.h"
@@ -21,6 +22,7 @@
 using platform::Dialogs;
 
 int main(int argc, char** argv) {
+    platform::KeepFreedHeap();
     bool checkOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--check-startup") == 0) checkOnly = true;

@@ -1,5 +1,7 @@
 #include "BenchSupport.h"
 
+#include "platform/HeapPolicy.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -306,6 +308,10 @@ int runBenchmarks(int argc, char** argv) {
         programName() = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // the program's own heap policy, and its application before the first benchmark, whichever
+    // runs first (their order can be random)
+    platform::KeepFreedHeap();
+    ensureApplication();
     FloorReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -44,7 +44,10 @@ struct BagData {
         const QString stage = QStringLiteral(TAV_STAGE_DIR);
         s.appFolder = dir.path();
         s.g_IniPath = dir.filePath(QStringLiteral("TKTAV.INI"));
-        ui::Pictures::setFolder(QDir(stage).filePath(QStringLiteral("pictures")));
+        // the application folder's pictures, as the program's own folder holds them
+        QFile::link(QDir(stage).filePath(QStringLiteral("pictures")),
+                    dir.filePath(QStringLiteral("pictures")));
+        ui::Pictures::setFolder(dir.filePath(QStringLiteral("pictures")));
         s.g_DbLabel = platform::Database::openUnchanging(QDir(stage).filePath(QStringLiteral("LABEL.mdb")));
         const QString user = dir.filePath(QStringLiteral("USER_TAV.mdb"));
         QFile::copy(QDir(stage).filePath(QStringLiteral("USER_BASE.mdb")), user);
