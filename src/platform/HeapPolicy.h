@@ -2,12 +2,13 @@
 
 namespace platform {
 
-// Keeps freed heap memory for reuse up to a fixed amount. The C library hands freed memory above
-// the heap's top back to the system and serves large blocks from fresh mappings; it raises both
-// limits by itself as it sees large blocks freed, so how much a window's opening pays in fresh
-// pages (3,400 page faults, about 4 ms, for a 10,000-line bag) depended on which windows had been
-// open before. Fixed limits (blocks up to 8 MB from the heap, up to 16 MB of free top kept, within
-// what the library would reach on its own) make the cost the same every time. Call once, first.
+// Keeps freed heap memory for reuse from the start. The C library serves large blocks from fresh
+// mappings and hands freed memory above the heap's top back to the system; it raises both limits
+// by itself only as it sees large blocks freed (up to 32 MB and 64 MB). Until then, what a
+// window's opening paid in fresh pages depended on which windows had been open before: a
+// 10,000-line bag opened after a short one faulted in 13 MB afresh each time (3,400 page faults,
+// about 4 ms). Here the limits start where the library would end: blocks up to 32 MB come from
+// the heap, and up to 64 MB of free top is kept. Call once, first.
 void KeepFreedHeap();
 
 } // namespace platform
