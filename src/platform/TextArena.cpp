@@ -28,35 +28,29 @@ char16_t* TextArena::room(qsizetype length) {
     return at;
 }
 
+template <class Char> QString TextArena::keep(const Char* chars, qsizetype length) {
+    if (length == 0) return QString();
+    char16_t* at = room(length);
+    if (!at) return QString();
+    std::copy(chars, chars + length, at);
+    return QString::fromRawData(reinterpret_cast<const QChar*>(at), length);
+}
+
 QString TextArena::fromUtf8(QByteArrayView utf8) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
-    const qsizetype n = utf8.size();
-    if (n == 0) return QString();
-    if (std::any_of(bytes, bytes + n, [](unsigned char b) { return b >= 0x80; }))
-        return QString::fromUtf8(utf8);
-    char16_t* at = room(n);
-    if (!at) return QString::fromLatin1(utf8);
-    std::copy(bytes, bytes + n, at);
-    return QString::fromRawData(reinterpret_cast<const QChar*>(at), n);
+    const bool ascii = std::none_of(bytes, bytes + utf8.size(), [](unsigned char b) { return b >= 0x80; });
+    QString kept = ascii ? keep(bytes, utf8.size()) : QString();
+    return kept.isEmpty() ? QString::fromUtf8(utf8) : kept;
 }
 
 QString TextArena::fromLatin1(QByteArrayView latin1) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(latin1.data());
-    const qsizetype n = latin1.size();
-    if (n == 0) return QString();
-    char16_t* at = room(n);
-    if (!at) return QString::fromLatin1(latin1);
-    std::copy(bytes, bytes + n, at);
-    return QString::fromRawData(reinterpret_cast<const QChar*>(at), n);
+    QString kept = keep(reinterpret_cast<const unsigned char*>(latin1.data()), latin1.size());
+    return kept.isEmpty() ? QString::fromLatin1(latin1) : kept;
 }
 
 QString TextArena::copy(QStringView text) {
-    const qsizetype n = text.size();
-    if (n == 0) return QString();
-    char16_t* at = room(n);
-    if (!at) return text.toString();
-    std::copy(text.utf16(), text.utf16() + n, at);
-    return QString::fromRawData(reinterpret_cast<const QChar*>(at), n);
+    QString kept = keep(text.utf16(), text.size());
+    return kept.isEmpty() ? text.toString() : kept;
 }
 
 QString TextArena::number(qint64 value) {

@@ -35,6 +35,8 @@ public:
 
 private:
     char16_t* room(qsizetype length); // nullptr when the text is too long for a block
+    // The characters kept in a block; empty when there are none or they are too many.
+    template <class Char> QString keep(const Char* chars, qsizetype length);
 
     std::vector<std::unique_ptr<char16_t[]>> m_blocks;
     qsizetype m_used = 0;     // in the last block
