@@ -125,10 +125,8 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
         std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-} // namespace
-
-void ensureApplication() {
-    if (QCoreApplication::instance()) return;
+// The QApplication on the offscreen platform that every benchmark has from the start.
+void makeApplication() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "bench";
@@ -136,6 +134,8 @@ void ensureApplication() {
     new QApplication(argc, argv);
     g_standardMessages = qInstallMessageHandler(quietMessages);
 }
+
+} // namespace
 
 void settle() {
     QCoreApplication::processEvents();
@@ -311,7 +311,7 @@ int runBenchmarks(int argc, char** argv) {
     // the program's own heap policy, and its application before the first benchmark, whichever
     // runs first (their order can be random)
     platform::KeepFreedHeap();
-    ensureApplication();
+    makeApplication();
     FloorReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -22,9 +22,6 @@ QString largeDataFolder();
 // after another or side by side never touch each other's files.
 QString largeAppFolder();
 
-// A QApplication on the offscreen platform for benchmarks that need Qt's GUI classes.
-void ensureApplication();
-
 // What the program's event loop does between two user steps: pending events (paints included)
 // and the deletions asked for with deleteLater, which a bare processEvents() leaves waiting.
 void settle();
@@ -71,8 +68,8 @@ int declareFloor(const std::string& work, std::vector<std::string> parts, double
 double residentBytes();
 double heapInUseBytes();
 
-// The benchmark program's main: the benchmarks, the floors, then the atEnd routines in reverse
-// order.
+// The benchmark program's main: the program's heap policy and a QApplication on the offscreen
+// platform, the benchmarks, the floors, then the atEnd routines in reverse order.
 int runBenchmarks(int argc, char** argv);
 
 } // namespace benchsupport

@@ -79,7 +79,6 @@ struct Fixture {
     std::unique_ptr<frmTxtSearch> page;
 
     Fixture() {
-        benchsupport::ensureApplication();
         core::Main(s, benchsupport::largeAppFolder());
         auto cat = s.catalogDb().query(QStringLiteral("SELECT CMBPNO, CMPKGB FROM MDBCATPF ORDER BY CMBPNO"));
         // the catalogue with the largest group
@@ -193,7 +192,6 @@ struct Fixture {
 };
 
 Fixture& fixture() {
-    benchsupport::ensureApplication();
     return benchsupport::shared<Fixture>();
 }
 

@@ -77,7 +77,6 @@ void makeGrid(Grid& g) {
 }
 
 void BM_FillColouredRowsAndRepaint(benchmark::State& state) {
-    benchsupport::ensureApplication();
     Grid g;
     makeGrid(g);
     const bool joined = state.range(0) != 0;
@@ -92,7 +91,6 @@ void BM_FillColouredRowsAndRepaint(benchmark::State& state) {
 BENCHMARK(BM_FillColouredRowsAndRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SortTwoKeys(benchmark::State& state) {
-    benchsupport::ensureApplication();
     Grid g;
     makeGrid(g);
     fillList(g, state.range(0) != 0);

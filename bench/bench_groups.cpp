@@ -31,7 +31,6 @@ const QString kCatalogue = QStringLiteral("AVD19");
 
 core::AppState& state() {
     static std::unique_ptr<core::AppState> s = [] {
-        benchsupport::ensureApplication();
         auto st = std::make_unique<core::AppState>();
         core::Main(*st, benchsupport::largeAppFolder());
         st->g_Lang = QStringLiteral("EG"); // the text search looks in the English names

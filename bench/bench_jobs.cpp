@@ -38,7 +38,6 @@ struct UserData {
     core::AppState s;
     QString stage = QStringLiteral(TAV_STAGE_DIR);
     UserData() {
-        benchsupport::ensureApplication();
         s.appFolder = dir.path();
         s.g_IniPath = dir.filePath(QStringLiteral("TKTAV.INI"));
         s.g_DbLabel = platform::Database::openUnchanging(QDir(stage).filePath(QStringLiteral("LABEL.mdb")));
@@ -141,7 +140,6 @@ BENCHMARK(BM_Jobs_BackupBareSqlite)->Unit(benchmark::kMillisecond);
 
 core::AppState& catalogueState() {
     static std::unique_ptr<core::AppState> s = [] {
-        benchsupport::ensureApplication();
         platform::Dialogs::enableTestMode(); // a part met twice is answered, not asked on screen
         auto st = std::make_unique<core::AppState>();
         core::Main(*st, benchsupport::largeAppFolder());

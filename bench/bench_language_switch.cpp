@@ -32,7 +32,6 @@ struct Session {
     bool ready = false;
 
     Session() {
-        benchsupport::ensureApplication();
         const QString app = benchsupport::largeAppFolder();
         if (core::Main(s, app) != core::StartupOutcome::Ready) return;
         main = std::make_unique<main_window::mdiMain>(s);

@@ -38,7 +38,6 @@ QString userPath() {
 // The large data set's state, its user database replaced by one with the memos.
 core::AppState& state() {
     static std::unique_ptr<core::AppState> s = [] {
-        benchsupport::ensureApplication();
         auto st = std::make_unique<core::AppState>();
         core::Main(*st, benchsupport::largeAppFolder());
         st->g_Lang = QStringLiteral("EG");

@@ -62,7 +62,6 @@ PhotoServer& server() {
 }
 
 void BM_PartPhoto_FetchedAndShown(benchmark::State& st) {
-    benchsupport::ensureApplication();
     PhotoServer& srv = server();
     QLabel shown;
     shown.resize(96, 56);

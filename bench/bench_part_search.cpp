@@ -29,7 +29,6 @@ namespace {
 
 core::AppState& state() {
     static std::unique_ptr<core::AppState> s = [] {
-        benchsupport::ensureApplication();
         auto st = std::make_unique<core::AppState>();
         core::Main(*st, benchsupport::largeAppFolder());
         st->g_Lang = QStringLiteral("EG");

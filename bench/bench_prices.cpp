@@ -54,7 +54,6 @@ struct PriceData {
     QString file; // the price file of 100,000 lines
 
     PriceData() {
-        benchsupport::ensureApplication();
         const QString stage = QStringLiteral(TAV_STAGE_DIR);
         s.appFolder = stage; // the shipped pictures and labels are only read
         s.g_DbLabel = platform::Database::openUnchanging(stage + "/LABEL.mdb");

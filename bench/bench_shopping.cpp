@@ -40,7 +40,6 @@ struct BagData {
     QTemporaryDir dir;
     core::AppState s;
     explicit BagData(int lines) {
-        benchsupport::ensureApplication();
         const QString stage = QStringLiteral(TAV_STAGE_DIR);
         s.appFolder = dir.path();
         s.g_IniPath = dir.filePath(QStringLiteral("TKTAV.INI"));

@@ -17,10 +17,7 @@
 namespace {
 
 QString appFolder() {
-    static const QString folder = [] {
-        benchsupport::ensureApplication();
-        return benchsupport::largeAppFolder();
-    }();
+    static const QString folder = [] { return benchsupport::largeAppFolder(); }();
     return folder;
 }
 

@@ -104,10 +104,7 @@ struct Program {
 };
 
 Program& large() {
-    static Program* p = [] {
-        benchsupport::ensureApplication();
-        return new Program(benchsupport::largeAppFolder());
-    }();
+    static Program* p = [] { return new Program(benchsupport::largeAppFolder()); }();
     return *p;
 }
 
@@ -115,7 +112,6 @@ Program& large() {
 // number of VINs.
 Program& demo() {
     static Program* p = [] {
-        benchsupport::ensureApplication();
         const QString app = QStringLiteral(TAV_BENCH_DATA) + QStringLiteral("-demo");
         const QString data = QDir(app).filePath(QStringLiteral("DATA"));
         if (!QFile::exists(QDir(data).filePath(QStringLiteral("TAV.mdb")))) {

@@ -66,7 +66,6 @@ struct Fixture {
     std::unique_ptr<platform::Grid> grid;
 
     Fixture() {
-        benchsupport::ensureApplication();
         core::Main(s, benchsupport::largeAppFolder());
         s.g_Lang = QStringLiteral("EG");
         s.g_QevUrl = service.base;
