@@ -31,13 +31,24 @@ QString RemoveBlanks(const QString& text) {
     return out.remove(u' ');
 }
 
+namespace {
+
+// Writes a part number of more than five characters as shown (its first five, a blank, the
+// rest) into room for one character more, and returns it without blanks at either end.
+QStringView joinPartNo(QStringView partNo, QChar* out) {
+    QChar* end = std::copy(partNo.begin(), partNo.begin() + 5, out);
+    *end++ = u' ';
+    end = std::copy(partNo.begin() + 5, partNo.end(), end);
+    return QStringView(out, end).trimmed();
+}
+
+} // namespace
+
 QString PartNoDisplay(const QString& partNo) {
     if (partNo.size() <= 5) return partNo.trimmed();
     // one string, trimmed in place (a bag or job list shows thousands of them)
-    const QStringView whole(partNo);
-    QString shown;
-    shown.reserve(partNo.size() + 1);
-    shown.append(whole.left(5)).append(u' ').append(whole.mid(5));
+    QString shown(partNo.size() + 1, Qt::Uninitialized);
+    joinPartNo(partNo, shown.data());
     return std::move(shown).trimmed();
 }
 
@@ -45,11 +56,7 @@ QString PartNoDisplay(const QString& partNo, platform::TextArena& texts) {
     constexpr qsizetype kLongest = 63;
     if (partNo.size() <= 5 || partNo.size() > kLongest) return PartNoDisplay(partNo);
     std::array<QChar, kLongest + 1> shown;
-    const QStringView whole(partNo);
-    auto out = std::copy(whole.begin(), whole.begin() + 5, shown.begin());
-    *out++ = u' ';
-    out = std::copy(whole.begin() + 5, whole.end(), out);
-    return texts.copy(QStringView(shown.data(), out - shown.begin()).trimmed());
+    return texts.copy(joinPartNo(partNo, shown.data()));
 }
 
 bool HasDigit(const QString& text) {

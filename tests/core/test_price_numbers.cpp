@@ -4,6 +4,7 @@
 #include "core/Lookups.h"
 #include "core/PriceNumbers.h"
 #include "core/TextRoutines.h"
+#include "platform/TextArena.h"
 
 #include <gtest/gtest.h>
 
@@ -301,8 +302,19 @@ TEST(PriceNumbers, PricesOfManyPartsInOneQueryAreEachPartsOwn) {
 }
 
 TEST(TextRoutines, PartNumbersShowWithABlankAfterTheFifthCharacter) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"2811325000", "28113 25000"}, {"28113", "28113"}, {"AB", "AB"}, {"", ""}, {"123456", "12345 6"}};
-    for (const auto& [stored, shown] : cases)
-        EXPECT_EQ(PartNoDisplay(stored), shown) << stored;
+    const QString longest = QString(70, u'7');
+    const std::pair<QString, QString> cases[] = {
+        {"2811325000", "28113 25000"},
+        {"28113", "28113"},
+        {"AB", "AB"},
+        {"", ""},
+        {"123456", "12345 6"},
+        {"  ABCDE  ", "ABC DE"},
+        {longest, longest.left(5) + ' ' + longest.mid(5)},
+    };
+    platform::TextArena texts;
+    for (const auto& [stored, shown] : cases) {
+        EXPECT_EQ(PartNoDisplay(stored), shown) << stored.toStdString();
+        EXPECT_EQ(PartNoDisplay(stored, texts), shown) << "kept in an arena: " << stored.toStdString();
+    }
 }
